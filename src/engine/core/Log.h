@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The diagnostic log: each line goes to stderr and into a bounded in-memory record that tests read.
+/// Main thread only.
+class Log {
+public:
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+
+    /// Lines recorded since the last Clear, oldest first, each prefixed "info: ", "warning: " or "error: ".
+    static const std::vector<std::string>& Lines();
+    /// True when a recorded line contains `fragment`.
+    static bool Contains(std::string_view fragment);
+    static void Clear();
+    /// Whether lines are also written to stderr (on by default; tests may silence it).
+    static void SetEcho(bool echo);
+
+private:
+    static void Write(std::string_view prefix, std::string_view message);
+};
+
+}  // namespace engine
