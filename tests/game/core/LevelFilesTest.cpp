@@ -1,7 +1,6 @@
 #include "game/core/LevelFiles.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/serialization/JsonSerializer.h"
 
 namespace {
@@ -28,9 +28,8 @@ constexpr const char* kValidLevel = R"({"name":"Ana","skinName":"blade2","health
 class LevelFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "clashborn-levels-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        ASSERT_FALSE(folder_.Path().empty());
+        root_ = folder_.Path();
         Resources::SetRoot(root_.string());
         Log::SetEcho(false);
         Log::Clear();
@@ -38,13 +37,13 @@ class LevelFilesTest : public ::testing::Test {
     void TearDown() override {
         Resources::SetRoot("");
         Log::SetEcho(true);
-        fs::remove_all(root_);
     }
     void Write(const std::string& resource, const std::string& text) {
         const fs::path path = root_ / (resource + ".json");
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
+    engine::testing::TempFolder folder_;
     fs::path root_;
 };
 

@@ -2,7 +2,6 @@
 // bytes, and the content must keep the shape the curve promises.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,8 +10,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/TempFolder.h"
 #include "game/core/LevelFiles.h"
 
 namespace {
@@ -59,9 +58,9 @@ std::vector<LevelInfor> ShippedLevels(GameMode mode) {
 TEST(LevelGeneratorTest, RegeneratingGivesTheShippedFilesByteForByte) {
     ASSERT_TRUE(fs::exists(kGenerator)) << "the level generator is not built at " << kGenerator
                                         << "; build the 'levelgen' target (cmake --build --preset debug)";
-    std::string pattern = (fs::temp_directory_path() / "clashborn-levelgen-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path out = pattern;
+    const engine::testing::TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const fs::path out = folder.Path();
     const std::string command = std::string("'") + kGenerator + "' '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
@@ -75,7 +74,6 @@ TEST(LevelGeneratorTest, RegeneratingGivesTheShippedFilesByteForByte) {
         EXPECT_EQ(Bytes(out / file), Bytes(fs::path(kShipped) / file))
             << file << " differs from the generator's output; run levelgen assets and commit";
     }
-    fs::remove_all(out);
 }
 
 TEST(LevelGeneratorTest, CampaignRisesThroughEachStageAndPeaksAtItsWarden) {
