@@ -23,8 +23,8 @@ void AnimationState::SyncWithSkeletonData() {
 TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view animationName, bool loop) {
     SyncWithSkeletonData();
     if (track < 0 || track >= kMaxTracks) {
-        Log::Warning("skeleton " + data_->file + ": track " + std::to_string(track) + " is out of range 0 to " +
-                     std::to_string(kMaxTracks - 1));
+        Log::Warning("skeleton " + data_->file + ": track " + std::to_string(track) +
+                     " is out of range 0 to " + std::to_string(kMaxTracks - 1));
         return nullptr;
     }
     const Animation* animation = data_->FindAnimation(animationName);
@@ -39,15 +39,19 @@ TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view animation
 }
 
 TrackEntryPtr AnimationState::GetCurrent(int track) const {
-    if (track < 0 || static_cast<size_t>(track) >= tracks_.size() || skeleton_.DataPtr() != data_) return nullptr;
+    if (track < 0 || static_cast<size_t>(track) >= tracks_.size() || skeleton_.DataPtr() != data_)
+        return nullptr;
     return tracks_[static_cast<size_t>(track)];
 }
 
 void AnimationState::ClearTrack(int track) {
-    if (track >= 0 && static_cast<size_t>(track) < tracks_.size()) tracks_[static_cast<size_t>(track)] = nullptr;
+    if (track >= 0 && static_cast<size_t>(track) < tracks_.size())
+        tracks_[static_cast<size_t>(track)] = nullptr;
 }
 
-void AnimationState::ClearTracks() { tracks_.clear(); }
+void AnimationState::ClearTracks() {
+    tracks_.clear();
+}
 
 void AnimationState::Update(float dt) {
     if (updating_) {
@@ -119,11 +123,13 @@ void AnimationState::Deliver(Kind kind, TrackEntry& entry, const EventKey* event
     ids.reserve(listeners_.size());
     for (const Listener& listener : listeners_) ids.push_back(listener.id);
     for (int id : ids) {
-        auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; });
+        auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                               [id](const Listener& l) { return l.id == id; });
         if (it == listeners_.end()) continue;
         if (kind == Kind::Event) {
             if (TrackEventCallback callback = it->callbacks.onEvent) callback(entry, *event);
-        } else if (TrackCallback callback = kind == Kind::Start ? it->callbacks.onStart : it->callbacks.onComplete) {
+        } else if (TrackCallback callback =
+                       kind == Kind::Start ? it->callbacks.onStart : it->callbacks.onComplete) {
             callback(entry);
         }
     }
@@ -135,7 +141,8 @@ void AnimationState::Deliver(Kind kind, TrackEntry& entry, const EventKey* event
 }
 
 void AnimationState::Apply() {
-    const bool playing = std::any_of(tracks_.begin(), tracks_.end(), [](const TrackEntryPtr& e) { return e != nullptr; });
+    const bool playing =
+        std::any_of(tracks_.begin(), tracks_.end(), [](const TrackEntryPtr& e) { return e != nullptr; });
     if (playing) {
         skeleton_.SetBonesToSetupPose();
         for (const TrackEntryPtr& entry : tracks_) {

@@ -41,7 +41,7 @@ struct AnimationStateListener {
 };
 
 class AnimationState {
-public:
+  public:
     /// Poses `skeleton`, which must outlive this state. When the skeleton's data is replaced, the
     /// tracks are dropped (without callbacks) at the next call.
     explicit AnimationState(Skeleton& skeleton);
@@ -69,7 +69,7 @@ public:
 
     Skeleton& GetSkeleton() { return skeleton_; }
 
-private:
+  private:
     enum class Kind { Start, Event, Complete };
 
     void SyncWithSkeletonData();

@@ -11,7 +11,7 @@
 namespace engine {
 
 class JsonObjectReader {
-public:
+  public:
     /// Reports `path` as "must be an object" when `j` is not one; later reads then find nothing.
     JsonObjectReader(const json::Json& j, std::string path, json::ReadErrors& errors);
     /// Reports the members that no Required/Optional/Member call named.
@@ -43,7 +43,7 @@ public:
     std::string PathOf(const char* name) const;
     json::ReadErrors& Errors() { return errors_; }
 
-private:
+  private:
     template <class T>
     bool ReadLeaf(const json::Json& member, T& out, const std::string& path) {
         const size_t before = errors_.messages.size();

@@ -12,7 +12,8 @@ namespace {
 constexpr float kRadians = std::numbers::pi_v<float> / 180;
 
 std::shared_ptr<const SkeletonData> EmptyData() {
-    static const auto empty = std::make_shared<const SkeletonData>(SkeletonData{"(empty)", {}, {}, {Skin{"default", {}}}, {}});
+    static const auto empty =
+        std::make_shared<const SkeletonData>(SkeletonData{"(empty)", {}, {}, {Skin{"default", {}}}, {}});
     return empty;
 }
 
@@ -41,7 +42,8 @@ void Skeleton::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
 bool Skeleton::SetSkin(std::string_view name) {
     const Skin* skin = data_->FindSkin(name);
     if (skin == nullptr) {
-        Log::Warning("skeleton " + data_->file + ": no skin named '" + std::string(name) + "'; skin unchanged");
+        Log::Warning("skeleton " + data_->file + ": no skin named '" + std::string(name) +
+                     "'; skin unchanged");
         return false;
     }
     skin_ = skin;
@@ -155,7 +157,8 @@ void Skeleton::CollectDrawShapes(std::vector<DrawShape>& out) const {
         shape.slot = &slot;
         shape.attachment = attachment;
         shape.points.resize(attachment->points.size());
-        for (size_t k = 0; k < attachment->points.size(); ++k) shape.points[k] = w.Apply(attachment->points[k]);
+        for (size_t k = 0; k < attachment->points.size(); ++k)
+            shape.points[k] = w.Apply(attachment->points[k]);
         shape.fill = attachment->fill;
         shape.outline = attachment->outline;
         shape.outlineWidth = attachment->outlineWidth * widthScale;

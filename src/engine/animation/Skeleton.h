@@ -34,7 +34,7 @@ struct DrawShape {
 };
 
 class Skeleton {
-public:
+  public:
     /// Starts in the set-up pose wearing the default skin. Null data is logged and an empty skeleton used.
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
@@ -80,7 +80,7 @@ public:
     /// space from the last UpdateWorldTransform. Reuses `out`'s storage.
     void CollectDrawShapes(std::vector<DrawShape>& out) const;
 
-private:
+  private:
     void ResolveAttachments();
 
     std::shared_ptr<const SkeletonData> data_;

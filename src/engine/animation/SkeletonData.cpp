@@ -20,9 +20,13 @@ const Attachment* Skin::Find(int slot, std::string_view attachmentName) const {
     return nullptr;
 }
 
-int SkeletonData::FindBone(std::string_view name) const { return IndexByName(bones, name); }
+int SkeletonData::FindBone(std::string_view name) const {
+    return IndexByName(bones, name);
+}
 
-int SkeletonData::FindSlot(std::string_view name) const { return IndexByName(slots, name); }
+int SkeletonData::FindSlot(std::string_view name) const {
+    return IndexByName(slots, name);
+}
 
 const Skin* SkeletonData::FindSkin(std::string_view name) const {
     const int index = IndexByName(skins, name);

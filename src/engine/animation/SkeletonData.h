@@ -28,11 +28,11 @@ struct Rgba {
 /// A bone's set-up pose relative to its parent (or to the skeleton root when it has none).
 struct BoneData {
     std::string name;
-    int parent = -1;      ///< index of an earlier bone, or -1 for a root bone
-    float x = 0, y = 0;   ///< world units in the parent's space
-    float rotation = 0;   ///< degrees, counter-clockwise
+    int parent = -1;     ///< index of an earlier bone, or -1 for a root bone
+    float x = 0, y = 0;  ///< world units in the parent's space
+    float rotation = 0;  ///< degrees, counter-clockwise
     float scaleX = 1, scaleY = 1;
-    float length = 0;     ///< world units along the bone's x axis (tools and tip queries)
+    float length = 0;  ///< world units along the bone's x axis (tools and tip queries)
 };
 
 /// A filled vector shape in its bone's local space, drawn in its slot.
@@ -80,7 +80,7 @@ struct Animation {
 };
 
 struct SkeletonData {
-    std::string file;  ///< where it was loaded from, for diagnostics
+    std::string file;             ///< where it was loaded from, for diagnostics
     std::vector<BoneData> bones;  ///< parents come before their children
     std::vector<SlotData> slots;  ///< in draw order, back to front
     std::vector<Skin> skins;      ///< skins[0] is the "default" skin (possibly empty)

@@ -18,9 +18,13 @@ using json::ReadErrors;
 constexpr int kCircleSegments = 20;
 constexpr float kDefaultOutlineWidth = 0.05f;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
-std::string Indexed(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Indexed(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 bool ParseHexColour(const std::string& text, Rgba& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
@@ -69,7 +73,7 @@ bool ReadUniqueName(JsonObjectReader& reader, const std::vector<T>& earlier, std
 }
 
 class Loader {
-public:
+  public:
     explicit Loader(std::string file) { data_.file = std::move(file); }
 
     void Read(const Json& root) {
@@ -87,7 +91,7 @@ public:
     ReadErrors& Errors() { return errors_; }
     SkeletonData& Data() { return data_; }
 
-private:
+  private:
     void ReadBones(const Json& array, const std::string& path) {
         for (size_t i = 0; i < array.size(); ++i) {
             JsonObjectReader reader(array[i], Indexed(path, i), errors_);
@@ -154,7 +158,8 @@ private:
             std::string slotName;
             if (reader.Required("slot", slotName)) {
                 entry.slot = data_.FindSlot(slotName);
-                if (entry.slot < 0) errors_.Add(reader.PathOf("slot"), "names unknown slot " + Quoted(slotName));
+                if (entry.slot < 0)
+                    errors_.Add(reader.PathOf("slot"), "names unknown slot " + Quoted(slotName));
             }
             Attachment& attachment = entry.attachment;
             if (reader.Required("name", attachment.name) && entry.slot >= 0 &&
@@ -190,7 +195,8 @@ private:
                 errors_.Add(reader.PathOf("polygon"), "must hold x, y pairs of at least 3 corners");
                 return;
             }
-            for (size_t k = 0; k < polygon.size(); k += 2) attachment.points.push_back({polygon[k], polygon[k + 1]});
+            for (size_t k = 0; k < polygon.size(); k += 2)
+                attachment.points.push_back({polygon[k], polygon[k + 1]});
         }
         if (hasCircle && reader.Required("circle", circle)) {
             if (circle.size() != 3 || !(circle[2] > 0)) {
@@ -223,8 +229,8 @@ private:
                 return skin.Find(static_cast<int>(i), slot.attachment) != nullptr;
             });
             if (!found)
-                errors_.Add(Indexed(path, i) + ".attachment",
-                            "names attachment " + Quoted(slot.attachment) + ", which no skin has for this slot");
+                errors_.Add(Indexed(path, i) + ".attachment", "names attachment " + Quoted(slot.attachment) +
+                                                                  ", which no skin has for this slot");
         }
     }
 
@@ -258,8 +264,9 @@ private:
                 if (keys == nullptr) continue;
                 const std::string keysPath = reader.PathOf(entry.member);
                 const bool repeated = std::any_of(
-                    animation.timelines.begin(), animation.timelines.end(),
-                    [&](const Timeline& t) { return bone >= 0 && t.bone == bone && t.property == entry.property; });
+                    animation.timelines.begin(), animation.timelines.end(), [&](const Timeline& t) {
+                        return bone >= 0 && t.bone == bone && t.property == entry.property;
+                    });
                 if (repeated) errors_.Add(keysPath, "repeats a timeline already given for this bone");
                 Timeline timeline;
                 timeline.bone = std::max(0, bone);
@@ -287,7 +294,8 @@ private:
             }
             float numbers[3] = {0, 0, 0};
             const size_t before = errors_.messages.size();
-            for (size_t n = 0; n <= values; ++n) json::ReadStrict(key[n], numbers[n], errors_, Indexed(keyPath, n));
+            for (size_t n = 0; n <= values; ++n)
+                json::ReadStrict(key[n], numbers[n], errors_, Indexed(keyPath, n));
             if (errors_.messages.size() != before) continue;
             Curve curve = Curve::Linear;
             if (hasCurve) {

@@ -49,7 +49,7 @@
 namespace engine {
 
 class SkeletonJson {
-public:
+  public:
     /// Parses `text`; `file` names it in messages. On any fault logs one error line per fault
     /// ("<file>: field '<path>' ...") and returns null; `errors`, when given, receives those lines.
     static std::shared_ptr<const SkeletonData> Load(std::string_view text, std::string_view file,

@@ -43,18 +43,21 @@ int StateMachine::Parameter(std::string_view name, Type type) const {
     const int index = asset_->FindParameter(name);
     if (index >= 0 && asset_->parameters[static_cast<size_t>(index)].type == type) return index;
     if (reported_.insert(std::string(name)).second) {
-        Log::Warning("state machine " + asset_->file + ": no " + (type == Type::Trigger ? "trigger" : "bool") +
-                     " named '" + std::string(name) + "'; ignored");
+        Log::Warning("state machine " + asset_->file + ": no " +
+                     (type == Type::Trigger ? "trigger" : "bool") + " named '" + std::string(name) +
+                     "'; ignored");
     }
     return -1;
 }
 
 void StateMachine::SetTrigger(std::string_view name) {
-    if (const int index = Parameter(name, Type::Trigger); index >= 0) values_[static_cast<size_t>(index)] = true;
+    if (const int index = Parameter(name, Type::Trigger); index >= 0)
+        values_[static_cast<size_t>(index)] = true;
 }
 
 void StateMachine::ResetTrigger(std::string_view name) {
-    if (const int index = Parameter(name, Type::Trigger); index >= 0) values_[static_cast<size_t>(index)] = false;
+    if (const int index = Parameter(name, Type::Trigger); index >= 0)
+        values_[static_cast<size_t>(index)] = false;
 }
 
 bool StateMachine::IsTriggerSet(std::string_view name) const {
@@ -63,7 +66,8 @@ bool StateMachine::IsTriggerSet(std::string_view name) const {
 }
 
 void StateMachine::SetBool(std::string_view name, bool value) {
-    if (const int index = Parameter(name, Type::Bool); index >= 0) values_[static_cast<size_t>(index)] = value;
+    if (const int index = Parameter(name, Type::Bool); index >= 0)
+        values_[static_cast<size_t>(index)] = value;
 }
 
 bool StateMachine::GetBool(std::string_view name) const {
@@ -114,7 +118,8 @@ void StateMachine::Enter(int state) {
     std::vector<int> ids;
     for (const auto& observer : observers_) ids.push_back(observer.first);
     for (int id : ids) {
-        auto it = std::find_if(observers_.begin(), observers_.end(), [id](const auto& o) { return o.first == id; });
+        auto it =
+            std::find_if(observers_.begin(), observers_.end(), [id](const auto& o) { return o.first == id; });
         if (it == observers_.end()) continue;
         StateEnterObserver observer = it->second;  // it may remove itself while running
         observer(entered);

@@ -25,7 +25,7 @@ namespace engine {
 using StateEnterObserver = std::function<void(const StateMachineState&)>;
 
 class StateMachine {
-public:
+  public:
     /// Runs `asset`; the default state is entered at the first Update. Null is logged and a machine
     /// with one empty state used.
     explicit StateMachine(std::shared_ptr<const StateMachineAsset> asset);
@@ -35,7 +35,8 @@ public:
     void SetAsset(std::shared_ptr<const StateMachineAsset> asset);
     const StateMachineAsset& Asset() const { return *asset_; }
 
-    /// Sets, clears or reads a trigger by name. Unknown names (or a bool's name) are logged once each and ignored.
+    /// Sets, clears or reads a trigger by name. Unknown names (or a bool's name) are logged once each and
+    /// ignored.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
@@ -57,7 +58,7 @@ public:
     /// Removes an observer (also from inside a notification); unknown ids are ignored.
     void RemoveStateEnterObserver(int id);
 
-private:
+  private:
     int Parameter(std::string_view name, StateMachineParameter::Type type) const;
     bool TransitionHolds(const StateMachineTransition& transition) const;
     void Enter(int state);

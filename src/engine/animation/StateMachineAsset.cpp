@@ -16,9 +16,13 @@ using Type = StateMachineParameter::Type;
 constexpr const char* kAnyState = "*";
 constexpr float kMaxSpeed = 100;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
-std::string Indexed(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Indexed(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 template <class T>
 int IndexByName(const std::vector<T>& items, std::string_view name) {
@@ -29,7 +33,7 @@ int IndexByName(const std::vector<T>& items, std::string_view name) {
 }
 
 class Loader {
-public:
+  public:
     explicit Loader(std::string file) { asset_.file = std::move(file); }
 
     void Read(const Json& root) {
@@ -49,7 +53,7 @@ public:
     ReadErrors& Errors() { return errors_; }
     StateMachineAsset& Asset() { return asset_; }
 
-private:
+  private:
     template <class T>
     bool ReadName(JsonObjectReader& reader, const std::vector<T>& earlier, std::string& out) {
         if (!reader.Required("name", out)) return false;
@@ -125,12 +129,15 @@ private:
             StateMachineTransition transition;
             std::string name;
             if (reader.Required("from", name)) transition.from = ResolveState(reader, "from", name, true);
-            if (reader.Required("to", name)) transition.to = std::max(0, ResolveState(reader, "to", name, false));
-            if (reader.Member("trigger") != nullptr) transition.trigger = ResolveParameter(reader, "trigger", Type::Trigger);
+            if (reader.Required("to", name))
+                transition.to = std::max(0, ResolveState(reader, "to", name, false));
+            if (reader.Member("trigger") != nullptr)
+                transition.trigger = ResolveParameter(reader, "trigger", Type::Trigger);
             if (const Json* conditions = reader.Array("conditions", false))
                 ReadConditions(*conditions, reader.PathOf("conditions"), transition);
             reader.Optional("exitTime", transition.exitTime);
-            if (reader.Member("trigger") == nullptr && reader.Member("conditions") == nullptr && !transition.exitTime)
+            if (reader.Member("trigger") == nullptr && reader.Member("conditions") == nullptr &&
+                !transition.exitTime)
                 errors_.Add(Indexed(path, i), "needs a trigger, conditions or exitTime");
             asset_.transitions.push_back(std::move(transition));
         }
@@ -161,7 +168,8 @@ std::shared_ptr<const StateMachineAsset> StateMachineAsset::Load(std::string_vie
         loader.Read(root);
     else
         loader.Errors().Add("", parseError);
-    if (loader.Errors().Ok() && loader.Asset().states.empty()) loader.Errors().Add("states", "must not be empty");
+    if (loader.Errors().Ok() && loader.Asset().states.empty())
+        loader.Errors().Add("states", "must not be empty");
     if (errors != nullptr) errors->clear();
     if (loader.Errors().Ok()) return std::make_shared<const StateMachineAsset>(std::move(loader.Asset()));
     for (const std::string& message : loader.Errors().messages) {
@@ -189,8 +197,12 @@ std::vector<std::string> StateMachineAsset::Validate(const SkeletonData& skeleto
     return problems;
 }
 
-int StateMachineAsset::FindState(std::string_view name) const { return IndexByName(states, name); }
+int StateMachineAsset::FindState(std::string_view name) const {
+    return IndexByName(states, name);
+}
 
-int StateMachineAsset::FindParameter(std::string_view name) const { return IndexByName(parameters, name); }
+int StateMachineAsset::FindParameter(std::string_view name) const {
+    return IndexByName(parameters, name);
+}
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 StateMachineClip::StateMachineClip(StateMachine& machine, AnimationState& animation)
     : machine_(machine), animation_(animation) {
-    observerId_ = machine_.AddStateEnterObserver([this](const StateMachineState& state) { OnStateEnter(state); });
+    observerId_ =
+        machine_.AddStateEnterObserver([this](const StateMachineState& state) { OnStateEnter(state); });
     AnimationStateListener listener;
     listener.onComplete = [this](TrackEntry& entry) {
         if (&entry == entry_.get()) machine_.NotifyAnimationComplete();

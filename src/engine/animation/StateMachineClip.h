@@ -11,7 +11,7 @@
 namespace engine {
 
 class StateMachineClip {
-public:
+  public:
     /// Both must outlive this binding.
     StateMachineClip(StateMachine& machine, AnimationState& animation);
     ~StateMachineClip();
@@ -26,7 +26,7 @@ public:
     /// The entry started for the current state, or null (none started, or its animation is missing).
     const TrackEntryPtr& CurrentEntry() const { return entry_; }
 
-private:
+  private:
     void OnStateEnter(const StateMachineState& state);
 
     StateMachine& machine_;

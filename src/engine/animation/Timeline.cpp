@@ -8,7 +8,8 @@ void Timeline::Sample(float time, float out[2]) const {
     const int count = ValueCount();
     const size_t keys = times.size();
     // First key whose time is after `time`; the segment starts one before it.
-    const size_t next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+    const size_t next =
+        static_cast<size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
     if (next == 0 || next == keys) {
         const size_t key = next == 0 ? 0 : keys - 1;
         for (int i = 0; i < count; ++i) out[i] = values[key * count + i];

@@ -17,7 +17,7 @@ using TrackCallback = std::function<void(TrackEntry&)>;
 using TrackEventCallback = std::function<void(TrackEntry&, const EventKey&)>;
 
 class TrackEntry {
-public:
+  public:
     /// `animation` must belong to `data`, which the entry keeps alive.
     TrackEntry(std::shared_ptr<const SkeletonData> data, const Animation& animation, int track, bool loop)
         : data_(std::move(data)), animation_(&animation), track_(track), loop_(loop) {}
@@ -45,7 +45,7 @@ public:
     TrackEventCallback onEvent;
     TrackCallback onComplete;
 
-private:
+  private:
     friend class AnimationState;
 
     std::shared_ptr<const SkeletonData> data_;

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class AnimationStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -27,7 +27,9 @@ protected:
         listener.onComplete = [this](TrackEntry& e) { log_.push_back("complete:" + e.AnimationName()); };
         state_.AddListener(std::move(listener));
     }
-    float ArmRotation() const { return skeleton_.Locals()[static_cast<size_t>(data_->FindBone("arm"))].rotation; }
+    float ArmRotation() const {
+        return skeleton_.Locals()[static_cast<size_t>(data_->FindBone("arm"))].rotation;
+    }
 
     std::shared_ptr<const SkeletonData> data_ = test::SampleSkeleton();
     Skeleton skeleton_{data_};
@@ -53,7 +55,9 @@ TEST_P(AnimationStateRateTest, EventsFireExactlyOnceInTheUpdateThatHoldsThem) {
     };
     std::map<std::string, std::vector<Firing>> fired;
     double previous = 0;
-    entry->onEvent = [&](TrackEntry& e, const EventKey& k) { fired[k.name].push_back({previous, e.TrackTime()}); };
+    entry->onEvent = [&](TrackEntry& e, const EventKey& k) {
+        fired[k.name].push_back({previous, e.TrackTime()});
+    };
     entry->onComplete = [&](TrackEntry& e) { fired["(complete)"].push_back({previous, e.TrackTime()}); };
 
     const double target = 3.6;  // loops played; away from any keyed time
@@ -90,9 +94,9 @@ TEST_F(AnimationStateTest, OneUpdateSpanningSeveralLoopsDeliversEveryLoopInOrder
     state_.SetAnimation(0, "loop", true);
     state_.Update(2.5f);
     const std::vector<std::string> expected = {
-        "start:loop",         "event:loop:begin", "event:loop:quarter", "event:loop:end", "complete:loop",
-        "event:loop:begin",   "event:loop:quarter", "event:loop:end",   "complete:loop",  "event:loop:begin",
-        "event:loop:quarter"};
+        "start:loop",    "event:loop:begin", "event:loop:quarter", "event:loop:end",
+        "complete:loop", "event:loop:begin", "event:loop:quarter", "event:loop:end",
+        "complete:loop", "event:loop:begin", "event:loop:quarter"};
     EXPECT_EQ(log_, expected);
     EXPECT_NEAR(ArmRotation(), 180, 1e-3f);  // posed at 0.5 into the third loop
     log_.clear();

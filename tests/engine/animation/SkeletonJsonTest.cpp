@@ -14,7 +14,7 @@ namespace {
 using json::Json;
 
 class SkeletonJsonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -74,8 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, SkeletonJsonBrokenTest,
     ::testing::Values(
         BrokenCase{"/slots/1/bone", R"("hnd")", "field 'slots[1].bone' names unknown bone 'hnd'"},
-        BrokenCase{"/bones/1/parent", R"("arm")", "field 'bones[1].parent' names bone 'arm', which must come before"},
-        BrokenCase{"/bones/2/parent", R"("shoulder")", "field 'bones[2].parent' names unknown bone 'shoulder'"},
+        BrokenCase{"/bones/1/parent", R"("arm")",
+                   "field 'bones[1].parent' names bone 'arm', which must come before"},
+        BrokenCase{"/bones/2/parent", R"("shoulder")",
+                   "field 'bones[2].parent' names unknown bone 'shoulder'"},
         BrokenCase{"/bones/3/name", R"("arm")", "field 'bones[3].name' repeats the name 'arm'"},
         BrokenCase{"/animations/0/bones/0/bone", R"("elbow")",
                    "field 'animations[0].bones[0].bone' names unknown bone 'elbow'"},
@@ -85,14 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"/bones/0/colour", R"("red")", "field 'bones[0].colour' is not a known field"},
         BrokenCase{"/bones/0/x", R"("left")", "field 'bones[0].x' must be a finite number"},
         BrokenCase{"/animations/0/duration", "0", "field 'animations[0].duration' must be a positive"},
-        BrokenCase{"/animations/0/bones/0/rotate/1/0", "1.5", "field 'animations[0].bones[0].rotate[1][0]' must be a time"},
-        BrokenCase{"/animations/0/bones/0/rotate/2/0", "0.5", "rotate[2][0]' must be later than the key before it"},
-        BrokenCase{"/animations/0/bones/0/rotate/1", "[0.5]", "field 'animations[0].bones[0].rotate[1]' must be [time, value]"},
+        BrokenCase{"/animations/0/bones/0/rotate/1/0", "1.5",
+                   "field 'animations[0].bones[0].rotate[1][0]' must be a time"},
+        BrokenCase{"/animations/0/bones/0/rotate/2/0", "0.5",
+                   "rotate[2][0]' must be later than the key before it"},
+        BrokenCase{"/animations/0/bones/0/rotate/1", "[0.5]",
+                   "field 'animations[0].bones[0].rotate[1]' must be [time, value]"},
         BrokenCase{"/animations/2/bones/0/rotate/0/2", R"("bouncy")", "rotate[0][2]' must be \"linear\""},
         BrokenCase{"/animations/0/events/0/time", "3", "field 'animations[0].events[0].time' must be a time"},
-        BrokenCase{"/skins/0/attachments/0/fill", R"("blue")", "field 'skins[0].attachments[0].fill' must be a colour"},
-        BrokenCase{"/skins/0/attachments/0/polygon", "[0, 0, 1, 1]", "must hold x, y pairs of at least 3 corners"},
-        BrokenCase{"/skins/0/attachments/1/polygon", "[0, 0, 1, 0, 1, 1]", "circle' must not be given beside polygon"},
+        BrokenCase{"/skins/0/attachments/0/fill", R"("blue")",
+                   "field 'skins[0].attachments[0].fill' must be a colour"},
+        BrokenCase{"/skins/0/attachments/0/polygon", "[0, 0, 1, 1]",
+                   "must hold x, y pairs of at least 3 corners"},
+        BrokenCase{"/skins/0/attachments/1/polygon", "[0, 0, 1, 0, 1, 1]",
+                   "circle' must not be given beside polygon"},
         BrokenCase{"/skins/0/attachments/1/circle", "[0, 0, -1]", "with radius > 0"},
         BrokenCase{"/slots", "{}", "field 'slots' must be an array"}));
 

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class SkeletonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -54,15 +54,15 @@ TEST_P(SkeletonSampleTest, SamplesKeysAndBetweenThem) {
     EXPECT_NEAR(hip.y, 1.f, 1e-6f);  // translation adds to the set-up position
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, SkeletonSampleTest,
-                         ::testing::Values(SampleCase{"swing", 0, 0, 1, 0}, SampleCase{"swing", 0.25f, 45, 1, 0.5f},
-                                           SampleCase{"swing", 0.5f, 90, 1, 1}, SampleCase{"swing", 0.75f, 45, 1, 1.5f},
-                                           SampleCase{"swing", 1, 0, 1, 2},
-                                           SampleCase{"swing", 7, 0, 1, 2},          // clamped to the end
-                                           SampleCase{"curves", 0.9f, 0, 1.9f, 0},    // stepped holds
-                                           SampleCase{"curves", 1, 40, 2, 0},         // next key reached
-                                           SampleCase{"curves", 1.25f, 46.25f, 2.25f, 0},  // eased: 40 + 40 * 0.15625
-                                           SampleCase{"curves", 1.5f, 60, 2.5f, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Times, SkeletonSampleTest,
+    ::testing::Values(SampleCase{"swing", 0, 0, 1, 0}, SampleCase{"swing", 0.25f, 45, 1, 0.5f},
+                      SampleCase{"swing", 0.5f, 90, 1, 1}, SampleCase{"swing", 0.75f, 45, 1, 1.5f},
+                      SampleCase{"swing", 1, 0, 1, 2}, SampleCase{"swing", 7, 0, 1, 2},  // clamped to the end
+                      SampleCase{"curves", 0.9f, 0, 1.9f, 0},                            // stepped holds
+                      SampleCase{"curves", 1, 40, 2, 0},                                 // next key reached
+                      SampleCase{"curves", 1.25f, 46.25f, 2.25f, 0},  // eased: 40 + 40 * 0.15625
+                      SampleCase{"curves", 1.5f, 60, 2.5f, 0}));
 
 TEST_F(SkeletonTest, WorldTransformsFollowTheChainRootPlacementAndFacing) {
     skeleton_.ApplyAnimation(*data_->FindAnimation("swing"), 0.5f);  // arm up at 90 degrees, hip 1 right
