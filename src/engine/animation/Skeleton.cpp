@@ -117,7 +117,7 @@ void Skeleton::UpdateWorldTransform() {
     }
 }
 
-bool Skeleton::BoneWorldPosition(std::string_view bone, Point2& out) const {
+bool Skeleton::BoneWorldPosition(std::string_view bone, Vector2& out) const {
     const int index = data_->FindBone(bone);
     if (index < 0) return false;
     const BoneWorld& w = world_[static_cast<size_t>(index)];

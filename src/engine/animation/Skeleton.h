@@ -20,14 +20,14 @@ struct BoneLocal {
 /// A bone's world transform: (wx, wy) = (a*x + b*y + worldX, c*x + d*y + worldY) for a local point.
 struct BoneWorld {
     float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;
-    Point2 Apply(Point2 p) const { return {a * p.x + b * p.y + worldX, c * p.x + d * p.y + worldY}; }
+    Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + worldX, c * p.x + d * p.y + worldY}; }
 };
 
 /// One slot's attachment in world space, ready to fill.
 struct DrawShape {
     const SlotData* slot = nullptr;
     const Attachment* attachment = nullptr;
-    std::vector<Point2> points;  ///< world units, y up
+    std::vector<Vector2> points;  ///< world units, y up
     Rgba fill;
     std::optional<Rgba> outline;
     float outlineWidth = 0;  ///< world units, scaled with the skeleton
@@ -70,7 +70,7 @@ class Skeleton {
     const std::vector<BoneWorld>& World() const { return world_; }
 
     /// World position of the named bone's origin; false (out untouched) when no bone has that name.
-    bool BoneWorldPosition(std::string_view bone, Point2& out) const;
+    bool BoneWorldPosition(std::string_view bone, Vector2& out) const;
     /// World rotation of the named bone's x axis, degrees counter-clockwise; false when unknown.
     bool BoneWorldRotation(std::string_view bone, float& out) const;
 

@@ -38,4 +38,9 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
     return index < 0 ? nullptr : &animations[static_cast<size_t>(index)];
 }
 
+const Skin& SkeletonData::DefaultSkin() const {
+    static const Skin empty{"default", {}};
+    return skins.empty() ? empty : skins.front();
+}
+
 }  // namespace engine

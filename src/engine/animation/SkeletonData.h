@@ -10,14 +10,9 @@
 #include <vector>
 
 #include "engine/animation/Timeline.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
-
-/// A 2D point or vector in world units (y up).
-struct Point2 {
-    float x = 0;
-    float y = 0;
-};
 
 /// An 8-bit-per-channel colour, alpha 255 opaque.
 struct Rgba {
@@ -38,7 +33,7 @@ struct BoneData {
 /// A filled vector shape in its bone's local space, drawn in its slot.
 struct Attachment {
     std::string name;
-    std::vector<Point2> points;  ///< polygon corners in order; a circle is stored as a polygon
+    std::vector<Vector2> points;  ///< polygon corners in order; a circle is stored as a polygon
     Rgba fill;
     std::optional<Rgba> outline;
     float outlineWidth = 0;  ///< world units at skeleton scale 1; 0 when there is no outline
@@ -94,7 +89,8 @@ struct SkeletonData {
     const Skin* FindSkin(std::string_view name) const;
     /// The named animation, or null.
     const Animation* FindAnimation(std::string_view name) const;
-    const Skin& DefaultSkin() const { return skins.front(); }
+    /// skins[0], or an empty "default" skin when the data was built without skins.
+    const Skin& DefaultSkin() const;
 };
 
 }  // namespace engine

@@ -123,7 +123,7 @@ TEST_F(AnimationStateTest, NonLoopingCompletesOnceAndHoldsItsLastPose) {
     EXPECT_EQ(log_, (std::vector<std::string>{"start:swing", "event:swing:attack", "event:swing:end",
                                               "complete:swing"}));
     EXPECT_NEAR(ArmRotation(), 0, 1e-4f);
-    Point2 hip;
+    Vector2 hip;
     ASSERT_TRUE(skeleton_.BoneWorldPosition("hip", hip));
     EXPECT_NEAR(hip.x, 2, 1e-5f);  // last key held
     EXPECT_EQ(state_.GetCurrent(0), entry);
@@ -180,7 +180,7 @@ TEST_F(AnimationStateTest, HigherTracksOverrideWhatTheyKey) {
     state_.SetAnimation(1, "curves", false);
     state_.Update(0.5f);
     EXPECT_NEAR(ArmRotation(), 0, 1e-4f);  // "curves" holds 0 until 1 s
-    Point2 hip;
+    Vector2 hip;
     ASSERT_TRUE(skeleton_.BoneWorldPosition("hip", hip));
     EXPECT_NEAR(hip.x, 1, 1e-5f);  // "swing" still moves the hip
     state_.ClearTrack(1);

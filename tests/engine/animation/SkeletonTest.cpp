@@ -15,8 +15,8 @@ class SkeletonTest : public ::testing::Test {
         Log::Clear();
         ASSERT_NE(data_, nullptr);
     }
-    Point2 Position(const char* bone) const {
-        Point2 p{-99, -99};
+    Vector2 Position(const char* bone) const {
+        Vector2 p{-99, -99};
         EXPECT_TRUE(skeleton_.BoneWorldPosition(bone, p));
         return p;
     }
@@ -84,7 +84,7 @@ TEST_F(SkeletonTest, WorldTransformsFollowTheChainRootPlacementAndFacing) {
     ASSERT_TRUE(skeleton_.BoneWorldRotation("hip", rotation));
     EXPECT_NEAR(std::abs(rotation), 180, 1e-4f);  // x axis points left when facing left
 
-    Point2 untouched{5, 5};
+    Vector2 untouched{5, 5};
     EXPECT_FALSE(skeleton_.BoneWorldPosition("tail", untouched));
     EXPECT_EQ(untouched.x, 5);
 }
