@@ -38,6 +38,7 @@ Body::Body(PhysicsWorld& world, std::uint32_t id, const BodyDef& def, b2Body* bo
     : world_(world),
       id_(id),
       type_(def.type),
+      group_(def.group),
       tag_(def.tag),
       userData_(def.userData),
       userId_(def.userId),
@@ -149,12 +150,18 @@ void Body::SetEnabled(bool enabled) {
 }
 
 void Body::Follow() {
-    if (destroyed_ || !follow_ || !body_->IsEnabled()) return;
-    Pose pose = follow_();
-    if (!Accepts("follow", {pose.position.x, pose.position.y, pose.angle})) return;
-    body_->SetTransform(box2d::ToB2(pose.position), pose.angle);
-    body_->SetLinearVelocity(b2Vec2_zero);
-    body_->SetAngularVelocity(0);
+    if (destroyed_ || !body_->IsEnabled()) return;
+    if (follow_) {
+        Pose pose = follow_();
+        if (Accepts("follow", {pose.position.x, pose.position.y, pose.angle})) {
+            body_->SetTransform(box2d::ToB2(pose.position), pose.angle);
+            body_->SetLinearVelocity(b2Vec2_zero);
+            body_->SetAngularVelocity(0);
+        }
+    }
+    bool moved = false;
+    for (const auto& collider : colliders_) moved = collider->Follow() || moved;
+    if (moved) RequestPairSearch();  // refreshes the moved shapes' bounds before contacts are found
 }
 
 void Body::RequestPairSearch() {

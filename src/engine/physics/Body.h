@@ -62,6 +62,9 @@ class Body {
     /// Called at the start of every step while enabled; see `BodyDef::follow`. Empty to stop following.
     void SetFollow(std::function<Pose()> source) { follow_ = std::move(source); }
 
+    /// See `BodyDef::group`.
+    int Group() const { return group_; }
+
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     void* UserData() const { return userData_; }
@@ -89,6 +92,7 @@ class Body {
     PhysicsWorld& world_;
     std::uint32_t id_;
     BodyType type_;
+    int group_;
     std::string tag_;
     void* userData_;
     std::int64_t userId_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Vector2.h"
@@ -52,20 +53,30 @@ class Collider {
     /// World position of the shape's centre (world units).
     Vector2 WorldCenter() const;
 
+    /// Called at the start of every step; see `ColliderDef::follow`. Empty to stop following.
+    void SetFollow(std::function<Pose()> source) { follow_ = std::move(source); }
+
   private:
     friend class Body;
     Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture);
+    /// Applies the follow source's pose, if any; true when the shape was moved.
+    bool Follow();
+    /// Places the shape at `offset` and `angle` (radians) in the body's frame.
+    void PlaceShape(Vector2 offset, float angle);
 
     Body& body_;
     std::uint32_t id_;
     ShapeType shape_;
     bool isTrigger_;
+    Vector2 size_;
+    float radius_;
     Vector2 offset_;
     int layer_;
     std::string tag_;
     void* userData_;
     std::int64_t userId_;
     ContactListener* listener_ = nullptr;
+    std::function<Pose()> follow_;
     b2Fixture* fixture_;
 };
 

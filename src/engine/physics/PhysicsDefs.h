@@ -34,6 +34,9 @@ struct BodyDef {
     float gravityScale = 1;
     bool fixedRotation = false;
     bool enabled = true;
+    /// Bodies sharing a group other than 0 never touch each other, whatever their layers: the
+    /// parts of one fighter (its body and the followers of its bones) need not test each other.
+    int group = 0;
     std::string tag;
     /// Opaque to the world: for the owner of the body (a component, a test).
     void* userData = nullptr;
@@ -69,6 +72,11 @@ struct ColliderDef {
     float density = 1;
     void* userData = nullptr;
     std::int64_t userId = 0;
+    /// When set, called at the start of every step: the shape's centre and angle are placed at the
+    /// returned world pose, moving the shape within its body, so hit zones on one fighter body track
+    /// the skeleton's bones. The body's mass is not recomputed, so this suits triggers. Cheaper than
+    /// a follower body per bone: the parts of one body share one island and never test each other.
+    std::function<Pose()> follow;
 
     static ColliderDef Box(Vector2 size, Vector2 offset = {});
     static ColliderDef Circle(float radius, Vector2 offset = {});

@@ -57,7 +57,11 @@ class PhysicsWorld::Bridge : public b2ContactListener, public b2ContactFilter {
         tracker_.End(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
     }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return layers_.Collides(ColliderOf(a)->Layer(), ColliderOf(b)->Layer());
+        const Collider& ca = *ColliderOf(a);
+        const Collider& cb = *ColliderOf(b);
+        int group = ca.GetBody().Group();
+        if (group != 0 && group == cb.GetBody().Group()) return false;
+        return layers_.Collides(ca.Layer(), cb.Layer());
     }
 
   private:

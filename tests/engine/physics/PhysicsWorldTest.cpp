@@ -256,6 +256,47 @@ TEST_F(PhysicsWorldTest, FollowerTakesTheSuppliedPoseBeforeContactsAreFound) {
     EXPECT_FLOAT_EQ(follower->Angle(), 1.0f);
 }
 
+TEST_F(PhysicsWorldTest, FollowingColliderMovesWithinItsBodyAndTouchesWhereItWasPlaced) {
+    engine::Pose bone{{5, 3}, 0};
+    Body* fighter = world.CreateBody(BodyDef::MovedByGame({1, 0}));
+    ColliderDef hand = ColliderDef::Box({0.5f, 0.5f});
+    hand.isTrigger = true;
+    hand.tag = "hand";
+    hand.follow = [&bone] { return bone; };
+    Collider* collider = fighter->CreateCollider(hand);
+    collider->SetListener(&recorder);
+    Box("head", {0, 0});
+
+    EXPECT_EQ(Step(), Lines{});
+    EXPECT_NEAR(collider->WorldCenter().x, 5, 1e-5f);
+    EXPECT_NEAR(collider->WorldCenter().y, 3, 1e-5f);
+
+    bone = {{0.3f, 0}, 0.7f};
+    EXPECT_EQ(Step(), (Lines{"TriggerEnter hand>head", "TriggerEnter head>hand"}));
+    EXPECT_EQ(fighter->Position(), (Vector2{1, 0}));  // the body itself stays
+    EXPECT_NEAR(collider->WorldCenter().x, 0.3f, 1e-5f);
+}
+
+TEST_F(PhysicsWorldTest, BodiesOfOneGroupNeverTouchEachOther) {
+    struct Case {
+        int groupA;
+        int groupB;
+        bool touches;
+    };
+    for (Case c : {Case{0, 0, true}, Case{1, 1, false}, Case{1, 2, true}, Case{0, 1, true}}) {
+        World w;
+        BodyDef a = BodyDef::MovedByGame();
+        a.group = c.groupA;
+        BodyDef b = BodyDef::MovedByGame({0.2f, 0});
+        b.group = c.groupB;
+        ColliderDef zone = ColliderDef::Box({1, 1});
+        zone.isTrigger = true;
+        w.world.CreateBody(a)->CreateCollider(zone)->SetListener(&w.recorder);
+        w.world.CreateBody(b)->CreateCollider(zone);
+        EXPECT_EQ(w.Step().size(), c.touches ? 1u : 0u) << c.groupA << " " << c.groupB;
+    }
+}
+
 // --- ray casts ------------------------------------------------------------------------------
 
 struct RayCase {
