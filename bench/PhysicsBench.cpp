@@ -41,7 +41,7 @@ constexpr Part kParts[] = {
 
 /// How the fighters' parts are attached: fixed on the fighter's body, each on its own follower
 /// body, or on the fighter's body following a bone.
-enum class Parts { Fixed, FollowerBodies, FollowingColliders };
+enum class Attachment { Fixed, FollowerBodies, FollowingColliders };
 
 struct Fight {
     PhysicsWorld world;
@@ -49,7 +49,7 @@ struct Fight {
     std::vector<Body*> fighters;
     float time = 0;
 
-    explicit Fight(Parts parts) {
+    explicit Fight(Attachment attachment) {
         int attacker = world.AddLayer("Attacker");
         int ground = world.AddLayer("Ground");
         int sides[2] = {world.AddLayer("Player"), world.AddLayer("Enemy")};
@@ -87,12 +87,12 @@ struct Fight {
                     return Pose{{origin.x + offset.x + 0.05f * std::sin(time * 7), origin.y + offset.y},
                                 0.3f * std::sin(time * 5)};
                 };
-                if (parts == Parts::FollowerBodies) {
+                if (attachment == Attachment::FollowerBodies) {
                     trigger.offset = {};
                     BodyDef boneBody = BodyDef::Follower(bone);
                     boneBody.group = def.group;
                     owner = world.CreateBody(boneBody);
-                } else if (parts == Parts::FollowingColliders) {
+                } else if (attachment == Attachment::FollowingColliders) {
                     trigger.follow = bone;
                 }
                 owner->CreateCollider(trigger)->SetListener(&listener);
@@ -107,8 +107,8 @@ struct Fight {
     }
 };
 
-void Run(benchmark::State& state, Parts parts) {
-    Fight fight(parts);
+void Run(benchmark::State& state, Attachment attachment) {
+    Fight fight(attachment);
     long before = fight.listener.count;
     for (auto _ : state) fight.StepOnce();
     state.counters["contacts/step"] =
@@ -116,13 +116,13 @@ void Run(benchmark::State& state, Parts parts) {
 }
 
 void BM_PhysicsStep(benchmark::State& state) {
-    Run(state, Parts::Fixed);
+    Run(state, Attachment::Fixed);
 }
 void BM_PhysicsStepFollowerBodies(benchmark::State& state) {
-    Run(state, Parts::FollowerBodies);
+    Run(state, Attachment::FollowerBodies);
 }
 void BM_PhysicsStepFollowingColliders(benchmark::State& state) {
-    Run(state, Parts::FollowingColliders);
+    Run(state, Attachment::FollowingColliders);
 }
 
 }  // namespace
