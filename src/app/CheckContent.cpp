@@ -10,7 +10,9 @@ namespace {
 
 using game::TuningFileName;
 
-std::string Count(size_t n, const char* what) { return std::to_string(n) + " " + what; }
+std::string Count(size_t n, const char* what) {
+    return std::to_string(n) + " " + what;
+}
 
 std::string Describe(const game::GameConfig& config) {
     return Count(config.enemySkins.size(), "enemy skins") + ", " +
@@ -19,15 +21,23 @@ std::string Describe(const game::GameConfig& config) {
            Count(config.optionData.optionLevelsType1.size(), "type-1 levels") + ", " +
            Count(config.optionData.optionLevelsType2.size(), "type-2 levels");
 }
-std::string Describe(const game::DamageCharacterDamage&) { return "4 zone multipliers"; }
-std::string Describe(const game::ComboData& combos) { return Count(combos.comboDatas.size(), "combos"); }
-std::string Describe(const game::DistanceData&) { return "5 distance thresholds"; }
+std::string Describe(const game::DamageCharacterDamage&) {
+    return "4 zone multipliers";
+}
+std::string Describe(const game::ComboData& combos) {
+    return Count(combos.comboDatas.size(), "combos");
+}
+std::string Describe(const game::DistanceData&) {
+    return "5 distance thresholds";
+}
 std::string Describe(const game::EnemyAIData& ai) {
     size_t sequences = 0;
     for (const auto& [name, table] : game::NamedTables(ai)) sequences += table->data.size();
     return Count(game::NamedTables(ai).size(), "AI tables") + ", " + Count(sequences, "sequences");
 }
-std::string Describe(const std::vector<game::ClipInfor>& clips) { return Count(clips.size(), "audio clips"); }
+std::string Describe(const std::vector<game::ClipInfor>& clips) {
+    return Count(clips.size(), "audio clips");
+}
 
 }  // namespace
 

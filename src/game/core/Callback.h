@@ -19,7 +19,7 @@ namespace game {
 
 /// Thrown when an event's payload is not of the type its listener expects.
 class PayloadTypeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -39,7 +39,7 @@ const T& PayloadAs(const std::any& payload) {
 }
 
 class Callback {
-public:
+  public:
     /// `method` of `object` called with the payload converted to `P` (`const std::any&` passes
     /// it unconverted). The object must outlive its registrations.
     template <class T, class P>
@@ -68,7 +68,7 @@ public:
         return object_ == other.object_ && methodType_ == other.methodType_ && method_ == other.method_;
     }
 
-private:
+  private:
     // Member-function pointers cannot be compared across types, so the identity keeps the
     // pointer's type and its bytes.
     using Bytes = std::array<unsigned char, 2 * sizeof(void*)>;

@@ -10,7 +10,7 @@
 namespace game {
 
 class ContentReport {
-public:
+  public:
     /// Appends to `out`, which must outlive the report. `file` is the file's name as shown to people.
     ContentReport(std::string file, std::vector<std::string>& out) : file_(std::move(file)), out_(&out) {}
 
@@ -19,8 +19,9 @@ public:
     /// already reported that field or one that holds it.
     void Error(const std::string& path, const std::string& what) {
         for (const std::string& read : readFaults_)
-            if (read.empty() || path == read || (path.size() > read.size() && path.compare(0, read.size(), read) == 0 &&
-                                 (path[read.size()] == '.' || path[read.size()] == '[')))
+            if (read.empty() || path == read ||
+                (path.size() > read.size() && path.compare(0, read.size(), read) == 0 &&
+                 (path[read.size()] == '.' || path[read.size()] == '[')))
                 return;
         out_->push_back(file_ + ": field '" + (path.empty() ? std::string("(root)") : path) + "' " + what);
     }
@@ -38,7 +39,7 @@ public:
         out_->push_back(file_ + ": " + message);
     }
 
-private:
+  private:
     std::string file_;
     std::vector<std::string>* out_;
     std::vector<std::string> readFaults_;

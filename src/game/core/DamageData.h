@@ -7,10 +7,10 @@ namespace game {
 
 /// One damaging move.
 struct SkillStruct {
-    float damage = 0;      ///< damage rate: multiplies every strike of the move
-    float rotate = 0;      ///< start rotation of the slash effect, degrees
-    bool isSlash1 = false; ///< effect Slash1 when true, Slash2 when false
-    float xScaler = 0;     ///< horizontal scale of the slash effect, times the attacker's facing sign
+    float damage = 0;       ///< damage rate: multiplies every strike of the move
+    float rotate = 0;       ///< start rotation of the slash effect, degrees
+    bool isSlash1 = false;  ///< effect Slash1 when true, Slash2 when false
+    float xScaler = 0;      ///< horizontal scale of the slash effect, times the attacker's facing sign
 };
 
 template <class V>

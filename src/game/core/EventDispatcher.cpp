@@ -12,20 +12,27 @@ std::unique_ptr<EventDispatcher>& Current() {
 
 }  // namespace
 
-EventDispatcher::~EventDispatcher() { ClearAllListener(); }
+EventDispatcher::~EventDispatcher() {
+    ClearAllListener();
+}
 
 EventDispatcher& EventDispatcher::Instance() {
     if (!Current()) Current() = std::make_unique<EventDispatcher>();
     return *Current();
 }
 
-bool EventDispatcher::HasInstance() { return Current() != nullptr; }
+bool EventDispatcher::HasInstance() {
+    return Current() != nullptr;
+}
 
-void EventDispatcher::DestroyInstance() { Current().reset(); }
+void EventDispatcher::DestroyInstance() {
+    Current().reset();
+}
 
 void EventDispatcher::RegisterListener(EventID eventID, Callback callback) {
     List& entry = _listeners[eventID];
-    auto list = entry ? std::make_shared<std::vector<Callback>>(*entry) : std::make_shared<std::vector<Callback>>();
+    auto list =
+        entry ? std::make_shared<std::vector<Callback>>(*entry) : std::make_shared<std::vector<Callback>>();
     list->push_back(std::move(callback));
     entry = std::move(list);
 }
@@ -53,9 +60,13 @@ void EventDispatcher::RemoveListener(EventID eventID, const Callback& callback) 
     it->second = std::move(list);
 }
 
-void EventDispatcher::ClearAllListener() { _listeners.clear(); }
+void EventDispatcher::ClearAllListener() {
+    _listeners.clear();
+}
 
-bool EventDispatcher::HasEntry(EventID eventID) const { return _listeners.count(eventID) != 0; }
+bool EventDispatcher::HasEntry(EventID eventID) const {
+    return _listeners.count(eventID) != 0;
+}
 
 std::size_t EventDispatcher::ListenerCount(EventID eventID) const {
     auto it = _listeners.find(eventID);

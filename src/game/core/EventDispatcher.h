@@ -21,7 +21,7 @@
 namespace game {
 
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -52,7 +52,7 @@ public:
     /// Callbacks registered for the ID (0 when it has no entry).
     std::size_t ListenerCount(EventID eventID) const;
 
-private:
+  private:
     // Each entry is replaced, never changed in place, so a post runs the list it started with
     // whatever its callbacks register or remove meanwhile.
     using List = std::shared_ptr<const std::vector<Callback>>;

@@ -57,10 +57,10 @@ struct Parameters {
     static constexpr std::string_view IS_FALL_OVER_DIE = "IsFallOverDie";
     static constexpr std::string_view IS_GET_UP = "IsGetUp";
     static constexpr std::array<std::string_view, 21> ALL = {
-        IS_IDLE,       MOVE_FORWARD,      MOVE_BACKWARD,  DOUBLE_MOVE_FORWARD, NORMAL_ATTACK,
-        BACKWARD_ATTACK, UP_ATTACK,       FORWARD_ATTACK, DOUBLE_FORWARD_ATTACK, KICK_FORWARD,
-        KICK_NORMAL,   IS_JUMP,           IS_JUMP_KICK,   IS_JUMP_DOWN,        IS_KICK_JUMP_DOWN,
-        IS_GET_HIT,    IS_BLOCK,          IS_JUMP_HIT,    IS_NORMAL_DIE,       IS_FALL_OVER_DIE,
+        IS_IDLE,         MOVE_FORWARD, MOVE_BACKWARD,  DOUBLE_MOVE_FORWARD,   NORMAL_ATTACK,
+        BACKWARD_ATTACK, UP_ATTACK,    FORWARD_ATTACK, DOUBLE_FORWARD_ATTACK, KICK_FORWARD,
+        KICK_NORMAL,     IS_JUMP,      IS_JUMP_KICK,   IS_JUMP_DOWN,          IS_KICK_JUMP_DOWN,
+        IS_GET_HIT,      IS_BLOCK,     IS_JUMP_HIT,    IS_NORMAL_DIE,         IS_FALL_OVER_DIE,
         IS_GET_UP};
 };
 
@@ -90,11 +90,29 @@ struct AnimationNames {
     static constexpr std::string_view GET_UP = "_get_up";
     static constexpr std::string_view NORMAL_DIE = "_die1";
     static constexpr std::string_view FALL_OVER_DIE = "_die2";
-    static constexpr std::array<std::string_view, 23> ALL = {
-        IDLE,         MOVE_BACKWARD, MOVE_SLOW_FORWARD, MOVE_FAST_FORWARD, ATTACK_NORMAL, ATTACK_UP,
-        ATTACK_BACKWARD, ATTACK_NEAR_FORWARD, ATTACK_FAR_FORWARD, JUMP_UP, JUMP,         JUMP_DOWN,
-        KICK_NORMAL,  KICK_FORWARD,  KICK_JUMP_UP,      KICK_JUMP,         KICK_JUMP_DOWN, KICK_JUMP_HIT,
-        BLOCK,        GET_HIT,       GET_UP,            NORMAL_DIE,        FALL_OVER_DIE};
+    static constexpr std::array<std::string_view, 23> ALL = {IDLE,
+                                                             MOVE_BACKWARD,
+                                                             MOVE_SLOW_FORWARD,
+                                                             MOVE_FAST_FORWARD,
+                                                             ATTACK_NORMAL,
+                                                             ATTACK_UP,
+                                                             ATTACK_BACKWARD,
+                                                             ATTACK_NEAR_FORWARD,
+                                                             ATTACK_FAR_FORWARD,
+                                                             JUMP_UP,
+                                                             JUMP,
+                                                             JUMP_DOWN,
+                                                             KICK_NORMAL,
+                                                             KICK_FORWARD,
+                                                             KICK_JUMP_UP,
+                                                             KICK_JUMP,
+                                                             KICK_JUMP_DOWN,
+                                                             KICK_JUMP_HIT,
+                                                             BLOCK,
+                                                             GET_HIT,
+                                                             GET_UP,
+                                                             NORMAL_DIE,
+                                                             FALL_OVER_DIE};
 };
 
 /// Events keyed inside skeleton animations.
@@ -116,7 +134,8 @@ struct Prefix {
     static constexpr std::string_view SPEAR = "spear";
     static constexpr std::string_view SWORD = "sword";
     static constexpr std::string_view PUNCH = "punch";
-    static constexpr std::array<std::string_view, 8> ALL = {AXE, BLADE, DAGGER, FIST, MACE, SPEAR, SWORD, PUNCH};
+    static constexpr std::array<std::string_view, 8> ALL = {AXE,  BLADE, DAGGER, FIST,
+                                                            MACE, SPEAR, SWORD,  PUNCH};
 };
 
 /// Skins inside the fighter skeleton data.
@@ -145,8 +164,8 @@ struct SkinNames {
     static constexpr std::string_view SWORD3 = "sword3";
     static constexpr std::string_view SWORD4 = "sword4";
     static constexpr std::array<std::string_view, 23> ALL = {
-        DEFAULT, AXE1,    AXE2,    BLADE1, BLADE2, BLADE3, BLADE4, BLADE5, BLADE6, DAGGER1, DAGGER2, FIST1,
-        FIST2,   FIST3,   MACE1,   SPEAR1, SPEAR2, SPEAR3, SPEAR4, SWORD1, SWORD2, SWORD3,  SWORD4};
+        DEFAULT, AXE1,  AXE2,  BLADE1, BLADE2, BLADE3, BLADE4, BLADE5, BLADE6, DAGGER1, DAGGER2, FIST1,
+        FIST2,   FIST3, MACE1, SPEAR1, SPEAR2, SPEAR3, SPEAR4, SWORD1, SWORD2, SWORD3,  SWORD4};
 };
 
 /// Names of the on-screen controls: the joystick's axes and the two attack buttons.

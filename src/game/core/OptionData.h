@@ -11,9 +11,9 @@ namespace game {
 
 /// One option: the slot of `PlayerData::options` / `EnemyData::options` it fills.
 struct OptionInfor {
-    std::string optionName;  ///< not read
-    int32_t optionIndex = 0; ///< option slot, 0 to 15
-    bool isType1 = false;    ///< ranges from `optionLevelsType1` when true, else `optionLevelsType2`
+    std::string optionName;   ///< not read
+    int32_t optionIndex = 0;  ///< option slot, 0 to 15
+    bool isType1 = false;     ///< ranges from `optionLevelsType1` when true, else `optionLevelsType2`
 };
 
 template <class V>

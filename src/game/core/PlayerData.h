@@ -14,10 +14,10 @@ inline constexpr int kOptionSlotCount = 16;
 
 /// Option slots read by the fighter set-up: `options[slot]` holds a fraction.
 struct OptionSlot {
-    static constexpr int HEALTH = 1;           ///< maximum health × (1 + value)
-    static constexpr int CRIT_DAMAGE = 2;      ///< critical damage × (1 + value)
-    static constexpr int CRIT_RATE = 3;        ///< critical chance × (1 + value)
-    static constexpr int DAMAGE = 4;           ///< damage × (1 + value)
+    static constexpr int HEALTH = 1;       ///< maximum health × (1 + value)
+    static constexpr int CRIT_DAMAGE = 2;  ///< critical damage × (1 + value)
+    static constexpr int CRIT_RATE = 3;    ///< critical chance × (1 + value)
+    static constexpr int DAMAGE = 4;       ///< damage × (1 + value)
     static constexpr int HEAD_DAMAGE_PLUS = 5;
     static constexpr int LEG_DAMAGE_PLUS = 6;
     static constexpr int HAND_DAMAGE_PLUS = 7;

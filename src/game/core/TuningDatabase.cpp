@@ -32,21 +32,29 @@ void CheckSequencesPlay(const EnemyAIData& ai, std::string_view aiFile, const Co
 
 const EnemyAIData& TuningDatabase::AiFor(WeaponType type) const {
     switch (type) {
-        case WeaponType::Near: return nearAi;
-        case WeaponType::Far: return farAi;
-        default: return normalAi;
+        case WeaponType::Near:
+            return nearAi;
+        case WeaponType::Far:
+            return farAi;
+        default:
+            return normalAi;
     }
 }
 
 const DistanceData& TuningDatabase::DistanceFor(WeaponType type) const {
     switch (type) {
-        case WeaponType::Near: return nearDistance;
-        case WeaponType::Far: return farDistance;
-        default: return normalDistance;
+        case WeaponType::Near:
+            return nearDistance;
+        case WeaponType::Far:
+            return farDistance;
+        default:
+            return normalDistance;
     }
 }
 
-std::string TuningFileName(std::string_view resourcePath) { return std::string(resourcePath) + ".json"; }
+std::string TuningFileName(std::string_view resourcePath) {
+    return std::string(resourcePath) + ".json";
+}
 
 bool ParseTuningText(std::string_view text, engine::json::Json& out, ContentReport& report) {
     try {
@@ -59,8 +67,9 @@ bool ParseTuningText(std::string_view text, engine::json::Json& out, ContentRepo
 }
 
 void CheckTuningReferences(const TuningDatabase& db, std::vector<std::string>& errors) {
-    const std::pair<std::string_view, const EnemyAIData*> sets[] = {
-        {TuningFiles::NEAR_AI, &db.nearAi}, {TuningFiles::FAR_AI, &db.farAi}, {TuningFiles::NORMAL_AI, &db.normalAi}};
+    const std::pair<std::string_view, const EnemyAIData*> sets[] = {{TuningFiles::NEAR_AI, &db.nearAi},
+                                                                    {TuningFiles::FAR_AI, &db.farAi},
+                                                                    {TuningFiles::NORMAL_AI, &db.normalAi}};
     for (const auto& [file, ai] : sets) {
         CheckSequencesPlay(*ai, file, db.enemyCombos, TuningFiles::ENEMY_COMBOS, errors);
         CheckSequencesPlay(*ai, file, db.bossCombos, TuningFiles::BOSS_COMBOS, errors);
@@ -74,7 +83,8 @@ TuningLoadResult LoadTuningDatabase() {
         const std::string file = TuningFileName(path);
         const auto text = engine::Resources::LoadText(path);
         if (!text) {
-            result.errors.push_back(file + ": missing or unreadable (looked in " + engine::Resources::PathOf(path) + ")");
+            result.errors.push_back(file + ": missing or unreadable (looked in " +
+                                    engine::Resources::PathOf(path) + ")");
             allRead = false;
             return;
         }

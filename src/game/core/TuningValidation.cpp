@@ -8,7 +8,9 @@
 namespace game {
 namespace {
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 void CheckRange(float value, float low, float high, const std::string& path, ContentReport& report) {
     if (!(value >= low && value <= high))
@@ -23,13 +25,14 @@ void CheckNotEmpty(const std::string& text, const std::string& path, ContentRepo
 void CheckSequence(const std::vector<Command>& coms, const std::string& path, ContentReport& report) {
     if (coms.empty()) report.Error(path, "must hold at least one command");
     for (size_t i = 0; i < coms.size(); ++i)
-        if (coms[i] == Command::None) report.Error(ElementPath(path, i), "is None, which never enters a sequence");
+        if (coms[i] == Command::None)
+            report.Error(ElementPath(path, i), "is None, which never enters a sequence");
 }
 
 void ValidateEnemySkins(const std::vector<EnemySkin>& skins, ContentReport& report) {
     if (skins.size() != kEnemySkinCount)
-        report.Error("enemySkins", "holds " + std::to_string(skins.size()) + " entries; the game needs exactly " +
-                                       std::to_string(kEnemySkinCount));
+        report.Error("enemySkins", "holds " + std::to_string(skins.size()) +
+                                       " entries; the game needs exactly " + std::to_string(kEnemySkinCount));
     std::set<std::string> names;
     for (size_t i = 0; i < skins.size(); ++i) {
         const std::string path = ElementPath("enemySkins", i);
@@ -37,7 +40,8 @@ void ValidateEnemySkins(const std::vector<EnemySkin>& skins, ContentReport& repo
         CheckNotEmpty(skins[i].icon, FieldPath(path, "icon"), report);
         CheckNotEmpty(skins[i].enemyName, FieldPath(path, "enemyName"), report);
         if (!skins[i].enemyName.empty() && !names.insert(skins[i].enemyName).second)
-            report.Error(FieldPath(path, "enemyName"), Quoted(skins[i].enemyName) + " is used by an earlier entry");
+            report.Error(FieldPath(path, "enemyName"),
+                         Quoted(skins[i].enemyName) + " is used by an earlier entry");
     }
 }
 
@@ -46,15 +50,20 @@ void ValidateDamageData(const DamageData& data, const std::string& path, Content
         const char* name;
         const SkillStruct& skill;
     };
-    const Move moves[] = {{"normalATDamage", data.normalATDamage},     {"forwardATDamage", data.forwardATDamage},
-                          {"forward2ATDamage", data.forward2ATDamage}, {"backwardATDamage", data.backwardATDamage},
-                          {"upATDamage", data.upATDamage},             {"normalKickDamage", data.normalKickDamage},
-                          {"forwardKickDamage", data.forwardKickDamage}, {"jumpKickDamage", data.jumpKickDamage}};
+    const Move moves[] = {{"normalATDamage", data.normalATDamage},
+                          {"forwardATDamage", data.forwardATDamage},
+                          {"forward2ATDamage", data.forward2ATDamage},
+                          {"backwardATDamage", data.backwardATDamage},
+                          {"upATDamage", data.upATDamage},
+                          {"normalKickDamage", data.normalKickDamage},
+                          {"forwardKickDamage", data.forwardKickDamage},
+                          {"jumpKickDamage", data.jumpKickDamage}};
     for (const Move& move : moves) {
         const std::string movePath = FieldPath(path, move.name);
         // A rate multiplies every strike of the move; beyond 5 one strike would end most fights.
         CheckRange(move.skill.damage, 0.f, 5.f, FieldPath(movePath, "damage"), report);
-        if (move.skill.xScaler == 0.f) report.Error(FieldPath(movePath, "xScaler"), "is 0, which hides the effect");
+        if (move.skill.xScaler == 0.f)
+            report.Error(FieldPath(movePath, "xScaler"), "is 0, which hides the effect");
     }
 }
 
@@ -68,8 +77,9 @@ void ValidateOptionIds(const Weapon& weapon, const OptionData& options, const st
                              std::to_string(static_cast<int>(options.optionInfors.size()) - 1));
             continue;
         }
-        const auto& levels = options.optionInfors[static_cast<size_t>(id)].isType1 ? options.optionLevelsType1
-                                                                                     : options.optionLevelsType2;
+        const auto& levels = options.optionInfors[static_cast<size_t>(id)].isType1
+                                 ? options.optionLevelsType1
+                                 : options.optionLevelsType2;
         if (weapon.optionLevel < 0 || static_cast<size_t>(weapon.optionLevel) >= levels.size())
             report.Error(FieldPath(path, "optionLevel"),
                          "is " + std::to_string(weapon.optionLevel) + "; option id " + std::to_string(id) +
@@ -86,15 +96,17 @@ void ValidateWeapons(const WeaponData& data, const OptionData& options, ContentR
         if (!IsNameIn<SkinNames>(weapon.skinName))
             report.Error(FieldPath(path, "skinName"), Quoted(weapon.skinName) + " is not a skin name");
         else if (!skins.insert(weapon.skinName).second)
-            report.Error(FieldPath(path, "skinName"),
-                         Quoted(weapon.skinName) + " is used by an earlier skin; level files find skins by it");
+            report.Error(
+                FieldPath(path, "skinName"),
+                Quoted(weapon.skinName) + " is used by an earlier skin; level files find skins by it");
         if (!IsNameIn<Prefix>(weapon.prefix))
             report.Error(FieldPath(path, "prefix"), Quoted(weapon.prefix) + " is not a weapon prefix");
         CheckNotEmpty(weapon.controller, FieldPath(path, "controller"), report);
         CheckNotEmpty(weapon.icon, FieldPath(path, "icon"), report);
         ValidateDamageData(weapon.damageData, FieldPath(path, "damageData"), report);
         if (weapon.star < 1 || weapon.star > 5)
-            report.Error(FieldPath(path, "star"), "is " + std::to_string(weapon.star) + "; stars run from 1 to 5");
+            report.Error(FieldPath(path, "star"),
+                         "is " + std::to_string(weapon.star) + "; stars run from 1 to 5");
         if (!(weapon.scaler > 0.f)) report.Error(FieldPath(path, "scaler"), "must be above 0");
         ValidateOptionIds(weapon, options, path, report);
         if (weapon.buyCost < 0) report.Error(FieldPath(path, "buyCost"), "must not be negative");
@@ -116,7 +128,8 @@ void ValidateBaseStats(const PlayerData& data, ContentReport& report) {
                                                    std::to_string(kOptionSlotCount));
 }
 
-void ValidateOptionLevels(const std::vector<OptionLevel>& levels, const std::string& path, ContentReport& report) {
+void ValidateOptionLevels(const std::vector<OptionLevel>& levels, const std::string& path,
+                          ContentReport& report) {
     if (levels.empty()) report.Error(path, "must hold at least one level");
     for (size_t i = 0; i < levels.size(); ++i) {
         const std::string levelPath = ElementPath(path, i);
@@ -141,7 +154,8 @@ void ValidateOptions(const OptionData& options, ContentReport& report) {
 }  // namespace
 
 bool StartsWith(const std::vector<Command>& sequence, const std::vector<Command>& entry) {
-    return !entry.empty() && entry.size() <= sequence.size() && std::equal(entry.begin(), entry.end(), sequence.begin());
+    return !entry.empty() && entry.size() <= sequence.size() &&
+           std::equal(entry.begin(), entry.end(), sequence.begin());
 }
 
 void Validate(const GameConfig& config, ContentReport& report) {
@@ -167,9 +181,11 @@ void Validate(const ComboData& combos, ContentReport& report) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string path = ElementPath("comboDatas", i);
         if (!IsNameIn<Parameters>(entries[i].parameter))
-            report.Error(FieldPath(path, "parameter"), Quoted(entries[i].parameter) + " is not a state-machine trigger");
+            report.Error(FieldPath(path, "parameter"),
+                         Quoted(entries[i].parameter) + " is not a state-machine trigger");
         // The fallback (entry 0) may have no sequence; any other entry without one never plays.
-        if (i > 0 || !entries[i].coms.empty()) CheckSequence(entries[i].coms, FieldPath(path, "coms"), report);
+        if (i > 0 || !entries[i].coms.empty())
+            CheckSequence(entries[i].coms, FieldPath(path, "coms"), report);
         // The last matching entry wins, so a later entry that matches the same commands hides this one.
         for (size_t j = i + 1; i > 0 && j < entries.size(); ++j) {
             if (StartsWith(entries[i].coms, entries[j].coms)) {
@@ -187,8 +203,9 @@ void Validate(const DistanceData& distance, ContentReport& report) {
     const float ranges[] = {d.range1, d.range2, d.range3, d.range4, d.range5};
     for (int i = 0; i + 1 < 5; ++i)
         if (!(ranges[i] > ranges[i + 1]))
-            report.Error("distance.range" + std::to_string(i + 2),
-                         "must be below range" + std::to_string(i + 1) + " (thresholds run from far to near)");
+            report.Error(
+                "distance.range" + std::to_string(i + 2),
+                "must be below range" + std::to_string(i + 1) + " (thresholds run from far to near)");
     if (!(d.range5 >= 0.f)) report.Error("distance.range5", "must not be negative");
 }
 

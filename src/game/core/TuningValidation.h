@@ -61,7 +61,8 @@ template <class T>
 void CheckValues(const T& value, const std::string& path, ContentReport& report) {
     if constexpr (std::is_enum_v<T>) {
         if (!IsEnumMember(value))
-            report.Error(path, "is " + std::to_string(static_cast<int32_t>(value)) + ", not a member of its enumeration");
+            report.Error(path, "is " + std::to_string(static_cast<int32_t>(value)) +
+                                   ", not a member of its enumeration");
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) report.Error(path, "must be a finite number");
     } else if constexpr (detail::IsList<T>::value) {
