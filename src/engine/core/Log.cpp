@@ -20,11 +20,19 @@ bool& Echo() {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write("info: ", message); }
-void Log::Warning(std::string_view message) { Write("warning: ", message); }
-void Log::Error(std::string_view message) { Write("error: ", message); }
+void Log::Info(std::string_view message) {
+    Write("info: ", message);
+}
+void Log::Warning(std::string_view message) {
+    Write("warning: ", message);
+}
+void Log::Error(std::string_view message) {
+    Write("error: ", message);
+}
 
-const std::vector<std::string>& Log::Lines() { return Record(); }
+const std::vector<std::string>& Log::Lines() {
+    return Record();
+}
 
 bool Log::Contains(std::string_view fragment) {
     for (const std::string& line : Record()) {
@@ -33,9 +41,13 @@ bool Log::Contains(std::string_view fragment) {
     return false;
 }
 
-void Log::Clear() { Record().clear(); }
+void Log::Clear() {
+    Record().clear();
+}
 
-void Log::SetEcho(bool echo) { Echo() = echo; }
+void Log::SetEcho(bool echo) {
+    Echo() = echo;
+}
 
 void Log::Write(std::string_view prefix, std::string_view message) {
     std::string line;

@@ -9,7 +9,7 @@ namespace engine {
 /// The diagnostic log: each line goes to stderr and into a bounded in-memory record that tests read.
 /// Main thread only.
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -22,7 +22,7 @@ public:
     /// Whether lines are also written to stderr (on by default; tests may silence it).
     static void SetEcho(bool echo);
 
-private:
+  private:
     static void Write(std::string_view prefix, std::string_view message);
 };
 

@@ -26,7 +26,9 @@ std::string Resources::Root() {
     return CLASHBORN_SOURCE_ASSETS;
 }
 
-void Resources::SetRoot(std::string root) { OverrideRoot() = std::move(root); }
+void Resources::SetRoot(std::string root) {
+    OverrideRoot() = std::move(root);
+}
 
 std::string Resources::PathOf(std::string_view resourcePath) {
     std::filesystem::path path = std::filesystem::path(Root()) / std::filesystem::path(resourcePath);

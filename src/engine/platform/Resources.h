@@ -10,7 +10,7 @@ namespace engine {
 /// ("CampaignLevel/Level1" is the file "CampaignLevel/Level1.json"); a path that already names an
 /// extension is used as it is.
 class Resources {
-public:
+  public:
     /// The assets folder: `CLASHBORN_ASSETS` when set, else the source tree's assets/.
     static std::string Root();
     /// Replaces the assets folder for this process (tests of broken content); empty restores the default.

@@ -35,7 +35,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 }  // namespace detail
 
 template <class T>
-concept Reflected = requires(T& t, detail::NameProbe& probe) { VisitFields(t, probe); };
+concept Reflected = requires(T& t, detail::NameProbe& probe) {
+    VisitFields(t, probe);
+};
 
 /// Shortest decimal text that reads back as the same float, as a double ("0.1", not "0.100000001").
 inline double FloatForJson(float value) {
@@ -185,7 +187,8 @@ void ReadStrict(const Json& j, T& out, ReadErrors& errors, const std::string& pa
         }
         out.clear();
         out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) ReadStrict(j[i], out[i], errors, path + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < j.size(); ++i)
+            ReadStrict(j[i], out[i], errors, path + "[" + std::to_string(i) + "]");
     } else {
         static_assert(Reflected<T>, "type has no VisitFields");
         if (!j.is_object()) {
@@ -198,7 +201,8 @@ void ReadStrict(const Json& j, T& out, ReadErrors& errors, const std::string& pa
             for (auto it = j.begin(); it != j.end(); ++it) {
                 bool known = false;
                 for (const std::string& name : reader.seen) known = known || name == it.key();
-                if (!known) errors.Add(path.empty() ? it.key() : path + "." + it.key(), "is not a known field");
+                if (!known)
+                    errors.Add(path.empty() ? it.key() : path + "." + it.key(), "is not a known field");
             }
         }
     }

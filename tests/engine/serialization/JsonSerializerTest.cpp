@@ -37,7 +37,8 @@ using engine::json::Serialize;
 
 TEST(JsonSerializerTest, WritesCompactInDeclarationOrderWithEnumsAsIntegers) {
     Record r{"zed", Colour::Blue, true, {{3, 0.1f}}, {5, 6}};
-    EXPECT_EQ(Serialize(r), R"({"name":"zed","colour":7,"flag":true,"items":[{"id":3,"rate":0.1}],"numbers":[5,6]})");
+    EXPECT_EQ(Serialize(r),
+              R"({"name":"zed","colour":7,"flag":true,"items":[{"id":3,"rate":0.1}],"numbers":[5,6]})");
 }
 
 TEST(JsonSerializerTest, LenientReadFillsFoundFieldsAndIgnoresUnknown) {

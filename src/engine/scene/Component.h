@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Contact.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+/// A behaviour attached to a scene object. The scene calls, in this order over its life: Awake
+/// (once, when the object is first active), OnEnable, Start (before its first Update), Update and
+/// LateUpdate every frame, OnDisable, and OnDestroy. Derive from `ComponentOf<T>`, which supplies
+/// the copy used when a template is instantiated.
+class Component {
+  public:
+    Component() = default;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnTriggerEnter2D(const Contact2D&) {}
+    virtual void OnTriggerStay2D(const Contact2D&) {}
+    virtual void OnTriggerExit2D(const Contact2D&) {}
+    virtual void OnCollisionEnter2D(const Contact2D&) {}
+    virtual void OnCollisionStay2D(const Contact2D&) {}
+    virtual void OnCollisionExit2D(const Contact2D&) {}
+
+    /// A copy of this component's settings, for a new object made from a template. References
+    /// to other objects are not remapped: components look their neighbours up when they start.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Scene& scene() const;
+    /// The component's own switch; it runs only while enabled and its object is active.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on an object that is active in the hierarchy, and not being destroyed.
+    bool isActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component: it runs at once up to its first wait and is
+    /// stopped when the object goes inactive or the component is destroyed.
+    ScheduleId StartCoroutine(Routine routine);
+    void StopCoroutine(ScheduleId id);
+    void StopAllCoroutines();
+    /// Calls `action` after `delaySeconds` of scaled (or real, if `unscaled`) time, unless the
+    /// component is destroyed first.
+    ScheduleId Invoke(std::function<void()> action, float delaySeconds, bool unscaled = false);
+    void CancelInvoke(ScheduleId id);
+
+  protected:
+    Component(const Component&) = default;
+    Component& operator=(const Component&) = delete;
+
+  private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;
+    bool destroying_ = false;
+};
+
+/// Base for concrete components: `class Health : public ComponentOf<Health> {...}`.
+template <class Derived>
+class ComponentOf : public Component {
+  public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+// A slow frame runs at most this many physics steps; the rest of the backlog is dropped so a
+// stall never snowballs into ever longer frames.
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}  // namespace
+
+Scene::Scene(Kind kind) : kind_(kind) {}
+
+Scene::~Scene() {
+    // Tear down top-level objects in creation order, each with its subtree.
+    while (!objects_.empty()) {
+        GameObject* root = objects_.front().get();
+        while (root->parent_ != nullptr) root = root->parent_;
+        MarkDestroyed(*root);
+        DestroyNow(*root);
+    }
+}
+
+GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    GameObject& ref = *object;
+    objects_.push_back(std::move(object));
+    if (parent != nullptr) {
+        ref.parent_ = parent;
+        parent->children_.push_back(&ref);
+    }
+    return ref;
+}
+
+GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
+    return Adopt(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))), parent);
+}
+
+GameObject& Scene::CopyTree(const GameObject& source, GameObject* parent) {
+    GameObject& copy = CreateGameObject(source.name_, parent);
+    copy.tag_ = source.tag_;
+    copy.layer_ = source.layer_;
+    copy.localPosition_ = source.localPosition_;
+    copy.localScale_ = source.localScale_;
+    copy.localRotation_ = source.localRotation_;
+    copy.active_ = source.active_;
+    for (const auto& component : source.components_) {
+        std::unique_ptr<Component> clone = component->Clone();
+        clone->awoken_ = clone->started_ = clone->onEnableCalled_ = clone->destroying_ = false;
+        clone->gameObject_ = &copy;
+        if (isLive()) Register(*clone);
+        copy.components_.push_back(std::move(clone));
+    }
+    for (const GameObject* child : source.children_) CopyTree(*child, &copy);
+    return copy;
+}
+
+GameObject& Scene::Instantiate(const GameObject& source, GameObject* parent) {
+    // Built switched off, then switched on, so every copy is whole before any Awake runs.
+    GameObject& copy = CopyTree(source, parent);
+    copy.active_ = false;
+    copy.SetActive(source.active_);
+    return copy;
+}
+
+void Scene::Register(Component& component) {
+    components_.push_back(&component);
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+    object.destroyed_ = true;
+    for (auto& c : object.components_) c->destroying_ = true;
+    for (GameObject* child : object.children_) MarkDestroyed(*child);
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    MarkDestroyed(object);
+    if (!isLive()) {
+        DestroyNow(object);
+        return;
+    }
+    pendingDestroy_.push_back(&object);
+}
+
+void Scene::FlushDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(pendingDestroy_);
+        for (GameObject* object : batch) {
+            const bool stillHere = std::any_of(objects_.begin(), objects_.end(),
+                                               [object](const auto& o) { return o.get() == object; });
+            if (stillHere) DestroyNow(*object);
+        }
+    }
+}
+
+void Scene::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> subtree{&root};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (GameObject* child : subtree[i]->children_) subtree.push_back(child);
+
+    if (isLive()) {
+        for (GameObject* object : subtree) {
+            for (size_t i = 0; i < object->components_.size(); ++i) {
+                Component& c = *object->components_[i];
+                if (c.onEnableCalled_) {
+                    c.onEnableCalled_ = false;
+                    c.OnDisable();
+                }
+            }
+        }
+        for (GameObject* object : subtree) {
+            for (size_t i = 0; i < object->components_.size(); ++i) {
+                Component& c = *object->components_[i];
+                if (c.awoken_) c.OnDestroy();
+                scheduler_.CancelAll(&c);
+            }
+        }
+    }
+    if (root.parent_ != nullptr) std::erase(root.parent_->children_, &root);
+    root.parent_ = nullptr;
+
+    const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    std::erase_if(components_, [&doomed](Component* c) { return doomed.contains(c->gameObject_); });
+    std::erase_if(pendingDestroy_, [&doomed](GameObject* o) { return doomed.contains(o); });
+    std::erase_if(objects_, [&doomed](const auto& o) { return doomed.contains(o.get()); });
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+int Scene::AddStageHook(Stage stage, StageHook hook) {
+    hooks_.push_back({nextHookId_, stage, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Scene::RemoveStageHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Scene::RunHooks(Stage stage, float seconds) {
+    // Copied: a hook may add or remove hooks.
+    const std::vector<Hook> hooks = hooks_;
+    for (const Hook& hook : hooks)
+        if (hook.stage == stage) hook.run(seconds);
+}
+
+void Scene::Frame(float realSeconds) {
+    Time::BeginFrame(realSeconds);
+    RunHooks(Stage::Input, Time::unscaledDeltaTime());
+
+    physicsAccumulator_ += Time::deltaTime();
+    for (int steps = 0; physicsAccumulator_ + 1e-6f >= Time::kFixedDeltaTime; ++steps) {
+        if (steps == kMaxPhysicsStepsPerFrame) {
+            physicsAccumulator_ = 0;
+            break;
+        }
+        RunHooks(Stage::Physics, Time::kFixedDeltaTime);
+        physicsAccumulator_ -= Time::kFixedDeltaTime;
+    }
+    if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
+
+    // Components added during this frame wait for the next one.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.started_ && c.isActiveAndEnabled()) {
+            c.started_ = true;
+            c.Start();
+        }
+    }
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.started_ && c.isActiveAndEnabled()) c.Update();
+    }
+
+    scheduler_.Tick();
+    RunHooks(Stage::Animation, Time::deltaTime());
+
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
+    }
+    FlushDestroyed();
+}
+
+}  // namespace engine

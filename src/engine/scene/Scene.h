@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+/// Owns the scene objects and runs one frame in a fixed order: input, fixed physics steps, Start
+/// and Update, routines and delayed calls, animation, LateUpdate, then deferred destruction.
+/// A scene made as a template library holds objects that are never run, only instantiated.
+class Scene {
+  public:
+    enum class Kind { Live, Templates };
+    /// The frame stages where engine systems (input, physics, animation) plug in.
+    enum class Stage { Input, Physics, Animation };
+    using StageHook = std::function<void(float seconds)>;
+
+    explicit Scene(Kind kind = Kind::Live);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    /// Destroys every object (OnDisable, OnDestroy) before the scene goes.
+    ~Scene();
+
+    bool isLive() const { return kind_ == Kind::Live; }
+
+    /// A new, active, empty object at the top of the tree (or under `parent`).
+    GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    /// A deep copy of `source` and its children, with copies of their components, placed under
+    /// `parent`. Components of active copies are told Awake and OnEnable at once.
+    GameObject& Instantiate(const GameObject& source, GameObject* parent = nullptr);
+    /// Asks for the object and its children to be destroyed at the end of the frame (at once
+    /// when the scene is a template library).
+    void Destroy(GameObject& object);
+    /// Destroys at once what Destroy asked for (the frame loop calls it; tests may).
+    void FlushDestroyed();
+
+    /// The first active object with this name, or null.
+    GameObject* Find(std::string_view name) const;
+    /// The first active object with this tag, or null.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    /// Every component of type T on active objects, in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* found = dynamic_cast<T*>(c); found && c->isActiveAndEnabled()) out.push_back(found);
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_)
+            if (auto* found = dynamic_cast<T*>(c); found && c->isActiveAndEnabled()) return found;
+        return nullptr;
+    }
+    size_t ObjectCount() const { return objects_.size(); }
+
+    /// Registers a system step for a frame stage; hooks of one stage run in registration order.
+    /// Physics hooks run once per fixed step with the step length; the others once per frame
+    /// with the frame's scaled time.
+    int AddStageHook(Stage stage, StageHook hook);
+    void RemoveStageHook(int id);
+
+    /// Runs one frame covering `realSeconds` of real time.
+    void Frame(float realSeconds);
+
+    Scheduler& scheduler() { return scheduler_; }
+
+  private:
+    friend class GameObject;
+    friend class Component;
+
+    struct Hook {
+        int id;
+        Stage stage;
+        StageHook run;
+    };
+
+    GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+    GameObject& CopyTree(const GameObject& source, GameObject* parent);
+    void Register(Component& component);
+    void RunHooks(Stage stage, float seconds);
+    void MarkDestroyed(GameObject& object);
+    void DestroyNow(GameObject& object);
+
+    Kind kind_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; swept after destruction
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    float physicsAccumulator_ = 0;
+    Scheduler scheduler_;
+};
+
+}  // namespace engine
