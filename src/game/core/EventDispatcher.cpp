@@ -2,31 +2,74 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
 namespace game {
 namespace {
 
-std::unique_ptr<EventDispatcher>& Current() {
-    static std::unique_ptr<EventDispatcher> instance;
-    return instance;
+engine::Scene*& BoundScene() {
+    static engine::Scene* scene = nullptr;
+    return scene;
+}
+
+// Where the bus lives when no scene is bound (tools, tests of single components).
+engine::Scene& PrivateScene() {
+    static engine::Scene scene;
+    return scene;
 }
 
 }  // namespace
 
+EventDispatcher* EventDispatcher::s_instance = nullptr;
+
+EventDispatcher::SceneBinding::SceneBinding(engine::Scene& scene) : previous_(BoundScene()) {
+    BoundScene() = &scene;
+}
+
+EventDispatcher::SceneBinding::~SceneBinding() {
+    BoundScene() = previous_;
+}
+
 EventDispatcher::~EventDispatcher() {
-    ClearAllListener();
+    if (s_instance == this) s_instance = nullptr;
 }
 
 EventDispatcher& EventDispatcher::Instance() {
-    if (!Current()) Current() = std::make_unique<EventDispatcher>();
-    return *Current();
+    if (s_instance != nullptr) return *s_instance;
+    engine::Scene& scene = BoundScene() != nullptr ? *BoundScene() : PrivateScene();
+    EventDispatcher& created = scene.CreateGameObject(kObjectName).AddComponent<EventDispatcher>();
+    s_instance = &created;  // also when the scene is not live and Awake did not run
+    return created;
 }
 
 bool EventDispatcher::HasInstance() {
-    return Current() != nullptr;
+    return s_instance != nullptr;
 }
 
 void EventDispatcher::DestroyInstance() {
-    Current().reset();
+    EventDispatcher* current = s_instance;
+    if (current == nullptr) return;
+    current->ClearAllListener();
+    s_instance = nullptr;
+    engine::Scene& scene = current->scene();
+    scene.Destroy(current->gameObject());
+    // The private scene never runs frames, so nothing else would carry out the destruction.
+    if (&scene == &PrivateScene()) scene.FlushDestroyed();
+}
+
+void EventDispatcher::Awake() {
+    if (s_instance == nullptr) {
+        s_instance = this;
+    } else if (s_instance != this && &s_instance->gameObject() != &gameObject()) {
+        scene().Destroy(gameObject());
+    }
+}
+
+void EventDispatcher::OnDestroy() {
+    if (s_instance != this) return;
+    ClearAllListener();
+    s_instance = nullptr;
 }
 
 void EventDispatcher::RegisterListener(EventID eventID, Callback callback) {

@@ -13,26 +13,58 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "game/core/Callback.h"
 #include "game/core/Enums.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
-class EventDispatcher {
+/// The bus is a component on the scene object "Singleton - EventDispatcher"; one is current at a
+/// time. A second one that wakes while another is current destroys its own object; destroying the
+/// current one clears its registrations, and the next use makes a new, empty bus.
+class EventDispatcher : public engine::ComponentOf<EventDispatcher> {
   public:
-    EventDispatcher() = default;
-    EventDispatcher(const EventDispatcher&) = delete;
-    EventDispatcher& operator=(const EventDispatcher&) = delete;
-    ~EventDispatcher();
+    /// Name of the scene object that `Instance` creates.
+    static constexpr const char* kObjectName = "Singleton - EventDispatcher";
 
-    /// The current bus, created empty when there is none.
+    EventDispatcher() = default;
+    /// A copy made from a template starts with no registrations.
+    EventDispatcher(const EventDispatcher& other) : ComponentOf(other) {}
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+    ~EventDispatcher() override;
+
+    /// The current bus. When there is none, creates the object "Singleton - EventDispatcher" in
+    /// the bound scene (see `SceneBinding`; without one, in a private scene of the bus's own), adds
+    /// a bus to it and makes that current.
     static EventDispatcher& Instance();
     /// True when a current bus exists; never creates one.
     static bool HasInstance();
-    /// Destroys the current bus (its registrations go with it); the next `Instance` makes a new one.
+    /// Ends the current bus at once: its registrations are cleared, there is no current bus, and
+    /// its object is destroyed (at the end of the frame in a live scene). For teardown and tests.
     static void DestroyInstance();
+
+    /// Binds the scene in which `Instance` creates the bus, for the binding's lifetime. Declare it
+    /// after the scene it names, so it is released before that scene goes.
+    class SceneBinding {
+      public:
+        explicit SceneBinding(engine::Scene& scene);
+        SceneBinding(const SceneBinding&) = delete;
+        SceneBinding& operator=(const SceneBinding&) = delete;
+        ~SceneBinding();
+
+      private:
+        engine::Scene* previous_;
+    };
+
+    void Awake() override;
+    void OnDestroy() override;
 
     /// Appends `callback` to the ID's list; the same callback may be registered several times and
     /// then runs once per registration.
@@ -53,6 +85,8 @@ class EventDispatcher {
     std::size_t ListenerCount(EventID eventID) const;
 
   private:
+    static EventDispatcher* s_instance;
+
     // Each entry is replaced, never changed in place, so a post runs the list it started with
     // whatever its callbacks register or remove meanwhile.
     using List = std::shared_ptr<const std::vector<Callback>>;
@@ -62,20 +96,16 @@ class EventDispatcher {
 /// The helpers game components call: each forwards to `EventDispatcher::Instance()`, creating
 /// the bus on first use. The calling component is passed first and not used.
 struct EventDispatcherExtension {
-    template <class Caller>
-    static void RegisterListener(const Caller&, EventID eventID, Callback callback) {
+    static void RegisterListener(const engine::Component&, EventID eventID, Callback callback) {
         EventDispatcher::Instance().RegisterListener(eventID, std::move(callback));
     }
-    template <class Caller>
-    static void PostEvent(const Caller&, EventID eventID, const std::any& param) {
+    static void PostEvent(const engine::Component&, EventID eventID, const std::any& param) {
         EventDispatcher::Instance().PostEvent(eventID, param);
     }
-    template <class Caller>
-    static void PostEvent(const Caller&, EventID eventID) {
+    static void PostEvent(const engine::Component&, EventID eventID) {
         EventDispatcher::Instance().PostEvent(eventID, {});
     }
-    template <class Caller>
-    static void RemoveEvent(const Caller&, EventID eventID, const Callback& callback) {
+    static void RemoveEvent(const engine::Component&, EventID eventID, const Callback& callback) {
         EventDispatcher::Instance().RemoveListener(eventID, callback);
     }
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/core/HealthInfor.h"
 
 namespace game {
@@ -158,39 +160,87 @@ TEST(CallbackTest, EqualWhenTheSameMethodOnTheSameObject) {
     EXPECT_FALSE(Callback(&a, &Listener::OnEvent) == Callback(&a, &Listener::OnOther));
 }
 
+// A component that calls the extension helpers.
+struct Caller : engine::ComponentOf<Caller> {};
+
 class EventDispatcherInstanceTest : public ::testing::Test {
   protected:
+    std::vector<std::string> journal;
+    Listener a{"a", &journal};
+    engine::Scene scene;
+    EventDispatcher::SceneBinding binding{scene};
+    Caller& caller = scene.CreateGameObject("Caller").AddComponent<Caller>();
+
     void SetUp() override { EventDispatcher::DestroyInstance(); }
     void TearDown() override { EventDispatcher::DestroyInstance(); }
 };
 
-TEST_F(EventDispatcherInstanceTest, InstanceIsCreatedOnFirstUseAndHasInstanceNeverCreates) {
+TEST_F(EventDispatcherInstanceTest, InstanceMakesItsSceneObjectOnFirstUseAndHasInstanceNeverDoes) {
     EXPECT_FALSE(EventDispatcher::HasInstance());
-    EXPECT_FALSE(EventDispatcher::HasInstance());
+    EXPECT_EQ(scene.Find("Singleton - EventDispatcher"), nullptr);
     EventDispatcher& first = EventDispatcher::Instance();
     EXPECT_TRUE(EventDispatcher::HasInstance());
     EXPECT_EQ(&first, &EventDispatcher::Instance());
+    engine::GameObject* object = scene.Find("Singleton - EventDispatcher");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetComponent<EventDispatcher>(), &first);
 }
 
-TEST_F(EventDispatcherInstanceTest, DestroyingTheBusDropsRegistrationsAndTheNextUseGetsAnEmptyOne) {
-    std::vector<std::string> journal;
-    Listener a{"a", &journal};
-    EventDispatcherExtension::RegisterListener(a, EventID::OnEndGame, Callback(&a, &Listener::OnEvent));
-    EventDispatcher::DestroyInstance();
+TEST_F(EventDispatcherInstanceTest, ASecondBusPlacedInTheSceneRemovesItsOwnObject) {
+    EventDispatcherExtension::RegisterListener(caller, EventID::OnEndGame, Callback(&a, &Listener::OnEvent));
+    EventDispatcher& first = EventDispatcher::Instance();
+    scene.CreateGameObject("Second bus").AddComponent<EventDispatcher>();
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.Find("Second bus"), nullptr);
+    EXPECT_EQ(&EventDispatcher::Instance(), &first);
+    EventDispatcherExtension::PostEvent(caller, EventID::OnEndGame);
+    EXPECT_EQ(journal, (Journal{"a.OnEvent"}));
+}
+
+TEST_F(EventDispatcherInstanceTest, DestroyingTheCurrentBusClearsItAndTheNextPostMakesAFreshOne) {
+    EventDispatcherExtension::RegisterListener(caller, EventID::OnEndGame, Callback(&a, &Listener::OnEvent));
+    scene.Destroy(*scene.Find("Singleton - EventDispatcher"));
+    scene.FlushDestroyed();
     EXPECT_FALSE(EventDispatcher::HasInstance());
-    EventDispatcherExtension::PostEvent(a, EventID::OnEndGame);
+    EventDispatcherExtension::PostEvent(caller, EventID::OnEndGame);
     EXPECT_TRUE(EventDispatcher::HasInstance());
+    EXPECT_FALSE(EventDispatcher::Instance().HasEntry(EventID::OnEndGame));
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(EventDispatcherInstanceTest, TheBusGoesWithItsScene) {
+    {
+        engine::Scene level;
+        EventDispatcher::SceneBinding levelBinding(level);
+        EventDispatcherExtension::RegisterListener(caller, EventID::OnEndGame,
+                                                   Callback(&a, &Listener::OnEvent));
+        EXPECT_NE(level.Find("Singleton - EventDispatcher"), nullptr);
+    }
+    EXPECT_FALSE(EventDispatcher::HasInstance());
+    // The outer binding applies again.
+    EventDispatcher::Instance();
+    EXPECT_NE(scene.Find("Singleton - EventDispatcher"), nullptr);
+}
+
 TEST_F(EventDispatcherInstanceTest, ExtensionHelpersForwardToTheCurrentBus) {
+    EventDispatcherExtension::RegisterListener(caller, EventID::OnAttackInput,
+                                               Callback(&a, &Listener::OnCommand));
+    EventDispatcherExtension::PostEvent(caller, EventID::OnAttackInput, Command::Attack);
+    EventDispatcherExtension::RemoveEvent(caller, EventID::OnAttackInput, Callback(&a, &Listener::OnCommand));
+    EventDispatcherExtension::PostEvent(caller, EventID::OnAttackInput, Command::Kick);
+    EXPECT_EQ(journal, (Journal{"a.command=4"}));
+}
+
+TEST(EventDispatcherPrivateSceneTest, WithoutABoundSceneTheBusStillWorks) {
+    EventDispatcher::DestroyInstance();
     std::vector<std::string> journal;
     Listener a{"a", &journal};
-    EventDispatcherExtension::RegisterListener(a, EventID::OnAttackInput, Callback(&a, &Listener::OnCommand));
-    EventDispatcherExtension::PostEvent(a, EventID::OnAttackInput, Command::Attack);
-    EventDispatcherExtension::RemoveEvent(a, EventID::OnAttackInput, Callback(&a, &Listener::OnCommand));
-    EventDispatcherExtension::PostEvent(a, EventID::OnAttackInput, Command::Kick);
-    EXPECT_EQ(journal, (Journal{"a.command=4"}));
+    EventDispatcher::Instance().RegisterListener(EventID::OnBuySkin, Callback(&a, &Listener::OnEvent));
+    EventDispatcher::Instance().PostEvent(EventID::OnBuySkin);
+    EventDispatcher::DestroyInstance();
+    EventDispatcher::Instance().PostEvent(EventID::OnBuySkin);
+    EXPECT_EQ(journal, (Journal{"a.OnEvent"}));
+    EventDispatcher::DestroyInstance();
 }
 
 }  // namespace
