@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's command line: which mode to run and its options. New headless modes add a value
-// to `AppMode` and a row to the parser's table.
+// to `AppMode`, their options to `CommandLine` and a branch to `ParseCommandLine`.
 
 #include <string>
 #include <vector>
