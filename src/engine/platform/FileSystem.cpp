@@ -1,0 +1,148 @@
+#include "engine/platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::optional<FileSystem::WriteStep>& ForcedFailure() {
+    static std::optional<FileSystem::WriteStep> step;
+    return step;
+}
+
+// True when the forced failure is at `step`; consumes it and sets errno like a real refusal.
+bool Forced(FileSystem::WriteStep step) {
+    if (ForcedFailure() != step) return false;
+    ForcedFailure().reset();
+    errno = EIO;
+    return true;
+}
+
+std::string Reason() {
+    return std::strerror(errno);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is not a failed write.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> FileSystem::ReadText(const std::string& path, size_t maxBytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Log::Warning("cannot read " + path + ": " + Reason());
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Log::Warning("cannot read " + path + ": not a regular file");
+        ::close(fd);
+        return std::nullopt;
+    }
+    // Read one byte past the bound so a file that grew after fstat is still refused.
+    std::string text;
+    std::vector<char> buffer(64 * 1024);
+    while (true) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Log::Warning("cannot read " + path + ": " + Reason());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer.data(), static_cast<size_t>(n));
+        if (text.size() > maxBytes) {
+            Log::Warning("refused to read " + path + ": longer than " + std::to_string(maxBytes) + " bytes");
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& text) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = Forced(WriteStep::Create) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Log::Error("cannot write " + path + ": temporary file not created: " + Reason());
+        return false;
+    }
+    int openFd = fd;
+    const auto fail = [&](const char* step) {
+        const std::string why = Reason();
+        if (openFd >= 0) ::close(openFd);
+        ::unlink(temp.c_str());
+        Log::Error("cannot write " + path + ": " + step + " failed: " + why + "; the old file is kept");
+        return false;
+    };
+    if (Forced(WriteStep::Write) || !WriteAll(fd, text)) return fail("writing");
+    if (Forced(WriteStep::Sync) || ::fsync(fd) != 0) return fail("flushing");
+    openFd = -1;
+    if (::close(fd) != 0) return fail("closing");
+    if (Forced(WriteStep::Rename) || std::rename(temp.c_str(), path.c_str()) != 0) return fail("renaming");
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+bool FileSystem::MakeDirectories(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (std::filesystem::is_directory(path)) return true;
+    Log::Error("cannot create folder " + path + ": " + (error ? error.message() : "a file is in the way"));
+    return false;
+}
+
+bool FileSystem::Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+std::string FileSystem::MoveAside(const std::string& path) {
+    const std::string aside = path + ".corrupt";
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        Log::Error("cannot move damaged " + path + " aside to " + aside + ": " + Reason());
+        return "";
+    }
+    Log::Warning("moved damaged " + path + " aside to " + aside);
+    return aside;
+}
+
+void FileSystem::FailNextWriteForTests(std::optional<WriteStep> step) {
+    ForcedFailure() = step;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The player's persistent integers and texts, one SQLite row per key. Every setter is its own
+/// committed statement (WAL journal), so a crash keeps each key at its old or its new value.
+///
+/// A key holds one kind at a time: setting it as the other kind replaces it. Reading an integer
+/// key as a text (or a text key as an integer) gives the caller's default and a log warning
+/// naming the store and the key; it never converts. A damaged file is moved aside as
+/// `<file>.corrupt` (its -wal and -shm too) with a log line and a fresh store takes its place.
+/// Main thread only.
+class KeyValueStore {
+  public:
+    KeyValueStore() = default;
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    /// Opens (creating when missing) the store file at `path`, closing any store open before;
+    /// ":memory:" opens one that lives only as long as this object. False, with a log line, when
+    /// the file cannot be opened even fresh; the store is then closed and every read gives its
+    /// default and every write returns false.
+    bool Open(const std::string& path);
+    /// Closes the store; its contents are all on disk already.
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    /// The file this store was opened on.
+    const std::string& Path() const { return path_; }
+
+    /// The integer under `key`, or `defaultValue` when the key is absent or holds a text.
+    int GetInt(std::string_view key, int defaultValue = 0);
+    /// Stores `value` under `key` at once. False (with a log line) when the write failed.
+    bool SetInt(std::string_view key, int value);
+    /// The text under `key`, or `defaultValue` when the key is absent or holds an integer.
+    std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    /// Stores `value` under `key` at once. False (with a log line) when the write failed.
+    bool SetString(std::string_view key, std::string_view value);
+    /// True when `key` holds a value of either kind.
+    bool HasKey(std::string_view key);
+    /// Removes `key` (absent keys are fine). False when the write failed.
+    bool DeleteKey(std::string_view key);
+    /// Removes every key. False when the write failed.
+    bool DeleteAll();
+
+    /// The process-wide store the game uses, opened on first use on
+    /// `Application::DataFolder()/progress.db` (in memory only, with a log line, when that fails).
+    static KeyValueStore& Shared();
+    /// Replaces the process-wide store (tests); nullptr makes the next `Shared()` open the default.
+    static void SetShared(std::unique_ptr<KeyValueStore> store);
+
+  private:
+    enum Statement { kGet, kSet, kHas, kDelete, kDeleteAll, kStatementCount };
+    enum class OpenResult { Ok, Damaged, Failed };
+
+    OpenResult OpenFile(std::string& error);
+    bool StartFresh(const std::string& why);
+    // Runs one cached statement to completion; a damaged store is replaced by a fresh one and the
+    // statement run again once. `bind` binds the parameters after the key, `read` sees each row;
+    // `verb` names the action in log lines.
+    template <class Bind, class Read>
+    bool Run(Statement which, std::string_view key, const char* verb, Bind bind, Read read);
+
+    sqlite3* db_ = nullptr;
+    std::array<sqlite3_stmt*, kStatementCount> statements_{};
+    std::string path_;
+};
+
+}  // namespace engine
