@@ -8,6 +8,10 @@
 #include "engine/scene/Time.h"
 
 namespace engine {
+namespace {
+// Frame times are summed in floating point; a clip of exactly n frames must end on frame n.
+constexpr float kEndEpsilon = 1e-4f;
+}  // namespace
 
 bool ClipPlayer::AddClip(UiClip clip) {
     if (!std::isfinite(clip.duration) || clip.duration <= 0) {
@@ -38,7 +42,8 @@ const std::string& ClipPlayer::clipName() const {
 }
 
 bool ClipPlayer::Play(std::string_view name) {
-    const auto it = std::find_if(clips_.begin(), clips_.end(), [name](const UiClip& c) { return c.name == name; });
+    const auto it =
+        std::find_if(clips_.begin(), clips_.end(), [name](const UiClip& c) { return c.name == name; });
     if (it == clips_.end()) {
         Log::Warning("clip '" + std::string(name) + "' not found on '" + gameObject().name() + "'");
         return false;
@@ -54,7 +59,7 @@ void ClipPlayer::Update() {
     if (!playing_) return;
     const UiClip& clip = clips_[static_cast<size_t>(current_)];
     time_ += useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-    if (time_ < clip.duration) {
+    if (time_ + kEndEpsilon < clip.duration) {
         clip.Apply(gameObject(), time_);
         return;
     }

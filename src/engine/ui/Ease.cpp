@@ -25,10 +25,10 @@ float EaseValue(Ease ease, float t) {
 
 std::optional<Ease> EaseFromName(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, Ease>, 5> kNames{{{"linear", Ease::Linear},
-                                                                             {"easeIn", Ease::EaseIn},
-                                                                             {"easeOut", Ease::EaseOut},
-                                                                             {"easeInOut", Ease::EaseInOut},
-                                                                             {"step", Ease::Step}}};
+                                                                              {"easeIn", Ease::EaseIn},
+                                                                              {"easeOut", Ease::EaseOut},
+                                                                              {"easeInOut", Ease::EaseInOut},
+                                                                              {"step", Ease::Step}}};
     for (const auto& [n, ease] : kNames)
         if (n == name) return ease;
     return std::nullopt;

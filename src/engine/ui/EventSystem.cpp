@@ -60,7 +60,8 @@ Component* EventSystem::FindHandler(GameObject* from, Take take) const {
     for (GameObject* object = from; object != nullptr; object = object->parent()) {
         for (const auto& component : object->components()) {
             auto* handler = dynamic_cast<PointerHandler*>(component.get());
-            if (handler != nullptr && component->isActiveAndEnabled() && take(*handler)) return component.get();
+            if (handler != nullptr && component->isActiveAndEnabled() && take(*handler))
+                return component.get();
         }
     }
     return nullptr;
@@ -128,8 +129,8 @@ GameObject* EventSystem::currentSelectedGameObject() const {
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
-    selected_ = (object != nullptr && !object->components().empty()) ? object->components().front().get()
-                                                                       : nullptr;
+    selected_ =
+        (object != nullptr && !object->components().empty()) ? object->components().front().get() : nullptr;
 }
 
 }  // namespace engine

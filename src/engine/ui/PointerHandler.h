@@ -8,9 +8,9 @@ class GameObject;
 
 /// One pointer event, in canvas pixels (origin top-left, y down).
 struct PointerEvent {
-    Vector2 position{};       // where the pointer is now
-    Vector2 pressPosition{};  // where it went down
-    Vector2 delta{};          // movement since the last event of this press
+    Vector2 position{};         // where the pointer is now
+    Vector2 pressPosition{};    // where it went down
+    Vector2 delta{};            // movement since the last event of this press
     GameObject* hit = nullptr;  // the raycast target under `position`, or null
 };
 

@@ -22,9 +22,8 @@ WidgetLayout RectTransform::LayoutIn(const WidgetLayout& parent) const {
     const Vector2 size{std::max(0.0f, (anchorMax.x - anchorMin.x) * parent.size.x + sizeDelta.x),
                        std::max(0.0f, (anchorMax.y - anchorMin.y) * parent.size.y + sizeDelta.y)};
     // The pivot point in the parent's frame.
-    const Vector2 anchorPoint{
-        (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * parent.size.x,
-        (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * parent.size.y};
+    const Vector2 anchorPoint{(anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * parent.size.x,
+                              (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * parent.size.y};
     const Vector2 pivotInParent = anchorPoint + anchoredPosition + offset;
     // Own frame: local point q maps to pivotInParent + scale * (q - pivot * size) in the parent.
     const Vector2 localOrigin{pivotInParent.x - scale.x * pivot.x * size.x,

@@ -14,14 +14,17 @@
 namespace engine {
 namespace {
 
+// Frame times are summed in floating point; a tween of exactly n frames must end on frame n.
+constexpr float kEndEpsilon = 1e-4f;
+
 Routine ValueTween(float from, float to, float seconds, std::function<void(float)> setter, Ease ease,
                    std::function<void()> onComplete) {
     setter(from);
-    for (float elapsed = 0; elapsed < seconds;) {
+    for (float elapsed = 0; elapsed + kEndEpsilon < seconds;) {
         co_await NextFrame();
         elapsed += Time::unscaledDeltaTime();
-        const float t = seconds > 0 ? elapsed / seconds : 1;
-        setter(t >= 1 ? to : from + (to - from) * EaseValue(ease, t));
+        const bool done = elapsed + kEndEpsilon >= seconds;
+        setter(done ? to : from + (to - from) * EaseValue(ease, elapsed / seconds));
     }
     if (seconds <= 0) setter(to);
     if (onComplete) onComplete();
@@ -39,7 +42,8 @@ ScheduleId Tween::To(Component& owner, float from, float to, float seconds, std:
         Log::Warning("tween of '" + owner.gameObject().name() + "': non-finite duration; it ends at once");
         seconds = 0;
     }
-    return owner.StartCoroutine(ValueTween(from, to, seconds, std::move(setter), ease, std::move(onComplete)));
+    return owner.StartCoroutine(
+        ValueTween(from, to, seconds, std::move(setter), ease, std::move(onComplete)));
 }
 
 void Tween::Kill(Component& owner, ScheduleId id) {

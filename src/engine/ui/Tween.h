@@ -20,8 +20,9 @@ class Tween {
     /// once, then an eased value once a frame, and exactly `to` at the end, after which
     /// `onComplete` (if any) runs. Stops, without completing, when the owner's object goes
     /// inactive. Returns 0 when it could not start (inactive owner) or finished at once (`seconds` <= 0).
-    static ScheduleId To(Component& owner, float from, float to, float seconds, std::function<void(float)> setter,
-                         Ease ease = Ease::Linear, std::function<void()> onComplete = {});
+    static ScheduleId To(Component& owner, float from, float to, float seconds,
+                         std::function<void(float)> setter, Ease ease = Ease::Linear,
+                         std::function<void()> onComplete = {});
     /// Cancels a delayed call or value tween; no completion runs.
     static void Kill(Component& owner, ScheduleId id);
 };

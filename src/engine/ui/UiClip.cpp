@@ -67,7 +67,8 @@ std::optional<UiClip> ToClip(const ClipRecord& record, const std::string& at, js
             if (!ease) faults.Add(keyAt + ".ease", "'" + kr.ease + "' is not a known ease");
             if (kr.time < 0 || kr.time > record.duration)
                 faults.Add(keyAt + ".time", "must lie within the clip's duration");
-            if (k > 0 && kr.time < tr.keys[k - 1].time) faults.Add(keyAt + ".time", "is before the key before it");
+            if (k > 0 && kr.time < tr.keys[k - 1].time)
+                faults.Add(keyAt + ".time", "is before the key before it");
             track.keys.push_back({kr.time, kr.value, ease.value_or(Ease::Linear)});
         }
         clip.tracks.push_back(std::move(track));

@@ -20,8 +20,8 @@ class UiDrawTarget {
     virtual void DrawImage(const CanvasRect& rect, const CanvasRect& visible, std::string_view sprite,
                            const UiColour& colour) = 0;
     /// One line of text in `rect`, vertically centred; `fontSize` in canvas pixels.
-    virtual void DrawText(const CanvasRect& rect, std::string_view text, float fontSize, const UiColour& colour,
-                          Text::Alignment alignment) = 0;
+    virtual void DrawText(const CanvasRect& rect, std::string_view text, float fontSize,
+                          const UiColour& colour, Text::Alignment alignment) = 0;
     /// Drawing up to the matching PopClip is clipped to `rect`, inside any clip already pushed.
     virtual void PushClip(const CanvasRect& rect) = 0;
     virtual void PopClip() = 0;

@@ -45,7 +45,8 @@ void UiRenderer::Draw(const Canvas& canvas, UiDrawTarget& target) {
 
 void UiRenderer::DrawScene(const Scene& scene, UiDrawTarget& target) {
     DrawVisitor visitor(target);
-    for (const Canvas* canvas : CanvasWalker::CanvasesInDrawOrder(scene)) CanvasWalker::Walk(*canvas, visitor);
+    for (const Canvas* canvas : CanvasWalker::CanvasesInDrawOrder(scene))
+        CanvasWalker::Walk(*canvas, visitor);
 }
 
 }  // namespace engine

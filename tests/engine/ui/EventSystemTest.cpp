@@ -51,12 +51,12 @@ TEST(EventSystem, RaycastTakesTheTopmostActiveTarget) {
         Vector2 point;
         const char* expected;
     } cases[] = {
-        {{150, 150}, "button"},     // under a label that is no raycast target
-        {{50, 50}, "backdrop"},     // nothing else there; inactive panel and disabled image skipped
-        {{1050, 50}, "masked"},     // inside the mask
-        {{1200, 50}, "backdrop"},   // the masked child's part outside the mask
-        {{299, 199}, "button"},     // last pixel inside
-        {{300, 150}, "backdrop"},   // right edge belongs to the next rect
+        {{150, 150}, "button"},    // under a label that is no raycast target
+        {{50, 50}, "backdrop"},    // nothing else there; inactive panel and disabled image skipped
+        {{1050, 50}, "masked"},    // inside the mask
+        {{1200, 50}, "backdrop"},  // the masked child's part outside the mask
+        {{299, 199}, "button"},    // last pixel inside
+        {{300, 150}, "backdrop"},  // right edge belongs to the next rect
     };
     for (const auto& c : cases) {
         GameObject* hit = ui.events.Raycast(c.point);
@@ -144,7 +144,9 @@ TEST(Button, DragTakenByAScrollViewCancelsTheClick) {
     events.PointerMove({40, 100});
     EXPECT_FALSE(item.GetComponent<Button>()->isPressed());
     EXPECT_TRUE(scroll.isDragging());
-    const auto contentX = [&content] { return content.GetComponent<engine::RectTransform>()->canvasRect().x; };
+    const auto contentX = [&content] {
+        return content.GetComponent<engine::RectTransform>()->canvasRect().x;
+    };
     EXPECT_FLOAT_EQ(contentX(), -55) << "the move that starts the drag moves the content";
     events.PointerMove({200, 100});
     EXPECT_FLOAT_EQ(contentX(), 0) << "held at the start edge";

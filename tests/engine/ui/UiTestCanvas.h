@@ -22,7 +22,8 @@ struct UiTestCanvas {
     ~UiTestCanvas() { engine::Time::Reset(); }
 
     /// A widget whose rect, in its parent's frame, is `r` (top-left anchored, pivot top-left).
-    engine::GameObject& Widget(const std::string& name, engine::CanvasRect r, engine::GameObject* parent = nullptr) {
+    engine::GameObject& Widget(const std::string& name, engine::CanvasRect r,
+                               engine::GameObject* parent = nullptr) {
         engine::GameObject& o = scene.CreateGameObject(name, parent != nullptr ? parent : &root);
         auto& rect = o.AddComponent<engine::RectTransform>();
         rect.SetAnchor({0, 0});
