@@ -1,0 +1,48 @@
+#pragma once
+
+// The opponent's choice of what to do next, as plain functions of what it sees: which weighted
+// table applies at a distance and after the last exchange, and which command sequence to play.
+
+#include <vector>
+
+#include "engine/platform/Random.h"
+#include "game/core/DistanceData.h"
+#include "game/core/EnemyAIData.h"
+#include "game/core/Enums.h"
+
+namespace game {
+
+/// How the opponent's last exchange went (its own skill-state flags); a decision clears
+/// `isLastGetHit` when it reacts to it.
+struct LastExchange {
+    bool isLastGetHit = false;
+    bool isLastATHit = false;
+    bool isLastATMiss = false;
+    bool isLastATBlock = false;
+};
+
+/// Commands forced on the next play step instead of a table pick.
+struct ForcedCommands {
+    bool isNextBlock = false;
+    bool isNextBW = false;
+    bool isIdle = false;
+};
+
+/// What the opponent watches of the other fighter.
+struct WatchedFighter {
+    bool isAttack = false;    ///< a strike window is open
+    bool isFallOver = false;  ///< knocked down
+};
+
+/// The table for distance `d` (world units), or null when the decision is a forced command only
+/// and the previous table stays. Far bands pick by distance alone; the middle band reacts to the
+/// last exchange, then to the watched fighter; the close band reacts to the watched fighter only.
+const AiData* ChooseTable(float d, const DistanceInfor& ranges, const EnemyAIData& tables, LastExchange& last,
+                          ForcedCommands& forced, WatchedFighter watched, engine::Random& random);
+
+/// The sequence to play: a forced command (consumed), else a weighted pick from `table` (the
+/// first entry whose running sum of rates reaches a uniform draw in [0, 1]; the last entry when
+/// rounding leaves the sum just short of the draw). Empty when `table` is null or empty.
+std::vector<Command> PickSequence(ForcedCommands& forced, const AiData* table, engine::Random& random);
+
+}  // namespace game
