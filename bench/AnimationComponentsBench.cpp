@@ -21,13 +21,6 @@ using engine::json::Json;
 constexpr int kBones = 20;
 constexpr int kFollowers = 10;
 
-// Appended rather than `"b" + std::to_string(i)`, which trips a false -Wrestrict in GCC 12 at -O3.
-std::string Numbered(const char* prefix, int i) {
-    std::string name = prefix;
-    name += std::to_string(i);
-    return name;
-}
-
 // A root with two chains of bones (spine-and-arm, leg), each keyed five times in a 1 s loop with an
 // event, and a box on every bone.
 std::shared_ptr<const engine::SkeletonData> Fighter() {
@@ -35,9 +28,9 @@ std::shared_ptr<const engine::SkeletonData> Fighter() {
     Json attachments = Json::array();
     Json timelines = Json::array();
     for (int i = 0; i < kBones; ++i) {
-        const std::string name = Numbered("b", i);
+        const std::string name = "b" + std::to_string(i);
         Json bone = {{"name", name}, {"x", 0.25}, {"rotation", 7 * (i % 4)}, {"length", 0.25}};
-        if (i > 0) bone["parent"] = i == kBones / 2 ? "b0" : Numbered("b", i - 1);
+        if (i > 0) bone["parent"] = i == kBones / 2 ? "b0" : "b" + std::to_string(i - 1);
         doc["bones"].push_back(bone);
         doc["slots"].push_back({{"name", name}, {"bone", name}, {"attachment", name}});
         attachments.push_back({{"slot", name},
@@ -85,8 +78,8 @@ void BM_FighterAnimationFrame(benchmark::State& state) {
         listener.onEvent = [&events](engine::TrackEntry&, const engine::EventKey&) { ++events; };
         fighter.GetComponent<engine::SkeletonAnimation>()->AddListener(std::move(listener));
         for (int i = 0; i < kFollowers; ++i) {
-            lastZone = &scene.CreateGameObject(Numbered("zone", i), &fighter);
-            lastZone->AddComponent<engine::BoneFollower>(Numbered("b", 2 * i));
+            lastZone = &scene.CreateGameObject("zone" + std::to_string(i), &fighter);
+            lastZone->AddComponent<engine::BoneFollower>("b" + std::to_string(2 * i));
         }
     }
     for (auto _ : state) {
