@@ -84,6 +84,22 @@ TEST_F(AnimatorTest, ObserversSeeTheStartedEntry) {
     EXPECT_EQ(seen, "blade_idle");
 }
 
+// Destroying the skeleton's object unbinds the animator; it finds a new skeleton at the next entry.
+TEST_F(AnimatorTest, SurvivesItsSkeletonBeingDestroyed) {
+    GameObject& fighter = MakeFighter("player", /*skeletonOnChild=*/true);
+    Animator& animator = AnimatorOf(fighter);
+    Frames(1);
+    scene_.Destroy(*fighter.FindChild("Skeleton"));
+    Frames(1);
+    EXPECT_EQ(animator.skeletonAnimation(), nullptr);
+    SkeletonAnimation& replacement =
+        scene_.CreateGameObject("Skeleton2", &fighter).AddComponent<SkeletonAnimation>(data_);
+    animator.SetTrigger("NormalAttack");
+    Frames(1);
+    EXPECT_EQ(animator.skeletonAnimation(), &replacement);
+    EXPECT_EQ(replacement.state().GetCurrent(0)->AnimationName(), "blade_normal");
+}
+
 TEST_F(AnimatorTest, RefusesANullAssetAndBadMultipliers) {
     GameObject& fighter = MakeFighter("player");
     Animator& animator = AnimatorOf(fighter);

@@ -55,6 +55,25 @@ TEST_F(SkeletonAnimationTest, ClearStateKeepsCallbacks) {
     EXPECT_EQ(log, (std::vector<std::string>{"start:blade_idle", "start:blade_idle"}));
 }
 
+// An opponent's set-up may run from inside an animation callback: the old state finishes its update
+// safely and the new one plays from the next frame.
+TEST_F(SkeletonAnimationTest, ReinitialisingFromACallbackIsSafe) {
+    GameObject& fighter = MakeFighter("enemy");
+    SkeletonAnimation& skeleton = SkeletonOf(fighter);
+    auto other = SkeletonJson::Load(test::kFighterSkeleton, "enemy3.json");
+    AnimationStateListener listener;
+    listener.onStart = [&](TrackEntry&) { skeleton.SetSkeletonData(other); };
+    skeleton.AddListener(std::move(listener));
+    std::vector<std::string> log;
+    skeleton.AddListener(Recorder(log));  // attached to the old state: told of that start, then gone
+    Frames(1);
+    EXPECT_EQ(&skeleton.skeleton().Data(), other.get());
+    AnimatorOf(fighter).SetTrigger("NormalAttack");
+    Frames(2);
+    EXPECT_EQ(skeleton.state().GetCurrent(0)->AnimationName(), "blade_normal");
+    EXPECT_EQ(log, (std::vector<std::string>{"start:blade_idle"}));
+}
+
 TEST_F(SkeletonAnimationTest, RefusesNullDataAndBadTimeScales) {
     GameObject& fighter = MakeFighter("player");
     SkeletonAnimation& skeleton = SkeletonOf(fighter);
