@@ -67,14 +67,18 @@ std::vector<Command> PickSequence(ForcedCommands& forced, const AiData* table, e
         return {Command::Idle};
     }
     if (table == nullptr) return {};
-    const float x = random.Value();
+    return WeightedPick(*table, random.Value());
+}
+
+const std::vector<Command>& WeightedPick(const AiData& table, float x) {
+    static const std::vector<Command> none;
     float sum = 0;
-    for (const ControlData& entry : table->data) {
+    for (const ControlData& entry : table.data) {
         sum += entry.rate;
         if (x <= sum) return entry.coms;
     }
     // Rates that add up to 1 may fall a rounding step short of a draw of exactly 1.
-    return table->data.empty() ? std::vector<Command>{} : table->data.back().coms;
+    return table.data.empty() ? none : table.data.back().coms;
 }
 
 }  // namespace game

@@ -40,9 +40,12 @@ struct WatchedFighter {
 const AiData* ChooseTable(float d, const DistanceInfor& ranges, const EnemyAIData& tables, LastExchange& last,
                           ForcedCommands& forced, WatchedFighter watched, engine::Random& random);
 
-/// The sequence to play: a forced command (consumed), else a weighted pick from `table` (the
-/// first entry whose running sum of rates reaches a uniform draw in [0, 1]; the last entry when
-/// rounding leaves the sum just short of the draw). Empty when `table` is null or empty.
+/// The sequence to play: a forced command (consumed), else `WeightedPick` of `table` with a
+/// uniform draw. Empty when `table` is null or empty.
 std::vector<Command> PickSequence(ForcedCommands& forced, const AiData* table, engine::Random& random);
+
+/// The entry of `table` that draw `x` (in [0, 1]) selects: the first whose running sum of rates
+/// is at least `x`, the last one when rounding leaves the sum short. Empty for an empty table.
+const std::vector<Command>& WeightedPick(const AiData& table, float x);
 
 }  // namespace game

@@ -25,13 +25,13 @@ class GetCommandInput : public engine::ComponentOf<GetCommandInput> {
   public:
     /// The buffer (`coms`) with its buffering time `timeInCombo` and countdown `timeInComboCount`.
     CommandBuffer buffer;
-    SkillState* skillState = nullptr;       ///< found at Start on the same object
+    SkillState* skillState = nullptr;        ///< found at Start on the same object
     PlayerController* controller = nullptr;  ///< found at Start on the same object
     engine::GameObject* enemy = nullptr;     ///< the opponent, faced every frame (not owned)
     bool isPointerDown = false;              ///< a direction is held (joystick or direction button)
     bool isNextAnim = false;                 ///< a buffer was just played
-    Command lastInput = Command::None;        ///< last joystick direction as seen facing right
-    Command lastATInput = Command::None;      ///< last attack button held
+    Command lastInput = Command::None;       ///< last joystick direction as seen facing right
+    Command lastATInput = Command::None;     ///< last attack button held
     bool isTest = false;                     ///< no opponent lookup and no facing
     /// What is polled every frame (not owned; null polls nothing, the bus events still work).
     const InputSource* source = nullptr;

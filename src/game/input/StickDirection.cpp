@@ -34,13 +34,20 @@ std::optional<Command> StickCommand(float horizontal, float vertical) {
 
 std::optional<Command> MirrorCommand(Command command) {
     switch (command) {
-        case Command::Up: return Command::Up;
-        case Command::Block: return Command::Block;
-        case Command::Forward: return Command::BackWard;
-        case Command::BackWard: return Command::Forward;
-        case Command::UpForward: return Command::UpBackward;
-        case Command::UpBackward: return Command::UpForward;
-        default: return std::nullopt;
+        case Command::Up:
+            return Command::Up;
+        case Command::Block:
+            return Command::Block;
+        case Command::Forward:
+            return Command::BackWard;
+        case Command::BackWard:
+            return Command::Forward;
+        case Command::UpForward:
+            return Command::UpBackward;
+        case Command::UpBackward:
+            return Command::UpForward;
+        default:
+            return std::nullopt;
     }
 }
 
