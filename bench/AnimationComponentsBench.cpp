@@ -21,7 +21,7 @@ using engine::json::Json;
 constexpr int kBones = 20;
 constexpr int kFollowers = 10;
 
-// A root with two chains of bones (spine-and-arm, leg), each keyed five times in a 1 s loop with an
+// A root with two chains of ten bones (torso and arm, leg), each keyed five times in a 1 s loop with an
 // event, and a box on every bone.
 std::shared_ptr<const engine::SkeletonData> Fighter() {
     Json doc = {{"bones", Json::array()}, {"slots", Json::array()}, {"skins", Json::array()}};
