@@ -62,14 +62,17 @@ double TierCost(int tier) {
     return kTopTierCost * (0.02 + 0.98 * std::pow(tier / double(kTiers - 1), 1.6));
 }
 
-// Level 1 gives half of level 10, and every level adds the same step.
-std::vector<int32_t> PerLevel(int top, int tier) {
+// Level 1 gives half of level 10, and every level adds the same step. A paid upgrade must show:
+// where rounding would leave two levels equal, the later one gets one more (`strict`). The ring's
+// critical chance is the exception, since its critical damage already rises at every level.
+std::vector<int32_t> PerLevel(int top, int tier, bool strict) {
     std::vector<int32_t> values;
     if (top == 0) return values;
     for (int level = 1; level <= game::ItemRules::MAX_LEVEL; ++level) {
         const double share = 0.5 + 0.5 * (level - 1) / double(game::ItemRules::MAX_LEVEL - 1);
-        values.push_back(
-            std::max<int32_t>(1, static_cast<int32_t>(std::lround(top * TierPower(tier) * share))));
+        int32_t value = std::max<int32_t>(1, static_cast<int32_t>(std::lround(top * TierPower(tier) * share)));
+        if (strict && !values.empty()) value = std::max(value, values.back() + 1);
+        values.push_back(value);
     }
     return values;
 }
@@ -97,10 +100,10 @@ Item MakeItem(const SlotStyle& slot, int block, int tier) {
     item.upgradeCost = Prices(TierCost(tier) * slot.priceWeight);
     item.type = slot.type;
     item.conditionUnlock = tier * kLevelsPerTier;
-    item.upgradeCritRate = PerLevel(slot.topCritRate, tier);
-    item.upgradeCritDamage = PerLevel(slot.topCritDamage, tier);
-    item.upgradeHealth = PerLevel(slot.topHealth, tier);
-    item.upgradeAttack = PerLevel(slot.topAttack, tier);
+    item.upgradeCritRate = PerLevel(slot.topCritRate, tier, false);
+    item.upgradeCritDamage = PerLevel(slot.topCritDamage, tier, true);
+    item.upgradeHealth = PerLevel(slot.topHealth, tier, true);
+    item.upgradeAttack = PerLevel(slot.topAttack, tier, true);
     return item;
 }
 
