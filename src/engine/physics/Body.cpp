@@ -1,0 +1,173 @@
+#include "engine/physics/Body.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+
+bool Finite(std::initializer_list<float> values) {
+    for (float v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+/// Why a collider definition is refused, or null when it is sound.
+const char* ColliderDefFault(const ColliderDef& def, const PhysicsLayers& layers) {
+    if (!Finite({def.size.x, def.size.y, def.radius, def.offset.x, def.offset.y, def.friction, def.density}))
+        return "a non-finite number";
+    if (def.shape == ShapeType::Box && (def.size.x <= 0 || def.size.y <= 0)) return "a box size not above 0";
+    if (def.shape == ShapeType::Circle && def.radius <= 0) return "a circle radius not above 0";
+    if (def.friction < 0 || def.density < 0) return "a negative friction or density";
+    if (!layers.IsValid(def.layer)) return "an unregistered layer";
+    return nullptr;
+}
+
+}  // namespace
+
+Body::Body(PhysicsWorld& world, std::uint32_t id, const BodyDef& def, b2Body* body)
+    : world_(world),
+      id_(id),
+      type_(def.type),
+      group_(def.group),
+      tag_(def.tag),
+      userData_(def.userData),
+      userId_(def.userId),
+      follow_(def.follow),
+      body_(body) {
+    body_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
+}
+
+Body::~Body() = default;
+
+Collider* Body::CreateCollider(const ColliderDef& def) {
+    if (!Accepts("CreateCollider", {})) return nullptr;
+    if (const char* fault = ColliderDefFault(def, world_.Layers())) {
+        Log::Error("Body.CreateCollider: collider \"" + def.tag + "\" refused, it has " + fault + " (body " +
+                   std::to_string(id_) + " \"" + tag_ + "\")");
+        return nullptr;
+    }
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef fixtureDef;
+    if (def.shape == ShapeType::Box) {
+        box.SetAsBox(def.size.x / 2, def.size.y / 2, box2d::ToB2(def.offset), 0);
+        fixtureDef.shape = &box;
+    } else {
+        circle.m_radius = def.radius;
+        circle.m_p = box2d::ToB2(def.offset);
+        fixtureDef.shape = &circle;
+    }
+    fixtureDef.isSensor = def.isTrigger;
+    fixtureDef.friction = def.friction;
+    fixtureDef.density = def.density;
+    b2Fixture* fixture = body_->CreateFixture(&fixtureDef);
+    colliders_.push_back(
+        std::unique_ptr<Collider>(new Collider(*this, world_.NextColliderId(), def, fixture)));
+    return colliders_.back().get();
+}
+
+bool Body::Accepts(const char* operation, std::initializer_list<float> values) const {
+    if (destroyed_) {
+        Log::Warning(std::string("Body.") + operation + ": body " + std::to_string(id_) + " \"" + tag_ +
+                     "\" is destroyed, ignored");
+        return false;
+    }
+    if (!Finite(values)) {
+        Log::Error(std::string("Body.") + operation + ": non-finite value refused (body " +
+                   std::to_string(id_) + " \"" + tag_ + "\")");
+        return false;
+    }
+    return true;
+}
+
+Vector2 Body::Position() const {
+    return box2d::FromB2(body_->GetPosition());
+}
+
+void Body::SetPosition(Vector2 position) {
+    SetTransform(position, Angle());
+}
+
+float Body::Angle() const {
+    return body_->GetAngle();
+}
+
+void Body::SetAngle(float angle) {
+    SetTransform(Position(), angle);
+}
+
+void Body::SetTransform(Vector2 position, float angle) {
+    if (!Accepts("SetTransform", {position.x, position.y, angle})) return;
+    body_->SetTransform(box2d::ToB2(position), angle);
+}
+
+Vector2 Body::Velocity() const {
+    return box2d::FromB2(body_->GetLinearVelocity());
+}
+
+void Body::SetVelocity(Vector2 velocity) {
+    if (!Accepts("SetVelocity", {velocity.x, velocity.y})) return;
+    if (type_ == BodyType::Static) {
+        Log::Warning("Body.SetVelocity: body " + std::to_string(id_) + " \"" + tag_ +
+                     "\" is static, ignored");
+        return;
+    }
+    body_->SetLinearVelocity(box2d::ToB2(velocity));
+}
+
+float Body::GravityScale() const {
+    return body_->GetGravityScale();
+}
+
+void Body::SetGravityScale(float scale) {
+    if (Accepts("SetGravityScale", {scale})) body_->SetGravityScale(scale);
+}
+
+bool Body::IsFixedRotation() const {
+    return body_->IsFixedRotation();
+}
+
+void Body::SetFixedRotation(bool fixed) {
+    if (Accepts("SetFixedRotation", {})) body_->SetFixedRotation(fixed);
+}
+
+bool Body::IsEnabled() const {
+    return body_->IsEnabled();
+}
+
+void Body::SetEnabled(bool enabled) {
+    if (Accepts("SetEnabled", {})) body_->SetEnabled(enabled);
+}
+
+void Body::Follow() {
+    if (destroyed_ || !body_->IsEnabled()) return;
+    if (follow_) {
+        Pose pose = follow_();
+        if (Accepts("follow", {pose.position.x, pose.position.y, pose.angle})) {
+            body_->SetTransform(box2d::ToB2(pose.position), pose.angle);
+            body_->SetLinearVelocity(b2Vec2_zero);
+            body_->SetAngularVelocity(0);
+        }
+    }
+    bool moved = false;
+    for (const auto& collider : colliders_) moved = collider->Follow() || moved;
+    if (moved) RequestPairSearch();  // refreshes the moved shapes' bounds before contacts are found
+}
+
+void Body::RequestPairSearch() {
+    // Box2D looks for new pairs at the start of a step only when a transform was set or a fixture
+    // added; setting the current transform raises that flag so refiltered pairs begin next step.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Vector2.h"
+#include "engine/physics/PhysicsDefs.h"
+
+class b2Fixture;
+
+namespace engine {
+
+class Body;
+class ContactListener;
+
+/// A box or circle shape fixed to a body: a solid collider or a trigger, on one named layer,
+/// with a tag and an owner's pointer and id. Created by `Body::CreateCollider`, owned by its body.
+class Collider {
+  public:
+    Collider(const Collider&) = delete;
+    Collider& operator=(const Collider&) = delete;
+    ~Collider();
+
+    /// Unique in its world, in creation order; contacts are delivered in the order of these ids.
+    std::uint32_t Id() const { return id_; }
+    Body& GetBody() const { return body_; }
+    ShapeType Shape() const { return shape_; }
+    bool IsTrigger() const { return isTrigger_; }
+    /// True once its body was destroyed; the collider then gets no callbacks.
+    bool IsDestroyed() const;
+
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void* UserData() const { return userData_; }
+    void SetUserData(void* data) { userData_ = data; }
+    std::int64_t UserId() const { return userId_; }
+    void SetUserId(std::int64_t id) { userId_ = id; }
+    float Friction() const;
+
+    int Layer() const { return layer_; }
+    /// Moves the collider to a registered layer (refused with a log line otherwise). Contacts the
+    /// new layer forbids end, and contacts it allows begin, during the next step. May be called
+    /// from a contact callback.
+    void SetLayer(int layer);
+    /// Makes the next step re-check this collider's contacts against the layer matrix.
+    void Refilter();
+
+    /// Receives this collider's contacts (not owned; null for none). Called before the body's listener.
+    void SetListener(ContactListener* listener) { listener_ = listener; }
+    ContactListener* Listener() const { return listener_; }
+
+    /// World position of the shape's centre (world units).
+    Vector2 WorldCenter() const;
+
+    /// Called at the start of every step; see `ColliderDef::follow`. Empty to stop following.
+    void SetFollow(std::function<Pose()> source) { follow_ = std::move(source); }
+
+  private:
+    friend class Body;
+    Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture);
+    /// Applies the follow source's pose, if any; true when the shape was moved.
+    bool Follow();
+    /// Places the shape at `offset` and `angle` (radians) in the body's frame.
+    void PlaceShape(Vector2 offset, float angle);
+
+    Body& body_;
+    std::uint32_t id_;
+    ShapeType shape_;
+    bool isTrigger_;
+    Vector2 size_;
+    float radius_;
+    Vector2 offset_;
+    int layer_;
+    std::string tag_;
+    void* userData_;
+    std::int64_t userId_;
+    ContactListener* listener_ = nullptr;
+    std::function<Pose()> follow_;
+    b2Fixture* fixture_;
+};
+
+}  // namespace engine

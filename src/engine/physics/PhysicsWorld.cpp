@@ -1,0 +1,225 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Box2DConvert.h"
+
+namespace engine {
+
+namespace {
+
+Collider* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+/// `value` itself, or `fallback` with a log line naming the body and field when it is not finite.
+float Checked(float value, float fallback, const BodyDef& def, const char* field) {
+    if (std::isfinite(value)) return value;
+    Log::Error("PhysicsWorld.CreateBody: body \"" + def.tag + "\" field " + field + " is not finite, " +
+               std::to_string(fallback) + " used");
+    return fallback;
+}
+
+b2BodyType ToB2(BodyType type) {
+    switch (type) {
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+    }
+    return b2_staticBody;
+}
+
+}  // namespace
+
+/// Box2D's side: records contact begin/end pairs during the step and applies the layer matrix.
+class PhysicsWorld::Bridge : public b2ContactListener, public b2ContactFilter {
+  public:
+    Bridge(ContactTracker& tracker, const PhysicsLayers& layers) : tracker_(tracker), layers_(layers) {}
+
+    void BeginContact(b2Contact* contact) override {
+        tracker_.Begin(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+    }
+    void EndContact(b2Contact* contact) override {
+        tracker_.End(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const Collider& ca = *ColliderOf(a);
+        const Collider& cb = *ColliderOf(b);
+        int group = ca.GetBody().Group();
+        if (group != 0 && group == cb.GetBody().Group()) return false;
+        return layers_.Collides(ca.Layer(), cb.Layer());
+    }
+
+  private:
+    ContactTracker& tracker_;
+    const PhysicsLayers& layers_;
+};
+
+PhysicsWorld::PhysicsWorld(Vector2 gravity)
+    : bridge_(std::make_unique<Bridge>(tracker_, layers_)), world_(std::make_unique<b2World>(b2Vec2_zero)) {
+    SetGravity(gravity);
+    // Followers and game-moved bodies are placed by transform, which does not wake a sleeping
+    // body; with a handful of bodies, never sleeping costs little and keeps contacts exact.
+    world_->SetAllowSleeping(false);
+    world_->SetContactListener(bridge_.get());
+    world_->SetContactFilter(bridge_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
+}
+
+Vector2 PhysicsWorld::Gravity() const {
+    return box2d::FromB2(world_->GetGravity());
+}
+
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+    if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) {
+        Log::Error("PhysicsWorld.SetGravity: non-finite gravity refused");
+        return;
+    }
+    world_->SetGravity(box2d::ToB2(gravity));
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (!layers_.SetCollision(a, b, collide)) return;
+    for (const auto& body : bodies_)
+        for (const auto& collider : body->Colliders())
+            if (collider->Layer() == a || collider->Layer() == b) collider->Refilter();
+}
+
+Body* PhysicsWorld::CreateBody(const BodyDef& def) {
+    b2BodyDef bodyDef;
+    bodyDef.type = ToB2(def.type);
+    bodyDef.position.Set(Checked(def.position.x, 0, def, "position.x"),
+                         Checked(def.position.y, 0, def, "position.y"));
+    bodyDef.angle = Checked(def.angle, 0, def, "angle");
+    bodyDef.linearVelocity.Set(Checked(def.velocity.x, 0, def, "velocity.x"),
+                               Checked(def.velocity.y, 0, def, "velocity.y"));
+    bodyDef.gravityScale = Checked(def.gravityScale, 1, def, "gravityScale");
+    bodyDef.fixedRotation = def.fixedRotation;
+    bodyDef.enabled = def.enabled;
+    b2Body* body = world_->CreateBody(&bodyDef);
+    bodies_.push_back(std::unique_ptr<Body>(new Body(*this, nextBodyId_++, def, body)));
+    return bodies_.back().get();
+}
+
+void PhysicsWorld::DestroyBody(Body* body) {
+    if (body == nullptr || body->destroyed_) return;
+    if (&body->world_ != this) {
+        Log::Error("PhysicsWorld.DestroyBody: body " + std::to_string(body->id_) +
+                   " belongs to another world");
+        return;
+    }
+    body->body_->SetEnabled(false);
+    body->destroyed_ = true;
+    body->freeAfterDelivery_ = deliveries_ + (delivering_ ? 1 : 0);
+    ++pendingFrees_;
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (inStep_) {
+        Log::Error("PhysicsWorld.Step: called during a step or a contact callback, refused");
+        return;
+    }
+    if (!std::isfinite(dt) || dt <= 0) {
+        Log::Error("PhysicsWorld.Step: step of " + std::to_string(dt) +
+                   " s refused, not a positive finite time");
+        return;
+    }
+    inStep_ = true;
+    // By index: a follow source may create bodies.
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Follow();
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    DeliverContacts();
+    inStep_ = false;
+}
+
+void PhysicsWorld::DeliverContacts() {
+    delivering_ = true;
+    for (const ContactTracker::Event& event : tracker_.Collect()) {
+        // A pair whose collider was destroyed by an earlier callback only reports its exit.
+        if (event.phase != ContactTracker::Phase::Exit && (event.a->IsDestroyed() || event.b->IsDestroyed()))
+            continue;
+        Notify(*event.a, *event.b, event);
+        Notify(*event.b, *event.a, event);
+    }
+    delivering_ = false;
+    FreeDestroyed();
+    ++deliveries_;
+}
+
+void PhysicsWorld::Notify(Collider& self, Collider& other, const ContactTracker::Event& event) {
+    using Handler = void (ContactListener::*)(Collider&, Collider&);
+    // [trigger][phase], phases in ContactTracker::Phase order.
+    static constexpr Handler kHandlers[2][3] = {
+        {&ContactListener::OnCollisionExit, &ContactListener::OnCollisionEnter,
+         &ContactListener::OnCollisionStay},
+        {&ContactListener::OnTriggerExit, &ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay},
+    };
+    Handler handler = kHandlers[event.trigger ? 1 : 0][static_cast<int>(event.phase)];
+    ContactListener* own = self.Listener();
+    if (own != nullptr && !self.IsDestroyed()) (own->*handler)(self, other);
+    ContactListener* body = self.GetBody().Listener();
+    if (body != nullptr && body != own && !self.IsDestroyed()) (body->*handler)(self, other);
+}
+
+void PhysicsWorld::FreeDestroyed() {
+    if (pendingFrees_ == 0) return;
+    std::erase_if(bodies_, [this](const std::unique_ptr<Body>& body) {
+        if (!body->destroyed_ || body->freeAfterDelivery_ > deliveries_) return false;
+        world_->DestroyBody(body->body_);
+        --pendingFrees_;
+        return true;
+    });
+}
+
+std::optional<RayHit> PhysicsWorld::RayCast(Vector2 from, Vector2 to, std::uint32_t layerMask,
+                                            bool hitTriggers) const {
+    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y)) {
+        Log::Error("PhysicsWorld.RayCast: non-finite ray refused");
+        return std::nullopt;
+    }
+    if (from == to) return std::nullopt;
+
+    struct Closest : b2RayCastCallback {
+        const PhysicsLayers* layers;
+        std::uint32_t mask;
+        bool triggers;
+        std::optional<RayHit> hit;
+
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            Collider* collider = ColliderOf(fixture);
+            if ((layers->Bit(collider->Layer()) & mask) == 0 || (!triggers && collider->IsTrigger()))
+                return -1;
+            // Equal fractions go to the lower id, so the answer does not depend on tree order.
+            if (!hit || fraction < hit->fraction ||
+                (fraction == hit->fraction && collider->Id() < hit->collider->Id()))
+                hit = RayHit{box2d::FromB2(point), box2d::FromB2(normal), fraction, collider};
+            return fraction;
+        }
+    } closest;
+    closest.layers = &layers_;
+    closest.mask = layerMask;
+    closest.triggers = hitTriggers;
+    world_->RayCast(&closest, box2d::ToB2(from), box2d::ToB2(to));
+    return closest.hit;
+}
+
+}  // namespace engine

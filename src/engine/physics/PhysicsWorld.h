@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsDefs.h"
+#include "engine/physics/PhysicsLayers.h"
+
+class b2World;
+
+namespace engine {
+
+/// The closest collider a ray meets.
+struct RayHit {
+    /// World units.
+    Vector2 point;
+    /// Unit surface normal at `point`, facing the ray's start.
+    Vector2 normal;
+    /// Where on the ray: 0 at `from`, 1 at `to`.
+    float fraction = 0;
+    Collider* collider = nullptr;
+};
+
+/// The 2D physics world over Box2D: bodies and colliders, named layers with a collision matrix,
+/// a fixed step after which trigger and collision contacts are delivered to listeners in a
+/// stable order, and ray casts against a layer mask. Main thread only; it owns every body.
+class PhysicsWorld {
+  public:
+    /// The step the game runs physics at, in seconds.
+    static constexpr float kFixedStep = 1.0f / 60.0f;
+
+    /// `gravity` in world units per second squared.
+    explicit PhysicsWorld(Vector2 gravity = {0, -9.81f});
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vector2 Gravity() const;
+    /// Refused with a log line when not finite.
+    void SetGravity(Vector2 gravity);
+
+    /// Registers a layer (see `PhysicsLayers::Add`): its index, or -1 with a log line.
+    int AddLayer(std::string_view name) { return layers_.Add(name); }
+    /// Index of a registered layer, or -1 with a log line.
+    int LayerIndex(std::string_view name) const { return layers_.Index(name); }
+    /// Mask bits of the named layers, for `RayCast`; unknown names add nothing (with a log line).
+    template <class... Names>
+    std::uint32_t LayerMask(const Names&... names) const {
+        return layers_.MaskOf({std::string_view(names)...});
+    }
+    /// Allows or forbids contacts between two registered layers; contacts change during the next step.
+    void SetLayerCollision(int a, int b, bool collide);
+    const PhysicsLayers& Layers() const { return layers_; }
+
+    /// A new body (owned by the world, valid until the end of the step after `DestroyBody`).
+    /// A non-finite number in the definition is replaced by its default with a log line.
+    Body* CreateBody(const BodyDef& def);
+    /// Disables the body at once (its contacts end: partners get exits after the next step; it
+    /// gets no more callbacks) and frees it after the next step's delivery. Safe in a callback.
+    void DestroyBody(Body* body);
+    /// Bodies not yet freed, destroyed ones included, in creation order.
+    const std::vector<std::unique_ptr<Body>>& Bodies() const { return bodies_; }
+
+    /// One step of `dt` seconds (normally `kFixedStep`): followers take their poses, Box2D steps,
+    /// then contacts are delivered (exits, enters, stays; each by collider ids; each to the
+    /// collider's listener, then its body's). Refused with a log line during a callback or for a
+    /// `dt` that is not a positive finite number.
+    void Step(float dt = kFixedStep);
+
+    /// The closest collider on a layer in `layerMask` crossed by the segment `from`-`to` (world
+    /// units), triggers included unless `hitTriggers` is false. A ray starting inside a shape does
+    /// not hit that shape. Nothing for a zero-length or non-finite segment.
+    std::optional<RayHit> RayCast(Vector2 from, Vector2 to,
+                                  std::uint32_t layerMask = PhysicsLayers::kAllLayers,
+                                  bool hitTriggers = true) const;
+
+  private:
+    friend class Body;
+    class Bridge;
+
+    std::uint32_t NextColliderId() { return nextColliderId_++; }
+    void DeliverContacts();
+    void Notify(Collider& self, Collider& other, const ContactTracker::Event& event);
+    void FreeDestroyed();
+
+    PhysicsLayers layers_;
+    ContactTracker tracker_;
+    std::unique_ptr<Bridge> bridge_;
+    std::unique_ptr<b2World> world_;
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::uint32_t nextBodyId_ = 1;
+    std::uint32_t nextColliderId_ = 1;
+    std::uint64_t deliveries_ = 0;
+    std::size_t pendingFrees_ = 0;
+    bool inStep_ = false;
+    bool delivering_ = false;
+};
+
+}  // namespace engine
