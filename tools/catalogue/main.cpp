@@ -70,7 +70,8 @@ std::vector<int32_t> PerLevel(int top, int tier, bool strict) {
     if (top == 0) return values;
     for (int level = 1; level <= game::ItemRules::MAX_LEVEL; ++level) {
         const double share = 0.5 + 0.5 * (level - 1) / double(game::ItemRules::MAX_LEVEL - 1);
-        int32_t value = std::max<int32_t>(1, static_cast<int32_t>(std::lround(top * TierPower(tier) * share)));
+        int32_t value =
+            std::max<int32_t>(1, static_cast<int32_t>(std::lround(top * TierPower(tier) * share)));
         if (strict && !values.empty()) value = std::max(value, values.back() + 1);
         values.push_back(value);
     }
