@@ -78,8 +78,9 @@ int32_t GetMoney(std::string_view key) {
     return 0;
 }
 
+// A date text, or the key's marker text when it has one ("000", "None").
 bool IsDateOr(const std::string& text, std::string_view marker) {
-    return text == marker || DateText::Read(text).has_value();
+    return (!marker.empty() && text == marker) || DateText::Read(text).has_value();
 }
 
 void SetDate(std::string_view key, const std::string& text, std::string_view marker) {

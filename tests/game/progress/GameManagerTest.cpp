@@ -337,15 +337,17 @@ TEST_F(GameManagerTest, ListAndDateSettersRefuseUnsoundValues) {
     gm.DailyQuestState(std::vector<game::QuestState>(9, game::QuestState::Get));
     gm.Day("yesterday");
     gm.DayBuyVip("");
+    gm.TimeReward("");
     gm.BossInfor(game::PlayerBossLevelData{});
     gm.SetCampaignLevel(game::PlayerCampaignLevelData{});
     EXPECT_EQ(store().GetString(GameManager::STAGE_REWARD_INFOR), stages);
     EXPECT_EQ(store().GetString(GameManager::QUEST_INFOR), quests);
     EXPECT_EQ(gm.Day(), day);
     EXPECT_EQ(gm.DayBuyVip(), "None");
+    EXPECT_EQ(gm.TimeReward(), day);
     EXPECT_EQ(gm.BossInfor().data.size(), 20u);
     EXPECT_EQ(Bytes(CampaignPath()), kFirstCampaign);
-    EXPECT_EQ(Log::Lines().size(), 7u);
+    EXPECT_EQ(Log::Lines().size(), 8u);
 }
 
 TEST_F(GameManagerTest, StageRewardMarksOneStage) {
