@@ -1,0 +1,47 @@
+#include "engine/animation/JsonObjectReader.h"
+
+#include <algorithm>
+
+namespace engine {
+
+JsonObjectReader::JsonObjectReader(const json::Json& j, std::string path, json::ReadErrors& errors)
+    : path_(std::move(path)), errors_(errors) {
+    if (j.is_object())
+        object_ = &j;
+    else
+        errors_.Add(path_, "must be an object");
+}
+
+JsonObjectReader::~JsonObjectReader() {
+    if (object_ == nullptr) return;
+    for (auto it = object_->begin(); it != object_->end(); ++it) {
+        if (std::find(known_.begin(), known_.end(), it.key()) == known_.end())
+            errors_.Add(PathOf(it.key().c_str()), "is not a known field");
+    }
+}
+
+const json::Json* JsonObjectReader::Member(const char* name) {
+    if (object_ == nullptr) return nullptr;
+    known_.emplace_back(name);
+    auto it = object_->find(name);
+    return it == object_->end() ? nullptr : &*it;
+}
+
+const json::Json* JsonObjectReader::Array(const char* name, bool required) {
+    const json::Json* member = Member(name);
+    if (member == nullptr) {
+        if (required && object_ != nullptr) errors_.Add(PathOf(name), "is missing");
+        return nullptr;
+    }
+    if (!member->is_array()) {
+        errors_.Add(PathOf(name), "must be an array");
+        return nullptr;
+    }
+    return member;
+}
+
+std::string JsonObjectReader::PathOf(const char* name) const {
+    return path_.empty() ? std::string(name) : path_ + "." + name;
+}
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/animation/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRadians = std::numbers::pi_v<float> / 180;
+
+std::shared_ptr<const SkeletonData> EmptyData() {
+    static const auto empty =
+        std::make_shared<const SkeletonData>(SkeletonData{"(empty)", {}, {}, {Skin{"default", {}}}, {}});
+    return empty;
+}
+
+}  // namespace
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) {
+    if (data == nullptr) {
+        Log::Error("skeleton: created without skeleton data; it stays empty");
+        data = EmptyData();
+    }
+    data_ = std::move(data);
+    skin_ = &data_->DefaultSkin();
+    SetToSetupPose();
+}
+
+void Skeleton::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    if (data == nullptr) {
+        Log::Error("skeleton " + data_->file + ": refused null skeleton data; the old data stays");
+        return;
+    }
+    data_ = std::move(data);
+    skin_ = &data_->DefaultSkin();
+    SetToSetupPose();
+}
+
+bool Skeleton::SetSkin(std::string_view name) {
+    const Skin* skin = data_->FindSkin(name);
+    if (skin == nullptr) {
+        Log::Warning("skeleton " + data_->file + ": no skin named '" + std::string(name) +
+                     "'; skin unchanged");
+        return false;
+    }
+    skin_ = skin;
+    ResolveAttachments();
+    return true;
+}
+
+void Skeleton::SetScale(float scaleX, float scaleY) {
+    if (!std::isfinite(scaleX) || !std::isfinite(scaleY)) {
+        Log::Warning("skeleton " + data_->file + ": refused a scale that is not a finite number");
+        return;
+    }
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+}
+
+void Skeleton::SetToSetupPose() {
+    SetBonesToSetupPose();
+    ResolveAttachments();
+    UpdateWorldTransform();
+}
+
+void Skeleton::SetBonesToSetupPose() {
+    locals_.resize(data_->bones.size());
+    for (size_t i = 0; i < locals_.size(); ++i) {
+        const BoneData& bone = data_->bones[i];
+        locals_[i] = {bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY};
+    }
+}
+
+void Skeleton::ApplyAnimation(const Animation& animation, float time) {
+    time = std::clamp(time, 0.f, animation.duration);
+    float values[2];
+    for (const Timeline& timeline : animation.timelines) {
+        timeline.Sample(time, values);
+        const BoneData& setup = data_->bones[static_cast<size_t>(timeline.bone)];
+        BoneLocal& local = locals_[static_cast<size_t>(timeline.bone)];
+        switch (timeline.property) {
+            case BoneProperty::Rotate:
+                local.rotation = setup.rotation + values[0];
+                break;
+            case BoneProperty::Translate:
+                local.x = setup.x + values[0];
+                local.y = setup.y + values[1];
+                break;
+            case BoneProperty::Scale:
+                local.scaleX = setup.scaleX * values[0];
+                local.scaleY = setup.scaleY * values[1];
+                break;
+        }
+    }
+}
+
+void Skeleton::UpdateWorldTransform() {
+    const BoneWorld root{flipX_ ? -scaleX_ : scaleX_, 0, 0, scaleY_, rootX_, rootY_};
+    world_.resize(locals_.size());
+    for (size_t i = 0; i < locals_.size(); ++i) {
+        const BoneLocal& l = locals_[i];
+        const int parentIndex = data_->bones[i].parent;
+        const BoneWorld& p = parentIndex < 0 ? root : world_[static_cast<size_t>(parentIndex)];
+        const float cos = std::cos(l.rotation * kRadians);
+        const float sin = std::sin(l.rotation * kRadians);
+        // local = translate(x, y) * rotate * scale; world = parent * local
+        const float la = cos * l.scaleX, lb = -sin * l.scaleY, lc = sin * l.scaleX, ld = cos * l.scaleY;
+        world_[i] = {p.a * la + p.b * lc,
+                     p.a * lb + p.b * ld,
+                     p.c * la + p.d * lc,
+                     p.c * lb + p.d * ld,
+                     p.a * l.x + p.b * l.y + p.worldX,
+                     p.c * l.x + p.d * l.y + p.worldY};
+    }
+}
+
+bool Skeleton::BoneWorldPosition(std::string_view bone, Vector2& out) const {
+    const int index = data_->FindBone(bone);
+    if (index < 0) return false;
+    const BoneWorld& w = world_[static_cast<size_t>(index)];
+    out = {w.worldX, w.worldY};
+    return true;
+}
+
+bool Skeleton::BoneWorldRotation(std::string_view bone, float& out) const {
+    const int index = data_->FindBone(bone);
+    if (index < 0) return false;
+    const BoneWorld& w = world_[static_cast<size_t>(index)];
+    out = std::atan2(w.c, w.a) / kRadians;
+    return true;
+}
+
+void Skeleton::ResolveAttachments() {
+    attachments_.assign(data_->slots.size(), nullptr);
+    for (size_t i = 0; i < attachments_.size(); ++i) {
+        const std::string& name = data_->slots[i].attachment;
+        if (name.empty()) continue;
+        const Attachment* worn = skin_->Find(static_cast<int>(i), name);
+        attachments_[i] = worn != nullptr ? worn : data_->DefaultSkin().Find(static_cast<int>(i), name);
+    }
+}
+
+void Skeleton::CollectDrawShapes(std::vector<DrawShape>& out) const {
+    // Outlines scale with the skeleton's size (geometric mean of the root scale).
+    const float widthScale = std::sqrt(std::abs(scaleX_ * scaleY_));
+    size_t count = 0;
+    for (size_t i = 0; i < attachments_.size(); ++i) {
+        const Attachment* attachment = attachments_[i];
+        if (attachment == nullptr) continue;
+        if (out.size() <= count) out.emplace_back();
+        DrawShape& shape = out[count++];
+        const SlotData& slot = data_->slots[i];
+        const BoneWorld& w = world_[static_cast<size_t>(slot.bone)];
+        shape.slot = &slot;
+        shape.attachment = attachment;
+        shape.points.resize(attachment->points.size());
+        for (size_t k = 0; k < attachment->points.size(); ++k)
+            shape.points[k] = w.Apply(attachment->points[k]);
+        shape.fill = attachment->fill;
+        shape.outline = attachment->outline;
+        shape.outlineWidth = attachment->outlineWidth * widthScale;
+    }
+    out.resize(count);
+}
+
+}  // namespace engine

@@ -1,0 +1,370 @@
+#include "engine/animation/SkeletonJson.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/animation/JsonObjectReader.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+
+namespace engine {
+namespace {
+
+using json::Json;
+using json::ReadErrors;
+
+// Circles are drawn as polygons; this many corners look round at fighter size.
+constexpr int kCircleSegments = 20;
+constexpr float kDefaultOutlineWidth = 0.05f;
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string Indexed(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
+
+bool ParseHexColour(const std::string& text, Rgba& out) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    std::uint8_t channels[4] = {0, 0, 0, 255};
+    for (size_t c = 0; c * 2 + 1 < text.size(); ++c) {
+        int value = 0;
+        for (size_t k = 1 + c * 2; k < 3 + c * 2; ++k) {
+            const char ch = text[k];
+            const int digit = ch >= '0' && ch <= '9'   ? ch - '0'
+                              : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                                       : -1;
+            if (digit < 0) return false;
+            value = value * 16 + digit;
+        }
+        channels[c] = static_cast<std::uint8_t>(value);
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+bool ReadColour(JsonObjectReader& reader, const char* name, bool required, Rgba& out) {
+    std::string text;
+    const bool present = required ? reader.Required(name, text) : reader.Optional(name, text);
+    if (!present) return false;
+    if (ParseHexColour(text, out)) return true;
+    reader.Errors().Add(reader.PathOf(name), "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    return false;
+}
+
+// Reads a name member and checks it is non-empty and not already used by an earlier item.
+template <class T>
+bool ReadUniqueName(JsonObjectReader& reader, const std::vector<T>& earlier, std::string& out) {
+    if (!reader.Required("name", out)) return false;
+    if (out.empty()) {
+        reader.Errors().Add(reader.PathOf("name"), "must not be empty");
+        return false;
+    }
+    for (const T& item : earlier) {
+        if (item.name == out) {
+            reader.Errors().Add(reader.PathOf("name"), "repeats the name " + Quoted(out));
+            return false;
+        }
+    }
+    return true;
+}
+
+class Loader {
+  public:
+    explicit Loader(std::string file) { data_.file = std::move(file); }
+
+    void Read(const Json& root) {
+        JsonObjectReader reader(root, "", errors_);
+        if (const Json* bones = reader.Array("bones", true)) ReadBones(*bones, reader.PathOf("bones"));
+        const Json* slots = reader.Array("slots", true);
+        if (slots != nullptr) ReadSlots(*slots, reader.PathOf("slots"));
+        if (const Json* skins = reader.Array("skins", false)) ReadSkins(*skins, reader.PathOf("skins"));
+        EnsureDefaultSkin();
+        if (slots != nullptr) CheckSlotAttachments(reader.PathOf("slots"));
+        if (const Json* animations = reader.Array("animations", false))
+            ReadAnimations(*animations, reader.PathOf("animations"));
+    }
+
+    ReadErrors& Errors() { return errors_; }
+    SkeletonData& Data() { return data_; }
+
+  private:
+    void ReadBones(const Json& array, const std::string& path) {
+        for (size_t i = 0; i < array.size(); ++i) {
+            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            BoneData bone;
+            ReadUniqueName(reader, data_.bones, bone.name);
+            std::string parent;
+            if (reader.Optional("parent", parent)) {
+                bone.parent = data_.FindBone(parent);
+                if (bone.parent < 0) errors_.Add(reader.PathOf("parent"), UnknownBone(array, parent));
+            }
+            const struct {
+                const char* name;
+                float* field;
+            } numbers[] = {{"x", &bone.x},           {"y", &bone.y},           {"rotation", &bone.rotation},
+                           {"scaleX", &bone.scaleX}, {"scaleY", &bone.scaleY}, {"length", &bone.length}};
+            for (const auto& number : numbers) reader.Optional(number.name, *number.field);
+            data_.bones.push_back(std::move(bone));
+        }
+    }
+
+    // A parent may only name an earlier bone; say so when it names a later one.
+    std::string UnknownBone(const Json& bones, const std::string& name) const {
+        for (const Json& later : bones) {
+            if (later.is_object() && later.value("name", Json()) == name)
+                return "names bone " + Quoted(name) + ", which must come before its children";
+        }
+        return "names unknown bone " + Quoted(name);
+    }
+
+    int ResolveBone(JsonObjectReader& reader, const char* member) {
+        std::string name;
+        if (!reader.Required(member, name)) return -1;
+        const int bone = data_.FindBone(name);
+        if (bone < 0) errors_.Add(reader.PathOf(member), "names unknown bone " + Quoted(name));
+        return bone;
+    }
+
+    void ReadSlots(const Json& array, const std::string& path) {
+        for (size_t i = 0; i < array.size(); ++i) {
+            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            SlotData slot;
+            ReadUniqueName(reader, data_.slots, slot.name);
+            slot.bone = std::max(0, ResolveBone(reader, "bone"));
+            reader.Optional("attachment", slot.attachment);
+            data_.slots.push_back(std::move(slot));
+        }
+    }
+
+    void ReadSkins(const Json& array, const std::string& path) {
+        for (size_t i = 0; i < array.size(); ++i) {
+            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            Skin skin;
+            ReadUniqueName(reader, data_.skins, skin.name);
+            if (const Json* attachments = reader.Array("attachments", true))
+                ReadAttachments(*attachments, reader.PathOf("attachments"), skin);
+            data_.skins.push_back(std::move(skin));
+        }
+    }
+
+    void ReadAttachments(const Json& array, const std::string& path, Skin& skin) {
+        for (size_t i = 0; i < array.size(); ++i) {
+            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            Skin::Entry entry;
+            std::string slotName;
+            if (reader.Required("slot", slotName)) {
+                entry.slot = data_.FindSlot(slotName);
+                if (entry.slot < 0)
+                    errors_.Add(reader.PathOf("slot"), "names unknown slot " + Quoted(slotName));
+            }
+            Attachment& attachment = entry.attachment;
+            if (reader.Required("name", attachment.name) && entry.slot >= 0 &&
+                skin.Find(entry.slot, attachment.name) != nullptr)
+                errors_.Add(reader.PathOf("name"),
+                            "repeats attachment " + Quoted(attachment.name) + " of slot " + Quoted(slotName));
+            ReadShape(reader, attachment);
+            ReadColour(reader, "fill", true, attachment.fill);
+            Rgba outline;
+            if (ReadColour(reader, "outline", false, outline)) {
+                attachment.outline = outline;
+                attachment.outlineWidth = kDefaultOutlineWidth;
+            }
+            if (reader.Optional("outlineWidth", attachment.outlineWidth) && attachment.outlineWidth < 0)
+                errors_.Add(reader.PathOf("outlineWidth"), "must not be negative");
+            skin.entries.push_back(std::move(entry));
+        }
+    }
+
+    void ReadShape(JsonObjectReader& reader, Attachment& attachment) {
+        std::vector<float> polygon, circle;
+        const bool hasPolygon = reader.Member("polygon") != nullptr;
+        const bool hasCircle = reader.Member("circle") != nullptr;
+        if (hasPolygon == hasCircle) {
+            if (hasPolygon)
+                errors_.Add(reader.PathOf("circle"), "must not be given beside polygon");
+            else
+                errors_.Add(reader.PathOf("polygon"), "is missing (give polygon or circle)");
+            return;
+        }
+        if (hasPolygon && reader.Required("polygon", polygon)) {
+            if (polygon.size() < 6 || polygon.size() % 2 != 0) {
+                errors_.Add(reader.PathOf("polygon"), "must hold x, y pairs of at least 3 corners");
+                return;
+            }
+            for (size_t k = 0; k < polygon.size(); k += 2)
+                attachment.points.push_back({polygon[k], polygon[k + 1]});
+        }
+        if (hasCircle && reader.Required("circle", circle)) {
+            if (circle.size() != 3 || !(circle[2] > 0)) {
+                errors_.Add(reader.PathOf("circle"), "must be [cx, cy, radius] with radius > 0");
+                return;
+            }
+            for (int k = 0; k < kCircleSegments; ++k) {
+                const double angle = 2 * std::numbers::pi * k / kCircleSegments;
+                attachment.points.push_back({circle[0] + circle[2] * static_cast<float>(std::cos(angle)),
+                                             circle[1] + circle[2] * static_cast<float>(std::sin(angle))});
+            }
+        }
+    }
+
+    void EnsureDefaultSkin() {
+        auto it = std::find_if(data_.skins.begin(), data_.skins.end(),
+                               [](const Skin& skin) { return skin.name == "default"; });
+        if (it == data_.skins.end()) {
+            data_.skins.insert(data_.skins.begin(), Skin{"default", {}});
+        } else {
+            std::rotate(data_.skins.begin(), it, it + 1);
+        }
+    }
+
+    void CheckSlotAttachments(const std::string& path) {
+        for (size_t i = 0; i < data_.slots.size(); ++i) {
+            const SlotData& slot = data_.slots[i];
+            if (slot.attachment.empty()) continue;
+            const bool found = std::any_of(data_.skins.begin(), data_.skins.end(), [&](const Skin& skin) {
+                return skin.Find(static_cast<int>(i), slot.attachment) != nullptr;
+            });
+            if (!found)
+                errors_.Add(Indexed(path, i) + ".attachment", "names attachment " + Quoted(slot.attachment) +
+                                                                  ", which no skin has for this slot");
+        }
+    }
+
+    void ReadAnimations(const Json& array, const std::string& path) {
+        for (size_t i = 0; i < array.size(); ++i) {
+            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            Animation animation;
+            ReadUniqueName(reader, data_.animations, animation.name);
+            if (reader.Required("duration", animation.duration) && !(animation.duration > 0))
+                errors_.Add(reader.PathOf("duration"), "must be a positive number of seconds");
+            if (const Json* bones = reader.Array("bones", false))
+                ReadBoneTimelines(*bones, reader.PathOf("bones"), animation);
+            if (const Json* events = reader.Array("events", false))
+                ReadEvents(*events, reader.PathOf("events"), animation);
+            data_.animations.push_back(std::move(animation));
+        }
+    }
+
+    void ReadBoneTimelines(const Json& array, const std::string& path, Animation& animation) {
+        static constexpr struct {
+            const char* member;
+            BoneProperty property;
+        } kProperties[] = {{"rotate", BoneProperty::Rotate},
+                           {"translate", BoneProperty::Translate},
+                           {"scale", BoneProperty::Scale}};
+        for (size_t i = 0; i < array.size(); ++i) {
+            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            const int bone = ResolveBone(reader, "bone");
+            for (const auto& entry : kProperties) {
+                const Json* keys = reader.Array(entry.member, false);
+                if (keys == nullptr) continue;
+                const std::string keysPath = reader.PathOf(entry.member);
+                const bool repeated = std::any_of(
+                    animation.timelines.begin(), animation.timelines.end(), [&](const Timeline& t) {
+                        return bone >= 0 && t.bone == bone && t.property == entry.property;
+                    });
+                if (repeated) errors_.Add(keysPath, "repeats a timeline already given for this bone");
+                Timeline timeline;
+                timeline.bone = std::max(0, bone);
+                timeline.property = entry.property;
+                ReadKeys(*keys, keysPath, animation.duration, timeline);
+                if (!timeline.times.empty()) animation.timelines.push_back(std::move(timeline));
+            }
+        }
+    }
+
+    void ReadKeys(const Json& keys, const std::string& path, float duration, Timeline& timeline) {
+        static constexpr struct {
+            const char* name;
+            Curve curve;
+        } kCurves[] = {{"linear", Curve::Linear}, {"stepped", Curve::Stepped}, {"ease", Curve::Ease}};
+        const size_t values = static_cast<size_t>(timeline.ValueCount());
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const Json& key = keys[k];
+            const std::string keyPath = Indexed(path, k);
+            const bool hasCurve = key.is_array() && key.size() == values + 2 && key.back().is_string();
+            if (!key.is_array() || key.size() != values + 1 + (hasCurve ? 1 : 0)) {
+                errors_.Add(keyPath, "must be [time, " + std::string(values == 1 ? "value" : "x, y") +
+                                         "] with an optional curve name");
+                continue;
+            }
+            float numbers[3] = {0, 0, 0};
+            const size_t before = errors_.messages.size();
+            for (size_t n = 0; n <= values; ++n)
+                json::ReadStrict(key[n], numbers[n], errors_, Indexed(keyPath, n));
+            if (errors_.messages.size() != before) continue;
+            Curve curve = Curve::Linear;
+            if (hasCurve) {
+                const auto* found = std::find_if(std::begin(kCurves), std::end(kCurves),
+                                                 [&](const auto& c) { return key.back() == c.name; });
+                if (found == std::end(kCurves)) {
+                    errors_.Add(Indexed(keyPath, values + 1), "must be \"linear\", \"stepped\" or \"ease\"");
+                    continue;
+                }
+                curve = found->curve;
+            }
+            const float time = numbers[0];
+            if (time < 0 || time > duration) {
+                errors_.Add(Indexed(keyPath, 0), "must be a time within the animation's duration");
+                continue;
+            }
+            if (!timeline.times.empty() && !(time > timeline.times.back())) {
+                errors_.Add(Indexed(keyPath, 0), "must be later than the key before it");
+                continue;
+            }
+            timeline.times.push_back(time);
+            timeline.curves.push_back(curve);
+            for (size_t n = 1; n <= values; ++n) timeline.values.push_back(numbers[n]);
+        }
+    }
+
+    void ReadEvents(const Json& array, const std::string& path, Animation& animation) {
+        for (size_t i = 0; i < array.size(); ++i) {
+            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            EventKey event;
+            if (reader.Required("name", event.name) && event.name.empty())
+                errors_.Add(reader.PathOf("name"), "must not be empty");
+            if (reader.Required("time", event.time) && (event.time < 0 || event.time > animation.duration))
+                errors_.Add(reader.PathOf("time"), "must be a time within the animation's duration");
+            animation.events.push_back(std::move(event));
+        }
+        std::stable_sort(animation.events.begin(), animation.events.end(),
+                         [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
+    }
+
+    SkeletonData data_;
+    ReadErrors errors_;
+};
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonJson::Load(std::string_view text, std::string_view file,
+                                                       std::vector<std::string>* errors) {
+    Loader loader{std::string(file)};
+    Json root;
+    std::string parseError;
+    if (json::Parse(text, root, parseError))
+        loader.Read(root);
+    else
+        loader.Errors().Add("", parseError);
+    if (errors != nullptr) errors->clear();
+    if (loader.Errors().Ok()) return std::make_shared<const SkeletonData>(std::move(loader.Data()));
+    for (const std::string& message : loader.Errors().messages) {
+        const std::string line = "skeleton " + std::string(file) + ": " + message;
+        Log::Error(line);
+        if (errors != nullptr) errors->push_back(line);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonJson::LoadResource(std::string_view resourcePath) {
+    const std::optional<std::string> text = Resources::LoadText(resourcePath);
+    if (!text) return nullptr;
+    return Load(*text, Resources::PathOf(resourcePath));
+}
+
+}  // namespace engine

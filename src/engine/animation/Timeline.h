@@ -1,0 +1,38 @@
+#pragma once
+
+// Keyed values of one bone property over an animation's time, and how they are sampled.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// How a key's value moves to the next key's value.
+enum class Curve : std::uint8_t {
+    Linear,   ///< straight interpolation
+    Stepped,  ///< holds this key's value until the next key
+    Ease,     ///< smoothstep ease in and out
+};
+
+/// Which bone property a timeline drives.
+enum class BoneProperty : std::uint8_t {
+    Rotate,     ///< one value: degrees added to the set-up rotation
+    Translate,  ///< two values: world units added to the set-up x and y
+    Scale,      ///< two values: factors multiplying the set-up scaleX and scaleY
+};
+
+/// Keys of one property of one bone, stored column-wise for fast sampling. Times ascend strictly.
+struct Timeline {
+    int bone = 0;
+    BoneProperty property = BoneProperty::Rotate;
+    std::vector<float> times;   ///< seconds from the animation's start
+    std::vector<float> values;  ///< ValueCount() values per key
+    std::vector<Curve> curves;  ///< curve from key i to key i + 1
+
+    int ValueCount() const { return property == BoneProperty::Rotate ? 1 : 2; }
+    /// Samples the values at `time` (seconds) into out[0..ValueCount()); before the first key the first
+    /// key's values hold, after the last key the last key's values hold.
+    void Sample(float time, float out[2]) const;
+};
+
+}  // namespace engine

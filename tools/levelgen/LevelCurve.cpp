@@ -1,0 +1,96 @@
+#include "LevelCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace levelgen {
+namespace {
+
+constexpr double kPlayerHealth = 1000;
+constexpr double kPlayerDamage = 40;
+constexpr double kOpponentDamageScale = 1.4;  // the fight multiplies a file's damage by this
+
+// What the model player brings at campaign progress p (0 at the first level, 1 at the last).
+double PlayerDamageAt(double p) {
+    return kPlayerDamage * (1 + 2.5 * p);
+}
+double PlayerHealthAt(double p) {
+    return kPlayerHealth * (1 + 2.0 * p);
+}
+
+// Strikes the player needs at progress p, and the pressure of the fight.
+double StrikesAt(double p) {
+    return 11 + 17 * p;
+}
+double PressureAt(double p) {
+    return 0.22 + 0.63 * p;
+}
+
+int32_t RoundTo(double value, int32_t step) {
+    return static_cast<int32_t>(std::lround(value / step)) * step;
+}
+
+float Hundredths(double value) {
+    return static_cast<float>(std::lround(value * 100)) / 100.0f;
+}
+
+// Health and damage that make a fight of `strikes` and `pressure` for the player at progress p.
+OpponentStats Fight(double p, double strikes, double pressure) {
+    const double opponentStrikes = strikes / pressure;
+    OpponentStats stats;
+    stats.health = RoundTo(strikes * PlayerDamageAt(p), 10);
+    stats.damage =
+        static_cast<int32_t>(std::lround(PlayerHealthAt(p) / (opponentStrikes * kOpponentDamageScale)));
+    stats.critRate = Hundredths(0.03 + 0.12 * p);
+    stats.critDamage = Hundredths(0.3 + 0.5 * p);
+    return stats;
+}
+
+}  // namespace
+
+OpponentStats CampaignStats(int32_t index) {
+    const double p = static_cast<double>(index) / (kCampaignLevels - 1);
+    const int32_t stage = index / kLevelsPerStage;
+    const bool warden = index % kLevelsPerStage == kLevelsPerStage - 1;
+    OpponentStats stats = Fight(p, StrikesAt(p), PressureAt(p));
+    // Options join in step by step: none in the first two stages, up to three in the last six.
+    stats.optionCount = stage < 2 ? 0 : stage < 8 ? 1 : stage < 14 ? 2 : 3;
+    stats.optionLevel = stage / 2;
+    stats.coinPrize = RoundTo(50 + 5.0 * index, 5);
+    if (warden) {
+        stats.health = RoundTo(stats.health * 1.3, 10);
+        stats.damage = static_cast<int32_t>(std::lround(stats.damage * 1.15));
+        stats.critRate = Hundredths(stats.critRate + 0.03);
+        stats.critDamage = Hundredths(stats.critDamage + 0.1);
+        stats.optionCount += 1;
+        stats.optionLevel = std::min(stats.optionLevel + 1, 9);
+        stats.coinPrize *= 2;
+    }
+    return stats;
+}
+
+OpponentStats SurvivalStats(int32_t index) {
+    // Opponent n meets a player about n/240 of the way through the campaign; fights are shorter and
+    // gentler since the player carries damage from one to the next and heals only a tenth between.
+    const double p = index / 240.0;
+    OpponentStats stats = Fight(p, 0.6 * StrikesAt(p), 0.5 * PressureAt(p));
+    stats.optionCount = std::min(index / 50, 3);
+    stats.optionLevel = std::min(index / 25, 9);
+    stats.coinPrize = RoundTo(20 + 2.0 * index, 5);
+    return stats;
+}
+
+OpponentStats BossStats(int32_t index) {
+    const double p = static_cast<double>(index) / (kBosses - 1);
+    OpponentStats stats = Fight(p, StrikesAt(p), PressureAt(p));
+    stats.health = RoundTo(stats.health * 1.8, 10);
+    stats.damage = static_cast<int32_t>(std::lround(stats.damage * 1.25));
+    stats.critRate = Hundredths(stats.critRate + 0.05);
+    stats.critDamage = Hundredths(stats.critDamage + 0.2);
+    stats.optionCount = 2 + index / 7;
+    stats.optionLevel = std::min(2 + index * 7 / 19, 9);
+    stats.coinPrize = RoundTo(500 + 150.0 * index, 50);
+    return stats;
+}
+
+}  // namespace levelgen
