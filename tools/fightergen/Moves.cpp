@@ -626,7 +626,7 @@ std::vector<MoveDef> BodyMoves(const Pose& st) {
 const std::vector<FamilyDef>& Families() {
     static const std::vector<FamilyDef> families = {
         {"axe", Style::Overhead, 1.1f, 0, 0.24f, false}, {"blade", Style::Slash, 0.92f, 0, 0, true},
-        {"dagger", Style::Jab, 1.0f, -70, 0, true},      {"fist", Style::Jab, 0.95f, 0, 0, true},
+        {"dagger", Style::Jab, 1.0f, -70, 0, true},      {"fist", Style::Jab, 0.96f, 0, 0, true},
         {"mace", Style::Overhead, 1.02f, 0, 0, false},   {"spear", Style::Thrust, 1.05f, 0, 0.34f, false},
         {"sword", Style::Slash, 1.0f, 0, 0, false},      {"punch", Style::Jab, 1.0f, 0, 0, false},
     };

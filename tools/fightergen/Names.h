@@ -1,30 +1,25 @@
 #pragma once
 
-// The names the game looks up in fighter content: animation suffixes, weapon family prefixes,
-// state machine triggers, keyed events and weapon skins.
+// The game's names as the generator uses them: events keyed in animations and the state machine's
+// parameters come from the game's own tables, so content and code cannot drift apart.
 
-#include <array>
 #include <string_view>
+
+#include "game/core/NameTables.h"
 
 namespace fightergen {
 
-inline constexpr std::array<std::string_view, 8> kPrefixes = {"axe",  "blade", "dagger", "fist",
-                                                              "mace", "spear", "sword",  "punch"};
+inline constexpr auto& kTriggers = game::Parameters::ALL;
 
-inline constexpr std::array<std::string_view, 21> kTriggers = {
-    "IsIdle",         "MoveForward", "MoveBackward",  "DoubleMoveForward",   "NormalAttack",
-    "BackwardAttack", "UpAttack",    "ForwardAttack", "DoubleForwardAttack", "Kick_Forward",
-    "Kick_Normal",    "IsJump",      "IsJumpKick",    "IsJumpDown",          "IsKickJumpDown",
-    "IsGetHit",       "IsBlock",     "IsJumpHit",     "IsNormalDie",         "IsFallOverDie",
-    "IsGetUp"};
-
+/// The machines' one boolean, set by the animation driver.
 inline constexpr std::string_view kFallBool = "IsFall";
 
 namespace event {
-inline constexpr const char* kMove = "move";
-inline constexpr const char* kMoveEnd = "move-end";
-inline constexpr const char* kAttack = "attack";
-inline constexpr const char* kCall = "call";
+// The tables' values are literals, so their data is NUL-terminated.
+inline constexpr const char* kMove = game::EventNames::MOVE.data();
+inline constexpr const char* kMoveEnd = game::EventNames::MOVE_END.data();
+inline constexpr const char* kAttack = game::EventNames::ATTACK.data();
+inline constexpr const char* kCall = game::EventNames::CALL.data();
 }  // namespace event
 
 }  // namespace fightergen
