@@ -68,6 +68,7 @@ void Collider::Reshape(Vector2 size, float radius, Vector2 offset) {
     if (shape_ == ShapeType::Circle) fixture_->GetShape()->m_radius = radius;
     PlaceShape(offset, angle_);
     fixture_->GetBody()->ResetMassData();
+    body_.KeepPositiveMass();
     body_.RequestPairSearch();  // refreshes the shape's bounds
 }
 

@@ -105,7 +105,7 @@ void Rigidbody2D::Awake() {
 }
 
 void Rigidbody2D::OnEnable() {
-    if (body_ != nullptr) body_->SetEnabled(true);
+    if (EnsureBody() != nullptr) body_->SetEnabled(true);  // made again if the physics was destroyed
 }
 
 void Rigidbody2D::OnDisable() {
