@@ -77,9 +77,11 @@ Collider* Body::CreateCollider(const ColliderDef& def) {
 }
 
 void Body::DestroyCollider(Collider* collider) {
-    if (collider == nullptr || collider->destroyed_ || destroyed_) return;  // a destroyed body takes its colliders
+    if (collider == nullptr || collider->destroyed_ || destroyed_)
+        return;  // a destroyed body takes its colliders
     if (&collider->body_ != this) {
-        Log::Error("Body.DestroyCollider: collider " + std::to_string(collider->id_) + " belongs to another body");
+        Log::Error("Body.DestroyCollider: collider " + std::to_string(collider->id_) +
+                   " belongs to another body");
         return;
     }
     // Box2D ends the fixture's contacts here; the tracker reports the exits after the next step.

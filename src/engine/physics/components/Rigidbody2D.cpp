@@ -56,7 +56,8 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
         return;
     }
     if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) {
-        Log::Error("Rigidbody2D.SetVelocity: non-finite velocity refused on object '" + gameObject().name() + "'");
+        Log::Error("Rigidbody2D.SetVelocity: non-finite velocity refused on object '" + gameObject().name() +
+                   "'");
         return;
     }
     velocity_ = velocity;

@@ -61,7 +61,8 @@ TEST_P(RayTest, RayMeetsTheFirstEnabledColliderOnAMaskedLayer) {
 
     std::uint32_t mask = 0;
     for (std::string_view layer : GetParam().layers) mask |= physics.LayerMask(layer);
-    const std::optional<RaycastHit2D> hit = physics.RayCast({-5, 1}, {3, 0}, 20, mask, GetParam().hitTriggers);
+    const std::optional<RaycastHit2D> hit =
+        physics.RayCast({-5, 1}, {3, 0}, 20, mask, GetParam().hitTriggers);
     ASSERT_EQ(hit.has_value(), GetParam().hit.has_value());
     if (!hit) return;
     EXPECT_EQ(hit->collider->gameObject().name(), *GetParam().hit);

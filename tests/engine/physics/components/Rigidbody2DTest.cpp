@@ -94,8 +94,8 @@ TEST_F(Rigidbody2DTest, CopiesFromATemplateTakeSettingsAndBuildTheirOwnBodies) {
     fighter.AddComponent<ContactLog>(&log);
     Rigidbody2D& templateBody = fighter.AddComponent<Rigidbody2D>(RigidbodyType2D::MovedByGame);
     templateBody.SetFreezeRotation(true);
-    for (auto [name, tag, x, layer] : {std::tuple{"Head", "Head", 0.0f, "Victim"},
-                                       std::tuple{"Fist", "Hand", 1.0f, "Attacker"}}) {
+    for (auto [name, tag, x, layer] :
+         {std::tuple{"Head", "Head", 0.0f, "Victim"}, std::tuple{"Fist", "Hand", 1.0f, "Attacker"}}) {
         GameObject& part = templates.CreateGameObject(name, &fighter);
         part.SetTag(tag);
         part.SetLayer(Layer(layer));
@@ -112,8 +112,8 @@ TEST_F(Rigidbody2DTest, CopiesFromATemplateTakeSettingsAndBuildTheirOwnBodies) {
     b.SetLocalPosition({1.2f, 0});
     b.SetLocalScale({-1, 1});  // facing A: each fist is over the other's head
     Lines lines = Frame();
-    EXPECT_EQ(lines, (Lines{"A TriggerEnter Head>Fist", "B TriggerEnter Fist>Head", "A TriggerEnter Fist>Head",
-                            "B TriggerEnter Head>Fist"}));
+    EXPECT_EQ(lines, (Lines{"A TriggerEnter Head>Fist", "B TriggerEnter Fist>Head",
+                            "A TriggerEnter Fist>Head", "B TriggerEnter Head>Fist"}));
 
     const Rigidbody2D& copy = *a.GetComponent<Rigidbody2D>();
     EXPECT_NE(copy.body(), nullptr);
