@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Resources.h"
+#include "game/core/LevelFiles.h"
 #include "game/core/TuningDatabase.h"
 
 namespace app {
@@ -47,9 +48,18 @@ int RunCheckContent(std::ostream& out, std::ostream& err) {
     game::ForEachTuningFile(tuning.database, [&](std::string_view path, const auto& record) {
         out << "  " << TuningFileName(path) << ": " << Describe(record) << "\n";
     });
-    for (const std::string& message : tuning.errors) err << "error: " << message << "\n";
-    if (!tuning.Ok()) {
-        out << "content check failed: " << tuning.errors.size() << " problem(s)\n";
+    std::vector<std::string> errors = tuning.errors;
+    if (tuning.Ok()) {
+        const std::vector<std::string> levels =
+            game::LevelFiles::ValidateAll(game::LevelContentRules::From(tuning.database.gameConfig));
+        errors.insert(errors.end(), levels.begin(), levels.end());
+        out << "  level files: " << game::LevelFiles::kCampaignLevelCount << " campaign, "
+            << game::LevelFiles::kSurvivalMinCount << "+ survival, " << game::LevelFiles::kBossCount
+            << " boss checked\n";
+    }
+    for (const std::string& message : errors) err << "error: " << message << "\n";
+    if (!errors.empty()) {
+        out << "content check failed: " << errors.size() << " problem(s)\n";
         return 1;
     }
     out << "content is sound\n";
