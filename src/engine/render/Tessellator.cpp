@@ -17,8 +17,10 @@ bool IsConvex(std::span<const Vector2> p, float orientation) {
     return true;
 }
 
+/// Inside or on the edge: a corner touching a candidate ear's edge blocks it, or the clipped rest
+/// of the polygon would touch itself and later ears overlap.
 bool InsideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c, float orientation) {
-    return Cross(a, b, p) * orientation > 0 && Cross(b, c, p) * orientation > 0 && Cross(c, a, p) * orientation > 0;
+    return Cross(a, b, p) * orientation >= 0 && Cross(b, c, p) * orientation >= 0 && Cross(c, a, p) * orientation >= 0;
 }
 
 /// Ear clipping: O(n^2), fine for the dozen-corner shapes of the game's art.
