@@ -1,5 +1,6 @@
 #include "app/ArenaBackdrop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,7 +26,8 @@ constexpr HillLayer kHills[] = {
     {0.45f, -1.4f, 0.7f, 4.5f, 0.25f, 1.6f, Hex(0x5f8a6a)},
 };
 
-constexpr engine::Rgba kSkyBands[] = {Hex(0x6fa8dc), Hex(0x86b8e2), Hex(0x9fc8e8), Hex(0xbcd8ec), Hex(0xd9e6ee)};
+constexpr engine::Rgba kSkyBands[] = {Hex(0x6fa8dc), Hex(0x86b8e2), Hex(0x9fc8e8), Hex(0xbcd8ec),
+                                      Hex(0xd9e6ee)};
 
 void DrawHills(engine::Renderer& renderer, const engine::Camera2D& camera, const HillLayer& layer) {
     engine::Camera2D view = camera;
@@ -34,19 +36,27 @@ void DrawHills(engine::Renderer& renderer, const engine::Camera2D& camera, const
     const Vector2 half = view.HalfExtents();
     const float left = view.position.x - half.x - 0.5f, right = view.position.x + half.x + 0.5f;
     const float bottom = view.position.y - half.y - 1;
-    constexpr int kColumns = 48;
-    std::vector<Vector2> points;
-    std::vector<int> indices;
+    constexpr int kColumns = 32;
     std::vector<Vector2> ridge;
+    float lowest = 1e9f;
     for (int i = 0; i <= kColumns; ++i) {
         const float x = left + (right - left) * static_cast<float>(i) / kColumns;
-        const float y = layer.base + layer.height1 * (0.5f + 0.5f * std::sin(x / layer.wavelength1 * 6.2832f)) +
+        const float y = layer.base +
+                        layer.height1 * (0.5f + 0.5f * std::sin(x / layer.wavelength1 * 6.2832f)) +
                         layer.height2 * std::sin(x / layer.wavelength2 * 6.2832f + 1.3f);
         ridge.push_back({x, y});
-        points.push_back({x, y});
-        points.push_back({x, bottom});
+        lowest = std::min(lowest, y);
+    }
+    // The solid part below the lowest dip is one rectangle (filled fast); only the band between
+    // the ridge and that dip needs triangles.
+    renderer.FillRect({left, bottom, right - left, lowest - bottom}, layer.colour);
+    std::vector<Vector2> points;
+    std::vector<int> indices;
+    for (size_t i = 0; i < ridge.size(); ++i) {
+        points.push_back(ridge[i]);
+        points.push_back({ridge[i].x, lowest});
         if (i > 0) {
-            const int a = 2 * (i - 1);
+            const int a = 2 * static_cast<int>(i - 1);
             indices.insert(indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
         }
     }
@@ -63,8 +73,8 @@ void DrawFloor(engine::Renderer& renderer, const engine::Camera2D& camera) {
     // Planks one world unit wide, alternating, so the floor's motion is easy to read.
     for (float x = left; x < right; x += 1) {
         const bool odd = static_cast<int>(std::floor(x)) % 2 != 0;
-        renderer.FillRect({x, ArenaBackdrop::kFloorTop - 0.35f, 1, 0.35f}, odd ? Hex(0xa57a50) : Hex(0x9a7048),
-                          engine::Stroke{0.03f});
+        renderer.FillRect({x, ArenaBackdrop::kFloorTop - 0.35f, 1, 0.35f},
+                          odd ? Hex(0xa57a50) : Hex(0x9a7048), engine::Stroke{0.03f});
     }
 }
 
@@ -75,7 +85,8 @@ void ArenaBackdrop::Draw(engine::Renderer& renderer, const engine::Camera2D& cam
     const float band = engine::kCanvasHeight / static_cast<float>(std::size(kSkyBands));
     for (size_t i = 0; i < std::size(kSkyBands); ++i)
         renderer.FillRect({0, band * static_cast<float>(i), engine::kCanvasWidth, band + 1}, kSkyBands[i]);
-    renderer.FillCircle({1660 - camera.position.x * 8, 190}, 80, Hex(0xfff1b8), engine::Stroke{6, Hex(0xf2c46b)});
+    renderer.FillCircle({1660 - camera.position.x * 8, 190}, 80, Hex(0xfff1b8),
+                        engine::Stroke{6, Hex(0xf2c46b)});
     for (const HillLayer& layer : kHills) DrawHills(renderer, camera, layer);
     DrawFloor(renderer, camera);
 }

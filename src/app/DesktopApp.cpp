@@ -25,7 +25,8 @@ namespace {
 bool ParseInt(std::string_view text, int low, int high, int& out) {
     int value = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failure != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
+    if (failure != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return false;
     out = value;
     return true;
 }
@@ -39,7 +40,8 @@ bool HasDisplay() {
 }
 
 int NoDisplay(const DesktopOptions& options, const char* reason) {
-    std::fprintf(stderr, "clashborn: no display to open a window on (%s); to play fights without one, run: %s\n",
+    std::fprintf(stderr,
+                 "clashborn: no display to open a window on (%s); to play fights without one, run: %s\n",
                  reason, options.headlessCommand.c_str());
     return 2;
 }
@@ -94,7 +96,9 @@ class FrameLoop {
             game_.Draw(drawer_);
             devices_.SetLetterbox(canvas_.Draw(drawer_.drawList()));
             if (options_.frames > 0 && frame >= options_.frames) {
-                return options_.screenshot.empty() || SaveScreenshot(platform_.renderer, options_.screenshot) ? 0 : 1;
+                return options_.screenshot.empty() || SaveScreenshot(platform_.renderer, options_.screenshot)
+                           ? 0
+                           : 1;
             }
             SDL_RenderPresent(platform_.renderer);
             if (!vsync_) PaceWithoutVsync(now, frequency);
@@ -108,13 +112,16 @@ class FrameLoop {
     void HandleEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) running_ = false;
-            else if (event.type == SDL_WINDOWEVENT) HandleWindow(event.window.event);
+            if (event.type == SDL_QUIT)
+                running_ = false;
+            else if (event.type == SDL_WINDOWEVENT)
+                HandleWindow(event.window.event);
             else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
                 if (event.key.keysym.scancode == SDL_SCANCODE_F11) ToggleFullscreen();
                 if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) game_.OnBack();
-            } else if (event.type == SDL_CONTROLLERBUTTONDOWN && (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK ||
-                                                                  event.cbutton.button == SDL_CONTROLLER_BUTTON_START)) {
+            } else if (event.type == SDL_CONTROLLERBUTTONDOWN &&
+                       (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK ||
+                        event.cbutton.button == SDL_CONTROLLER_BUTTON_START)) {
                 game_.OnBack();
             }
             devices_.Handle(event);
@@ -205,10 +212,13 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
     std::string failure;
     {
         QuietStderr quiet;
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) failure = SDL_GetError();
-        else if (!HasDisplay()) failure = "no X11 or Wayland display reachable";
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+            failure = SDL_GetError();
+        else if (!HasDisplay())
+            failure = "no X11 or Wayland display reachable";
         if (failure.empty()) {
-            const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            const Uint32 flags =
+                SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             platform.window = SDL_CreateWindow("Clashborn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                options.width, options.height, flags);
             if (!platform.window) failure = SDL_GetError();
@@ -218,7 +228,8 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
 
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     platform.renderer = SDL_CreateRenderer(platform.window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!platform.renderer) platform.renderer = SDL_CreateRenderer(platform.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!platform.renderer)
+        platform.renderer = SDL_CreateRenderer(platform.window, -1, SDL_RENDERER_SOFTWARE);
     if (!platform.renderer) {
         engine::Log::Error(std::string("desktop: no renderer for the window: ") + SDL_GetError());
         return 1;

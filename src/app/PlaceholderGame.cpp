@@ -62,8 +62,8 @@ void PlaceholderGame::Draw(engine::Renderer& renderer) {
     renderer.DrawText("Arena preview: arrows or WASD move, J punch, K kick, Esc pause, F11 full screen",
                       engine::Vector2{960, 285}, 34, engine::Hex(0x16141c));
     char axes[64];
-    std::snprintf(axes, sizeof axes, "Horizontal %+.2f   Vertical %+.2f", engine::Input::GetAxis("Horizontal"),
-                  engine::Input::GetAxis("Vertical"));
+    std::snprintf(axes, sizeof axes, "Horizontal %+.2f   Vertical %+.2f",
+                  engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
     renderer.DrawText(axes, engine::Vector2{960, 340}, 28, engine::Hex(0x16141c));
     controls_.Draw(renderer);
     if (paused_) {

@@ -30,7 +30,9 @@ Mix_Chunk* SdlAudioDevice::Clip(std::string_view name) {
     if (const auto found = clips_.find(name); found != clips_.end()) return found->second;
     const std::string path = engine::Resources::PathOf("sounds/" + std::string(name) + ".wav");
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) engine::Log::Warning("audio: could not load sound \"" + std::string(name) + "\" from " + path + ": " + Mix_GetError());
+    if (!chunk)
+        engine::Log::Warning("audio: could not load sound \"" + std::string(name) + "\" from " + path + ": " +
+                             Mix_GetError());
     clips_.emplace(std::string(name), chunk);
     return chunk;
 }
@@ -67,8 +69,10 @@ void SdlAudioDevice::SetVolume(engine::VoiceId voice, float volume) {
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 }  // namespace app

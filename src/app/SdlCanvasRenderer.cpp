@@ -17,11 +17,14 @@ static_assert(offsetof(engine::DrawVertex, colour) == 2 * sizeof(float));
 
 constexpr const char* kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+/// Canvas pixels squared from which a rectangle is filled directly rather than batched.
+constexpr float kDirectFillArea = 2000;
 /// Texts not drawn for this many frames give their texture back.
 constexpr long kTextKeepFrames = 120;
 
 bool IsGeometry(engine::DrawKind kind) {
-    return kind != engine::DrawKind::Text && kind != engine::DrawKind::PushClip && kind != engine::DrawKind::PopClip;
+    return kind != engine::DrawKind::Text && kind != engine::DrawKind::PushClip &&
+           kind != engine::DrawKind::PopClip;
 }
 
 }  // namespace
@@ -61,7 +64,8 @@ const SdlCanvasRenderer::CachedText* SdlCanvasRenderer::TextTexture(const std::s
     if (!added) return cached.texture ? &cached : nullptr;
     TTF_Font* font = FontOfSize(pixels);
     // White glyphs, tinted per draw, so one texture serves every colour.
-    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* surface =
+        font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (!surface) return nullptr;
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;
@@ -89,7 +93,8 @@ void SdlCanvasRenderer::DrawText(const engine::TextCommand& text, const engine::
 
 bool SdlCanvasRenderer::SetClip(const engine::RectF& canvasClip) {
     if (canvasClip.empty()) return false;
-    const int left = static_cast<int>(std::floor(canvasClip.x)), top = static_cast<int>(std::floor(canvasClip.y));
+    const int left = static_cast<int>(std::floor(canvasClip.x)),
+              top = static_cast<int>(std::floor(canvasClip.y));
     const SDL_Rect rect{left, top, static_cast<int>(std::ceil(canvasClip.xMax())) - left,
                         static_cast<int>(std::ceil(canvasClip.yMax())) - top};
     SDL_RenderSetClipRect(renderer_, &rect);
@@ -113,7 +118,15 @@ engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    // Clearing to the background is enough when the canvas fills the output; else bars are black.
+    const engine::Rgba bg = list.background();
+    const bool bars = box.viewport.width < static_cast<float>(outputWidth) ||
+                      box.viewport.height < static_cast<float>(outputHeight);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (bars)
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    else
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
 
     // From here on, coordinates are canvas pixels: the viewport is the letterbox, the scale its zoom.
@@ -121,37 +134,61 @@ engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list) {
                             static_cast<int>(box.viewport.width), static_cast<int>(box.viewport.height)};
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetScale(renderer_, box.scale, box.viewport.height / engine::kCanvasHeight);
-    const engine::RectF canvas{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
-    SetClip(canvas);
-    const engine::Rgba bg = list.background();
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-    const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
-    SDL_RenderFillRectF(renderer_, &full);
+    SetClip({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
+        SDL_RenderFillRectF(renderer_, &full);
+    }
 
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     const auto* xy = reinterpret_cast<const float*>(vertices.data());
     const auto* colours = reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(vertices.data()) +
                                                              offsetof(engine::DrawVertex, colour));
-    int runStart = -1, runEnd = -1;  // consecutive geometry shares one call
+    // Consecutive geometry of the same opacity shares one call. Opaque runs are drawn without
+    // blending, which the software renderer fills several times faster.
+    int runStart = -1, runEnd = -1;
+    bool runOpaque = true;
     auto flush = [&] {
-        if (runStart >= 0 && runEnd > runStart)
+        if (runStart >= 0 && runEnd > runStart) {
+            SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometryRaw(renderer_, nullptr, xy, sizeof(engine::DrawVertex), colours,
                                   sizeof(engine::DrawVertex), nullptr, 0, static_cast<int>(vertices.size()),
                                   indices.data() + runStart, runEnd - runStart, sizeof(int));
+        }
         runStart = runEnd = -1;
     };
     bool visible = true;  // false inside a clip that shows nothing
     for (const engine::DrawCommand& command : list.commands()) {
+        if (command.kind == engine::DrawKind::Rect &&
+            command.rect.width * command.rect.height > kDirectFillArea) {
+            // Filled directly: a span fill is far cheaper than testing every pixel of two triangles,
+            // though each call costs more than adding to a batch; so only for large rectangles.
+            flush();
+            if (!visible) continue;
+            const engine::Rgba c = command.colour;
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            const SDL_FRect r{command.rect.x, command.rect.y, command.rect.width, command.rect.height};
+            SDL_RenderFillRectF(renderer_, &r);
+            continue;
+        }
         if (IsGeometry(command.kind)) {
             if (command.indexCount == 0 || !visible) continue;
-            if (runStart < 0) runStart = command.firstIndex;
+            if (runStart >= 0 && command.opaque != runOpaque) flush();
+            if (runStart < 0) {
+                runStart = command.firstIndex;
+                runOpaque = command.opaque;
+            }
             runEnd = command.firstIndex + command.indexCount;
             continue;
         }
         flush();
-        if (command.kind != engine::DrawKind::Text) visible = SetClip(command.clip);
-        else if (visible) DrawText(list.texts()[static_cast<size_t>(command.text)], box);
+        if (command.kind != engine::DrawKind::Text)
+            visible = SetClip(command.rect);
+        else if (visible)
+            DrawText(list.texts()[static_cast<size_t>(command.text)], box);
     }
     flush();
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -18,21 +18,36 @@ using engine::VirtualButton;
 
 std::optional<Key> KeyOf(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_W: return Key::W;
-        case SDL_SCANCODE_A: return Key::A;
-        case SDL_SCANCODE_S: return Key::S;
-        case SDL_SCANCODE_D: return Key::D;
-        case SDL_SCANCODE_J: return Key::J;
-        case SDL_SCANCODE_K: return Key::K;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_F11: return Key::F11;
-        case SDL_SCANCODE_RETURN: return Key::Enter;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        default: return std::nullopt;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_W:
+            return Key::W;
+        case SDL_SCANCODE_A:
+            return Key::A;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_D:
+            return Key::D;
+        case SDL_SCANCODE_J:
+            return Key::J;
+        case SDL_SCANCODE_K:
+            return Key::K;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_F11:
+            return Key::F11;
+        case SDL_SCANCODE_RETURN:
+            return Key::Enter;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -55,12 +70,15 @@ void SdlInputDevices::UpdateGamepad() {
     float h = 0, v = 0;
     bool punch = false, kick = false;
     for (auto& [id, pad] : controllers_) {
-        const float dpadH = static_cast<float>(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
-                                               SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
-        const float dpadV = static_cast<float>(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP) -
-                                               SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+        const float dpadH =
+            static_cast<float>(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
+                               SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+        const float dpadV =
+            static_cast<float>(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP) -
+                               SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
         // Stick y runs down; "Vertical" reads up as positive.
-        const float stickH = StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTX), stickV = -StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+        const float stickH = StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+                    stickV = -StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
         for (float candidate : {dpadH, stickH}) h = std::fabs(candidate) > std::fabs(h) ? candidate : h;
         for (float candidate : {dpadV, stickV}) v = std::fabs(candidate) > std::fabs(v) ? candidate : v;
         punch = punch || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A) ||
@@ -78,14 +96,16 @@ bool SdlInputDevices::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) return true;
-            if (const auto key = KeyOf(event.key.keysym.scancode)) Input::SetKey(*key, event.type == SDL_KEYDOWN);
+            if (const auto key = KeyOf(event.key.keysym.scancode))
+                Input::SetKey(*key, event.type == SDL_KEYDOWN);
             return true;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const engine::Vector2 p = letterbox_.WindowToCanvas(
                     {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
                 // A press on the bars around the canvas touches nothing.
-                if (engine::RectF{0, 0, engine::kCanvasWidth, engine::kCanvasHeight}.Contains(p)) Input::PointerDown(p);
+                if (engine::RectF{0, 0, engine::kCanvasWidth, engine::kCanvasHeight}.Contains(p))
+                    Input::PointerDown(p);
             }
             return true;
         case SDL_MOUSEBUTTONUP:
@@ -94,8 +114,8 @@ bool SdlInputDevices::Handle(const SDL_Event& event) {
                     {static_cast<float>(event.button.x), static_cast<float>(event.button.y)})));
             return true;
         case SDL_MOUSEMOTION:
-            Input::PointerMove(ClampToCanvas(
-                letterbox_.WindowToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)})));
+            Input::PointerMove(ClampToCanvas(letterbox_.WindowToCanvas(
+                {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)})));
             return true;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
@@ -113,7 +133,8 @@ bool SdlInputDevices::Handle(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONUP:
             UpdateGamepad();
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

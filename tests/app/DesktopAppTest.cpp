@@ -1,7 +1,7 @@
 #include "app/DesktopApp.h"
 
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
@@ -67,7 +67,8 @@ TEST(DesktopAppTest, AFixedRunStepsOncePerFrameAndDrawsEveryFrame) {
 
 TEST(DesktopAppTest, ArgumentsParseAndBadOnesAreRefusedByName) {
     std::string error;
-    const auto options = ParseDesktopOptions({"--width", "800", "--height", "600", "--screenshot", "a.bmp"}, error);
+    const auto options =
+        ParseDesktopOptions({"--width", "800", "--height", "600", "--screenshot", "a.bmp"}, error);
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_EQ(options->width, 800);
     EXPECT_EQ(options->height, 600);
@@ -78,9 +79,9 @@ TEST(DesktopAppTest, ArgumentsParseAndBadOnesAreRefusedByName) {
         std::vector<std::string> args;
         std::string mentions;
     };
-    for (const Bad& bad : {Bad{{"--width"}, "--width"}, Bad{{"--width", "12x"}, "--width"},
-                           Bad{{"--frames", "0"}, "--frames"}, Bad{{"--screenshot"}, "--screenshot"},
-                           Bad{{"--fly"}, "--fly"}}) {
+    for (const Bad& bad :
+         {Bad{{"--width"}, "--width"}, Bad{{"--width", "12x"}, "--width"}, Bad{{"--frames", "0"}, "--frames"},
+          Bad{{"--screenshot"}, "--screenshot"}, Bad{{"--fly"}, "--fly"}}) {
         error.clear();
         EXPECT_FALSE(ParseDesktopOptions(bad.args, error).has_value()) << bad.mentions;
         EXPECT_NE(error.find(bad.mentions), std::string::npos) << error;

@@ -16,16 +16,17 @@ TEST(FixedStepperTest, DisplayRatesGiveLogicAtSixtyStepsASecond) {
         int mostInOneFrame;
     };
     const Case cases[] = {
-        {60, 600, 600, 1},    // one step a frame
-        {144, 1440, 600, 1},  // steps on about 5 frames of 12
-        {30, 300, 600, 2},    // two steps a frame
+        {60, 600, 600, 1},       // one step a frame
+        {144, 1440, 600, 1},     // steps on about 5 frames of 12
+        {30, 300, 600, 2},       // two steps a frame
         {59.94, 5994, 5994, 1},  // locked to the display: 0.1% slow, never a double step
     };
     for (const Case& c : cases) {
         FixedStepper stepper;
         std::vector<int> steps;
         for (int i = 0; i < c.frames; ++i) steps.push_back(stepper.Advance(1.0 / c.displayHz));
-        EXPECT_NEAR(std::accumulate(steps.begin(), steps.end(), 0), c.expectedSteps, 1) << c.displayHz << " Hz";
+        EXPECT_NEAR(std::accumulate(steps.begin(), steps.end(), 0), c.expectedSteps, 1)
+            << c.displayHz << " Hz";
         EXPECT_EQ(*std::max_element(steps.begin(), steps.end()), c.mostInOneFrame) << c.displayHz << " Hz";
     }
 }

@@ -48,9 +48,9 @@ TEST(SoundGeneratorTest, RegeneratingGivesTheShippedSoundsByteForByte) {
 }
 
 TEST(SoundGeneratorTest, EverySoundTheGamePlaysIsShippedAsMono16BitAt22050) {
-    const char* names[] = {"BtnClick", "HammerAtk", "BladeAtk", "DaggerAtk", "SwordAtk", "SpearAtk", "Win",
-                           "Lose",     "UpgradeItem", "PopupClaim", "Died", "Move", "GetHit", "JumpUp",
-                           "JumpDown", "Block",    "Critical",   "FightMusic"};
+    const char* names[] = {"BtnClick", "HammerAtk", "BladeAtk",    "DaggerAtk",  "SwordAtk", "SpearAtk",
+                           "Win",      "Lose",      "UpgradeItem", "PopupClaim", "Died",     "Move",
+                           "GetHit",   "JumpUp",    "JumpDown",    "Block",      "Critical", "FightMusic"};
     for (const char* name : names) {
         const auto info = engine::WavFile::ReadInfo(Bytes(fs::path(kShipped) / (std::string(name) + ".wav")));
         ASSERT_TRUE(info.has_value()) << name;
@@ -72,7 +72,8 @@ TEST(SoundGeneratorTest, WavHeadersRoundTripAndDamagedOnesAreRefused) {
     EXPECT_DOUBLE_EQ(info->seconds(), 0.1);
     EXPECT_FALSE(engine::WavFile::ReadInfo(bytes.substr(0, 20)).has_value());
     EXPECT_FALSE(engine::WavFile::ReadInfo("RIFF....AVI LIST").has_value());
-    EXPECT_EQ(engine::WavFile::ReadInfo(bytes.substr(0, 144))->frames, 50);  // a cut file counts what is there
+    EXPECT_EQ(engine::WavFile::ReadInfo(bytes.substr(0, 144))->frames,
+              50);  // a cut file counts what is there
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(InputTest, ButtonEdgesShowForOneFrameEachAndHoldBetween) {
         bool held, down, up;
     };
     const Frame frames[] = {
-        {false, false, false, false}, {true, true, true, false}, {true, true, false, false},
+        {false, false, false, false}, {true, true, true, false},    {true, true, false, false},
         {false, false, false, true},  {false, false, false, false},
     };
     for (const Frame& f : frames) {
@@ -57,12 +57,8 @@ TEST_F(InputTest, KeyboardMovesTheAxesAndOpposingKeysCancel) {
         float horizontal, vertical;
     };
     const Case cases[] = {
-        {{}, 0, 0},
-        {{Key::Right}, 1, 0},
-        {{Key::A}, -1, 0},
-        {{Key::W, Key::D}, 1, 1},
-        {{Key::Down}, 0, -1},
-        {{Key::Left, Key::D}, 0, 0},
+        {{}, 0, 0},           {{Key::Right}, 1, 0},        {{Key::A}, -1, 0}, {{Key::W, Key::D}, 1, 1},
+        {{Key::Down}, 0, -1}, {{Key::Left, Key::D}, 0, 0},
     };
     for (const Case& c : cases) {
         Input::Reset();

@@ -29,12 +29,12 @@ TEST_F(OnScreenControlsTest, StickOffsetsBecomeAxesWithUpPositive) {
         float horizontal, vertical;
     };
     const Case cases[] = {
-        {{r, 0}, 1, 0},                        // right
-        {{0, -r}, 0, 1},                       // canvas up is "Vertical" +1
-        {{0, r / 2}, 0, -0.5f},                // half way down
-        {{-2 * r, 0}, -1, 0},                  // beyond the rim: clamped to the circle
-        {{r, r}, 0.70711f, -0.70711f},         // diagonal, beyond the rim
-        {{r * 0.1f, r * 0.1f}, 0, 0},          // inside the dead zone
+        {{r, 0}, 1, 0},                 // right
+        {{0, -r}, 0, 1},                // canvas up is "Vertical" +1
+        {{0, r / 2}, 0, -0.5f},         // half way down
+        {{-2 * r, 0}, -1, 0},           // beyond the rim: clamped to the circle
+        {{r, r}, 0.70711f, -0.70711f},  // diagonal, beyond the rim
+        {{r * 0.1f, r * 0.1f}, 0, 0},   // inside the dead zone
     };
     for (const Case& k : cases) {
         Input::PointerDown(c);

@@ -33,12 +33,12 @@ TEST(LetterboxTest, PointerPositionsMapToTheCanvasAndBack) {
         Vector2 window, canvas;
     };
     const Pointer cases[] = {
-        {1280, 720, {640, 360}, {960, 540}},    // centre to centre
-        {1280, 720, {0, 0}, {0, 0}},            // corner to corner
-        {1280, 1024, {640, 152}, {960, 0}},     // top edge of a letterboxed canvas
-        {1280, 1024, {640, 100}, {960, -78}},   // on the bar: above the canvas
-        {2560, 1080, {320, 540}, {0, 540}},     // left edge behind the left bar
-        {2560, 1080, {2400, 540}, {2080, 540}}, // on the right bar: past the canvas
+        {1280, 720, {640, 360}, {960, 540}},     // centre to centre
+        {1280, 720, {0, 0}, {0, 0}},             // corner to corner
+        {1280, 1024, {640, 152}, {960, 0}},      // top edge of a letterboxed canvas
+        {1280, 1024, {640, 100}, {960, -78}},    // on the bar: above the canvas
+        {2560, 1080, {320, 540}, {0, 540}},      // left edge behind the left bar
+        {2560, 1080, {2400, 540}, {2080, 540}},  // on the right bar: past the canvas
     };
     for (const Pointer& c : cases) {
         const Letterbox box = Letterbox::Fit(c.width, c.height);

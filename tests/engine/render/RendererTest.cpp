@@ -18,8 +18,10 @@ float CoveredArea(const DrawList& list, const DrawCommand& command) {
     float area = 0;
     for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
         const DrawVertex& a = list.vertices()[static_cast<size_t>(list.indices()[static_cast<size_t>(i)])];
-        const DrawVertex& b = list.vertices()[static_cast<size_t>(list.indices()[static_cast<size_t>(i + 1)])];
-        const DrawVertex& c = list.vertices()[static_cast<size_t>(list.indices()[static_cast<size_t>(i + 2)])];
+        const DrawVertex& b =
+            list.vertices()[static_cast<size_t>(list.indices()[static_cast<size_t>(i + 1)])];
+        const DrawVertex& c =
+            list.vertices()[static_cast<size_t>(list.indices()[static_cast<size_t>(i + 2)])];
         area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
     }
     return area;
@@ -62,7 +64,8 @@ TEST(RendererTest, ConcavePolygonsAreFilledExactly) {
             ASSERT_EQ(list.Count(DrawKind::Polygon), 1);
             EXPECT_EQ(list.TriangleCount(), static_cast<int>(shape.size()) - 2);
             // Covering exactly the polygon's area means no triangle overlaps or spills out.
-            EXPECT_NEAR(CoveredArea(list, list.commands()[0]), std::fabs(Tessellator::SignedArea2(shape)) / 2, 1e-2f)
+            EXPECT_NEAR(CoveredArea(list, list.commands()[0]), std::fabs(Tessellator::SignedArea2(shape)) / 2,
+                        1e-2f)
                 << shape.size() << " corners, reversed " << reversed;
         }
     }
@@ -97,8 +100,8 @@ TEST(RendererTest, WorldDrawingLandsOnTheCanvasThroughTheCamera) {
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
     }
-    EXPECT_NEAR(minX, 860, 0.5f);
-    EXPECT_NEAR(maxX, 1060, 0.5f);
+    EXPECT_NEAR(minX, 860, 1.0f);  // a corner sits at +x; at -x a segment may fall just short
+    EXPECT_NEAR(maxX, 1060, 1e-3f);
     EXPECT_NEAR(CoveredArea(list, list.commands()[1]), 2 * 3.14159f * 100 * 10, 150);  // ring 10 px wide
     ASSERT_EQ(list.texts().size(), 1u);
     EXPECT_NEAR(list.texts()[0].box.y, 440, 1e-3f);
@@ -135,9 +138,9 @@ TEST(RendererTest, ClipsNestByIntersectionAndAnUnmatchedPopIsIgnored) {
     renderer.PopClip();
     const auto& commands = renderer.drawList().commands();
     ASSERT_EQ(commands.size(), 4u);
-    EXPECT_EQ(commands[1].clip, (RectF{300, 100, 200, 100}));
-    EXPECT_EQ(commands[2].clip, (RectF{100, 100, 400, 400}));  // back to the outer clip
-    EXPECT_EQ(commands[3].clip, (RectF{0, 0, 1920, 1080}));
+    EXPECT_EQ(commands[1].rect, (RectF{300, 100, 200, 100}));
+    EXPECT_EQ(commands[2].rect, (RectF{100, 100, 400, 400}));  // back to the outer clip
+    EXPECT_EQ(commands[3].rect, (RectF{0, 0, 1920, 1080}));
     EXPECT_TRUE(Log::Contains("PopClip without a matching PushClip"));
 }
 
@@ -170,7 +173,7 @@ TEST(RendererTest, BeginFrameStartsEmptyInCanvasSpace) {
     EXPECT_TRUE(renderer.drawList().commands().empty());
     EXPECT_EQ(renderer.drawList().background(), Hex(0x102030));
     renderer.PushClip({0, 0, 5000, 5000});  // no clip left over from the last frame narrows it
-    EXPECT_EQ(renderer.drawList().commands()[0].clip, (RectF{0, 0, 5000, 5000}));
+    EXPECT_EQ(renderer.drawList().commands()[0].rect, (RectF{0, 0, 5000, 5000}));
 }
 
 }  // namespace
