@@ -1,6 +1,29 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CheckContent.h"
+#include "app/CommandLine.h"
 #include "engine/core/Log.h"
 
-int main() {
-    engine::Log::Info("clashborn: nothing to run yet");
+int main(int argc, char** argv) {
+    const app::CommandLine line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.errors.empty()) {
+        for (const std::string& error : line.errors) std::cerr << "clashborn: " << error << "\n";
+        std::cerr << app::Usage();
+        return 2;
+    }
+    switch (line.mode) {
+        case app::AppMode::Help:
+            std::cout << app::Usage();
+            return 0;
+        case app::AppMode::CheckContent:
+            // The report lists every problem itself; the log would print each a second time.
+            engine::Log::SetEcho(false);
+            return app::RunCheckContent(std::cout, std::cerr);
+        case app::AppMode::Window:
+            break;
+    }
+    engine::Log::Info("clashborn: the windowed game is not built yet; try --headless --check-content");
     return 0;
 }

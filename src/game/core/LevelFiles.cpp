@@ -104,6 +104,16 @@ LevelLoad LevelFiles::Load(GameMode mode, int32_t index) {
     return result;
 }
 
+LevelContentRules LevelContentRules::From(const GameConfig& config) {
+    LevelContentRules rules;
+    rules.enemySkinCount = static_cast<int32_t>(config.enemySkins.size());
+    rules.optionCount = static_cast<int32_t>(config.optionData.optionInfors.size());
+    rules.optionLevelCount = static_cast<int32_t>(
+        std::min(config.optionData.optionLevelsType1.size(), config.optionData.optionLevelsType2.size()));
+    for (const Weapon& weapon : config.skinData.weaponDatas) rules.weaponSkinNames.push_back(weapon.skinName);
+    return rules;
+}
+
 std::vector<std::string> LevelFiles::Check(const LevelInfor& level, GameMode mode, std::string_view file,
                                            const LevelContentRules& rules) {
     std::vector<std::string> faults;

@@ -9,22 +9,22 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/GameConfig.h"
 #include "game/core/LevelInfor.h"
 
 namespace game {
 
-/// What a usable level must satisfy. The defaults are the game's content (its enemy looks, option
-/// definitions, option levels and the weapon skins an opponent may carry); the start-up check may
-/// pass the counts of the tuning records it loaded instead.
+/// What a usable level must satisfy: the counts and names of the tuning it refers to (enemy looks,
+/// option definitions, option levels, the weapon skins an opponent may carry).
 struct LevelContentRules {
-    int32_t enemySkinCount = 20;    ///< Entries of `GameConfig.enemySkins`.
-    int32_t optionCount = 14;       ///< Entries of `OptionData.optionInfors`.
-    int32_t optionLevelCount = 10;  ///< Entries of each option range list.
-    int32_t maxEnviLevel = 4;       ///< Past this a hazard hit or the weakening zone takes too much.
-    std::vector<std::string> weaponSkinNames = {"axe1",   "axe2",   "blade1",  "blade2",  "blade3", "blade4",
-                                                "blade5", "blade6", "dagger1", "dagger2", "fist1",  "fist2",
-                                                "fist3",  "mace1",  "spear1",  "spear2",  "spear3", "spear4",
-                                                "sword1", "sword2", "sword3",  "sword4"};
+    int32_t enemySkinCount = 0;    ///< Entries of `GameConfig.enemySkins`.
+    int32_t optionCount = 0;       ///< Entries of `OptionData.optionInfors`.
+    int32_t optionLevelCount = 0;  ///< Entries of the shorter option range list.
+    int32_t maxEnviLevel = 4;      ///< Past this a hazard hit or the weakening zone takes too much.
+    std::vector<std::string> weaponSkinNames;  ///< `skinName` of every weapon skin in the catalogue.
+
+    /// The rules of the shipped tuning.
+    static LevelContentRules From(const GameConfig& config);
 };
 
 /// One level file read: the record when the file was found and every member had its type; else
@@ -52,11 +52,11 @@ class LevelFiles {
     /// Faults of a record read from `file` (a resource path, used in the messages) for `mode`.
     /// Empty when every field is within `rules`. Logs nothing.
     static std::vector<std::string> Check(const LevelInfor& level, GameMode mode, std::string_view file,
-                                          const LevelContentRules& rules = {});
+                                          const LevelContentRules& rules);
 
     /// Reads and checks every shipped level file of every mode and the number of files per mode
     /// (no gap in the numbering). Empty when all is well; every fault is also logged.
-    static std::vector<std::string> ValidateAll(const LevelContentRules& rules = {});
+    static std::vector<std::string> ValidateAll(const LevelContentRules& rules);
 };
 
 }  // namespace game

@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace game {
+#include "game/core/Enums.h"
 
-// Stand-in until game/core/Enums.h lands on this branch; then include it and drop this one.
-enum class GameMode : int32_t { Campaign = 0, Survival = 1, BossMode = 2 };
+namespace game {
 
 /// One opponent's definition. Fields keep the level files' member names and order.
 struct LevelInfor {

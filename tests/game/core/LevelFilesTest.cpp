@@ -10,6 +10,8 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/serialization/JsonSerializer.h"
+#include "game/core/NameTables.h"
+#include "game/core/TuningDatabase.h"
 
 namespace {
 
@@ -23,6 +25,17 @@ using game::LevelInfor;
 constexpr const char* kValidLevel = R"({"name":"Ana","skinName":"blade2","health":450,"damage":14,
   "critRate":0.05,"critDamage":0.3,"options":[1,4],"optionLevel":2,"coinPrize":50,"levelIndex":0,
   "skeletonIndex":3,"environment":"E2","enviLevel":1})";
+
+// The shipped game's counts: 20 enemy looks, 14 options of 10 levels, the weapon skins by name.
+game::LevelContentRules ShippedLikeRules() {
+    game::LevelContentRules rules;
+    rules.enemySkinCount = 20;
+    rules.optionCount = 14;
+    rules.optionLevelCount = 10;
+    for (std::string_view name : game::SkinNames::ALL)
+        if (name != game::SkinNames::DEFAULT) rules.weaponSkinNames.emplace_back(name);
+    return rules;
+}
 
 // An assets folder of its own, so files can be missing or broken without touching shipped content.
 class LevelFilesTest : public ::testing::Test {
@@ -150,7 +163,7 @@ TEST_F(LevelFilesTest, ALoadWithNoPathIsAContentError) {
 TEST(LevelFilesCheckTest, EachOutOfRangeFieldIsOneFaultNamingFileAndField) {
     LevelInfor valid;
     ASSERT_TRUE(engine::json::Deserialize(kValidLevel, valid));
-    ASSERT_TRUE(LevelFiles::Check(valid, GameMode::BossMode, "B/Level1").empty());
+    ASSERT_TRUE(LevelFiles::Check(valid, GameMode::BossMode, "B/Level1", ShippedLikeRules()).empty());
 
     struct Case {
         const char* field;
@@ -181,7 +194,7 @@ TEST(LevelFilesCheckTest, EachOutOfRangeFieldIsOneFaultNamingFileAndField) {
     for (const Case& c : cases) {
         LevelInfor level = valid;
         c.breakIt(level);
-        const auto faults = LevelFiles::Check(level, GameMode::BossMode, "B/Level1");
+        const auto faults = LevelFiles::Check(level, GameMode::BossMode, "B/Level1", ShippedLikeRules());
         ASSERT_EQ(faults.size(), 1u) << c.field;
         EXPECT_NE(faults[0].find("B/Level1"), std::string::npos) << faults[0];
         EXPECT_NE(faults[0].find("field '" + std::string(c.field) + "'"), std::string::npos) << faults[0];
@@ -193,17 +206,22 @@ TEST(LevelFilesCheckTest, HazardFieldsMatterOnlyInBossFiles) {
     ASSERT_TRUE(engine::json::Deserialize(kValidLevel, level));
     level.environment = "";
     level.enviLevel = 99;
-    EXPECT_TRUE(LevelFiles::Check(level, GameMode::Campaign, "C/Level1").empty());
-    EXPECT_TRUE(LevelFiles::Check(level, GameMode::Survival, "S/Level1").empty());
-    EXPECT_EQ(LevelFiles::Check(level, GameMode::BossMode, "B/Level1").size(), 2u);
+    EXPECT_TRUE(LevelFiles::Check(level, GameMode::Campaign, "C/Level1", ShippedLikeRules()).empty());
+    EXPECT_TRUE(LevelFiles::Check(level, GameMode::Survival, "S/Level1", ShippedLikeRules()).empty());
+    EXPECT_EQ(LevelFiles::Check(level, GameMode::BossMode, "B/Level1", ShippedLikeRules()).size(), 2u);
 }
 
-TEST(LevelFilesCheckTest, RulesFromTheLoadedConfigReplaceTheDefaults) {
+TEST(LevelFilesCheckTest, RulesComeFromTheLoadedConfig) {
     LevelInfor level;
     ASSERT_TRUE(engine::json::Deserialize(kValidLevel, level));
-    game::LevelContentRules rules;
-    rules.enemySkinCount = 3;  // skeletonIndex 3 no longer exists
-    rules.weaponSkinNames = {"axe1"};
+    game::GameConfig config;
+    config.enemySkins.resize(3);  // skeletonIndex 3 no longer exists
+    config.skinData.weaponDatas.resize(1);
+    config.skinData.weaponDatas[0].skinName = "axe1";  // nor does blade2
+    config.optionData.optionInfors.resize(14);
+    config.optionData.optionLevelsType1.resize(10);
+    config.optionData.optionLevelsType2.resize(10);
+    const game::LevelContentRules rules = game::LevelContentRules::From(config);
     EXPECT_EQ(LevelFiles::Check(level, GameMode::Campaign, "C/Level1", rules).size(), 2u);
 }
 
@@ -214,7 +232,7 @@ TEST_F(LevelFilesTest, ValidationReportsGapsCountsAndBrokenFilesByName) {
     Write("CampaignLevel/notes", "not a level");
     Write("BossLevel/Level1", R"({"skinName":"blade2","health":10,"environment":"E11"})");
 
-    const auto faults = LevelFiles::ValidateAll();
+    const auto faults = LevelFiles::ValidateAll(ShippedLikeRules());
     auto has = [&](const std::string& a, const std::string& b) {
         for (const std::string& f : faults)
             if (f.find(a) != std::string::npos && f.find(b) != std::string::npos) return true;
@@ -232,7 +250,9 @@ TEST_F(LevelFilesTest, ValidationReportsGapsCountsAndBrokenFilesByName) {
 
 TEST(LevelFilesShippedTest, EveryShippedLevelFileValidates) {
     Log::SetEcho(true);
-    const auto faults = LevelFiles::ValidateAll();
+    const game::TuningLoadResult tuning = game::LoadTuningDatabase();
+    ASSERT_TRUE(tuning.Ok());
+    const auto faults = LevelFiles::ValidateAll(game::LevelContentRules::From(tuning.database.gameConfig));
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// The program's command line: which mode to run and its options. New headless modes add a value
+// to `AppMode`, their options to `CommandLine` and a branch to `ParseCommandLine`.
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class AppMode {
+    Window,        ///< the desktop game (no arguments)
+    CheckContent,  ///< --headless --check-content: load and check every shipped content file
+    Help,          ///< --help
+};
+
+struct CommandLine {
+    AppMode mode = AppMode::Window;
+    bool headless = false;
+    /// Problems with the arguments; the program prints them with the usage and exits with 2.
+    std::vector<std::string> errors;
+};
+
+/// Reads the arguments after the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+/// The usage text printed by --help and after argument errors.
+std::string Usage();
+
+}  // namespace app

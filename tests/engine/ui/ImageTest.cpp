@@ -1,0 +1,65 @@
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "UiTestCanvas.h"
+
+namespace {
+
+using engine::CanvasRect;
+using engine::Image;
+
+TEST(Image, FillAmountIsClampedAndNonFiniteRefused) {
+    uitest::UiTestCanvas ui;
+    Image& bar = ui.Widget("bar", {0, 0, 100, 10}).AddComponent<Image>();
+    const struct {
+        float input;
+        float expected;
+    } cases[] = {{0.25f, 0.25f}, {-0.5f, 0}, {1.5f, 1}, {0, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        bar.SetFillAmount(c.input);
+        EXPECT_FLOAT_EQ(bar.fillAmount(), c.expected) << c.input;
+    }
+    bar.SetFillAmount(0.4f);
+    bar.SetFillAmount(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.4f);
+    EXPECT_TRUE(engine::Log::Contains("image 'bar': non-finite fill amount refused"));
+}
+
+TEST(Image, FillCutsTheRectFromItsOrigin) {
+    using M = Image::FillMethod;
+    using O = Image::FillOrigin;
+    const CanvasRect rect{100, 200, 400, 40};
+    const struct {
+        M method;
+        O origin;
+        CanvasRect expected;
+    } cases[] = {
+        {M::Horizontal, O::Start, {100, 200, 100, 40}},  // from the left
+        {M::Horizontal, O::End, {400, 200, 100, 40}},    // from the right
+        {M::Vertical, O::Start, {100, 230, 400, 10}},    // from the bottom
+        {M::Vertical, O::End, {100, 200, 400, 10}},      // from the top
+    };
+    uitest::UiTestCanvas ui;
+    Image& image = ui.Widget("bar", {0, 0, 1, 1}).AddComponent<Image>();
+    image.SetFillAmount(0.25f);
+    for (const auto& c : cases) {
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        EXPECT_EQ(image.FilledRect(rect), c.expected);
+    }
+}
+
+TEST(Graphic, ColourChannelsAreClamped) {
+    uitest::UiTestCanvas ui;
+    Image& image = ui.Widget("i", {0, 0, 1, 1}).AddComponent<Image>();
+    image.SetColour({2, -1, 0.5f, 0.25f});
+    EXPECT_EQ(image.colour(), (engine::UiColour{1, 0, 0.5f, 0.25f}));
+    image.SetAlpha(std::nanf(""));
+    EXPECT_FLOAT_EQ(image.colour().a, 0.25f);
+}
+
+}  // namespace
