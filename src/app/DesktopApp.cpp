@@ -236,10 +236,7 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(platform.renderer, &info);
-    if (options.audio) {
-        QuietStderr quiet;
-        platform.audio = SdlAudioDevice::Open();
-    }
+    if (options.audio) platform.audio = SdlAudioDevice::Open();
     // Without a sound device the recording device stands in, so sources still know what "plays".
     engine::AudioDevice::SetCurrent(platform.audio.get());
 

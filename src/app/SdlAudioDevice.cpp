@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/QuietStderr.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 
 namespace app {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
+    bool opened = false;
+    {
+        QuietStderr quiet;  // the sound libraries print a stack for each missing backend
+        opened =
+            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 1024) == 0;
+    }
+    if (!opened) {
         engine::Log::Info(std::string("audio: no audio device (") + SDL_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
