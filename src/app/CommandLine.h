@@ -6,17 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/Simulator.h"
+
 namespace app {
 
 enum class AppMode {
     Window,        ///< the desktop game (no arguments)
     CheckContent,  ///< --headless --check-content: load and check every shipped content file
+    Simulate,      ///< --headless --campaign LEVEL [--seed S] [--fights N] [--player KIND]
     Help,          ///< --help
 };
 
 struct CommandLine {
     AppMode mode = AppMode::Window;
     bool headless = false;
+    SimulationOptions simulation;
+    /// Arguments no headless mode knows, left for the desktop program's own options.
+    std::vector<std::string> windowArguments;
     /// Problems with the arguments; the program prints them with the usage and exits with 2.
     std::vector<std::string> errors;
 };

@@ -4,6 +4,7 @@
 
 #include "app/CheckContent.h"
 #include "app/CommandLine.h"
+#include "app/sim/Simulator.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
             // The report lists every problem itself; the log would print each a second time.
             engine::Log::SetEcho(false);
             return app::RunCheckContent(std::cout, std::cerr);
+        case app::AppMode::Simulate:
+            return app::RunSimulation(line.simulation, std::cout, std::cerr);
         case app::AppMode::Window:
             break;
     }
