@@ -63,7 +63,9 @@ inline const char* kFighterSkeleton = R"({
     { "name": "blade_jump_hit", "duration": 0.5,
       "events": [ { "name": "move", "time": 0.1 }, { "name": "move-end", "time": 0.4 } ] },
     { "name": "blade_get_up", "duration": 0.5 },
-    { "name": "blade_die2", "duration": 1 }
+    { "name": "blade_die2", "duration": 1 },
+    { "name": "blade_jump1", "duration": 0.3 },
+    { "name": "punch_normal", "duration": 0.6, "events": [ { "name": "attack", "time": 0.3 } ] }
   ]
 })";
 
@@ -162,6 +164,11 @@ class FightFixture : public ::testing::Test {
 
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i) live.Frame(seconds);
+    }
+
+    /// A track entry of the test skeleton's animation `name`, for calling the driver directly.
+    static engine::TrackEntry Entry(std::string_view name) {
+        return engine::TrackEntry(FighterSkeleton(), *FighterSkeleton()->FindAnimation(name), 0, false);
     }
 
     void OnHealth(const HealthInfor& info) { reports.push_back(info); }
