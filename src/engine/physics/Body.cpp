@@ -21,8 +21,9 @@ bool Finite(std::initializer_list<float> values) {
     return true;
 }
 
-/// Why a collider definition is refused, or null when it is sound.
-const char* ColliderDefFault(const ColliderDef& def, const PhysicsLayers& layers) {
+}  // namespace
+
+const char* Body::DefFault(const ColliderDef& def, const PhysicsLayers& layers) {
     if (!Finite({def.size.x, def.size.y, def.radius, def.offset.x, def.offset.y, def.friction, def.density}))
         return "a non-finite number";
     if (def.shape == ShapeType::Box && (def.size.x <= 0 || def.size.y <= 0)) return "a box size not above 0";
@@ -31,8 +32,6 @@ const char* ColliderDefFault(const ColliderDef& def, const PhysicsLayers& layers
     if (!layers.IsValid(def.layer)) return "an unregistered layer";
     return nullptr;
 }
-
-}  // namespace
 
 Body::Body(PhysicsWorld& world, std::uint32_t id, const BodyDef& def, b2Body* body)
     : world_(world),
@@ -51,7 +50,7 @@ Body::~Body() = default;
 
 Collider* Body::CreateCollider(const ColliderDef& def) {
     if (!Accepts("CreateCollider", {})) return nullptr;
-    if (const char* fault = ColliderDefFault(def, world_.Layers())) {
+    if (const char* fault = DefFault(def, world_.Layers())) {
         Log::Error("Body.CreateCollider: collider \"" + def.tag + "\" refused, it has " + fault + " (body " +
                    std::to_string(id_) + " \"" + tag_ + "\")");
         return nullptr;
@@ -74,6 +73,28 @@ Collider* Body::CreateCollider(const ColliderDef& def) {
     colliders_.push_back(
         std::unique_ptr<Collider>(new Collider(*this, world_.NextColliderId(), def, fixture)));
     return colliders_.back().get();
+}
+
+void Body::DestroyCollider(Collider* collider) {
+    if (collider == nullptr || collider->destroyed_ || destroyed_) return;  // a destroyed body takes its colliders
+    if (&collider->body_ != this) {
+        Log::Error("Body.DestroyCollider: collider " + std::to_string(collider->id_) + " belongs to another body");
+        return;
+    }
+    // Box2D ends the fixture's contacts here; the tracker reports the exits after the next step.
+    body_->DestroyFixture(collider->fixture_);
+    collider->fixture_ = nullptr;
+    collider->destroyed_ = true;
+    collider->freeAfterDelivery_ = world_.deliveries_ + (world_.delivering_ ? 1 : 0);
+    ++world_.pendingFrees_;
+}
+
+void Body::FreeDestroyedColliders(std::uint64_t deliveries, std::size_t& pendingFrees) {
+    std::erase_if(colliders_, [&](const std::unique_ptr<Collider>& c) {
+        if (!c->destroyed_ || c->freeAfterDelivery_ > deliveries) return false;
+        --pendingFrees;
+        return true;
+    });
 }
 
 bool Body::Accepts(const char* operation, std::initializer_list<float> values) const {

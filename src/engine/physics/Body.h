@@ -15,6 +15,7 @@ class b2Body;
 namespace engine {
 
 class PhysicsWorld;
+class PhysicsLayers;
 class ContactListener;
 
 /// A rigid body of the physics world carrying colliders: its pose, velocity and gravity scale,
@@ -29,6 +30,11 @@ class Body {
     /// Adds a collider (owned by this body). Null, with a log line, when the definition has a
     /// non-positive or non-finite size, an unregistered layer, or the body is destroyed.
     Collider* CreateCollider(const ColliderDef& def);
+    /// Ends the collider's contacts at once (partners get exits after the next step; it gets no
+    /// more callbacks) and frees it after the next step's delivery. Safe in a callback. The
+    /// colliders of a destroyed body go with it.
+    void DestroyCollider(Collider* collider);
+    /// Colliders not yet freed, destroyed ones included, in creation order.
     const std::vector<std::unique_ptr<Collider>>& Colliders() const { return colliders_; }
 
     /// Unique in its world, in creation order.
@@ -84,8 +90,12 @@ class Body {
 
     /// Logs and returns false when the body is destroyed or `values` holds a non-finite number.
     bool Accepts(const char* operation, std::initializer_list<float> values) const;
+    /// Why a collider definition is refused, or null when it is sound.
+    static const char* DefFault(const ColliderDef& def, const PhysicsLayers& layers);
     /// Applies the follow source's pose, if any.
     void Follow();
+    /// Frees the destroyed colliders whose delivery has passed, counting them off `pendingFrees`.
+    void FreeDestroyedColliders(std::uint64_t deliveries, std::size_t& pendingFrees);
     /// Makes the next step look for new pairs (Box2D does so only after bodies moved or fixtures changed).
     void RequestPairSearch();
 

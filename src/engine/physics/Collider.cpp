@@ -35,14 +35,44 @@ Collider::Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixtu
 Collider::~Collider() = default;
 
 bool Collider::IsDestroyed() const {
-    return body_.IsDestroyed();
+    return destroyed_ || body_.IsDestroyed();
+}
+
+bool Collider::Alive(const char* operation) const {
+    if (!destroyed_) return true;
+    Log::Warning(std::string("Collider.") + operation + ": collider " + std::to_string(id_) + " \"" + tag_ +
+                 "\" is destroyed, ignored");
+    return false;
 }
 
 float Collider::Friction() const {
-    return fixture_->GetFriction();
+    return fixture_ != nullptr ? fixture_->GetFriction() : 0.0f;
+}
+
+void Collider::SetEnabled(bool enabled) {
+    if (!Alive("SetEnabled") || enabled == enabled_) return;
+    enabled_ = enabled;
+    Refilter();
+}
+
+void Collider::Reshape(Vector2 size, float radius, Vector2 offset) {
+    if (!Alive("Reshape")) return;
+    ColliderDef def = shape_ == ShapeType::Box ? ColliderDef::Box(size, offset) : ColliderDef::Circle(radius, offset);
+    def.layer = layer_;
+    if (const char* fault = Body::DefFault(def, body_.World().Layers())) {
+        Log::Error("Collider.Reshape: collider \"" + tag_ + "\" refused, it has " + fault);
+        return;
+    }
+    size_ = size;
+    radius_ = radius;
+    if (shape_ == ShapeType::Circle) fixture_->GetShape()->m_radius = radius;
+    PlaceShape(offset, angle_);
+    fixture_->GetBody()->ResetMassData();
+    body_.RequestPairSearch();  // refreshes the shape's bounds
 }
 
 void Collider::SetLayer(int layer) {
+    if (!Alive("SetLayer")) return;
     if (!body_.World().Layers().IsValid(layer)) {
         Log::Error("Collider.SetLayer: layer index " + std::to_string(layer) +
                    " is not registered (collider \"" + tag_ + "\")");
@@ -54,12 +84,13 @@ void Collider::SetLayer(int layer) {
 }
 
 void Collider::Refilter() {
+    if (fixture_ == nullptr) return;
     fixture_->Refilter();
     body_.RequestPairSearch();
 }
 
 bool Collider::Follow() {
-    if (!follow_) return false;
+    if (!follow_ || !enabled_ || destroyed_) return false;
     Pose pose = follow_();
     if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) || !std::isfinite(pose.angle)) {
         Log::Error("Collider.follow: non-finite pose refused (collider \"" + tag_ + "\")");
@@ -72,6 +103,7 @@ bool Collider::Follow() {
 
 void Collider::PlaceShape(Vector2 offset, float angle) {
     offset_ = offset;
+    angle_ = angle;
     if (shape_ == ShapeType::Box)
         static_cast<b2PolygonShape*>(fixture_->GetShape())
             ->SetAsBox(size_.x / 2, size_.y / 2, box2d::ToB2(offset), angle);
@@ -80,8 +112,7 @@ void Collider::PlaceShape(Vector2 offset, float angle) {
 }
 
 Vector2 Collider::WorldCenter() const {
-    b2Vec2 local = box2d::ToB2(offset_);
-    return box2d::FromB2(fixture_->GetBody()->GetWorldPoint(local));
+    return box2d::FromB2(body_.body_->GetWorldPoint(box2d::ToB2(offset_)));
 }
 
 }  // namespace engine

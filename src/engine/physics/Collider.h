@@ -27,8 +27,14 @@ class Collider {
     Body& GetBody() const { return body_; }
     ShapeType Shape() const { return shape_; }
     bool IsTrigger() const { return isTrigger_; }
-    /// True once its body was destroyed; the collider then gets no callbacks.
+    /// True once it or its body was destroyed; the collider then gets no callbacks.
     bool IsDestroyed() const;
+
+    /// A disabled collider touches nothing and is missed by ray casts; its contacts end during the
+    /// next step (partners get exits after it) and begin again during the step after re-enabling.
+    /// May be called from a contact callback.
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
 
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -56,6 +62,12 @@ class Collider {
     /// Called at the start of every step; see `ColliderDef::follow`. Empty to stop following.
     void SetFollow(std::function<Pose()> source) { follow_ = std::move(source); }
 
+    /// Changes the shape in place, keeping its contacts: box `size` or circle `radius` and the
+    /// centre `offset` in the body's frame (world units; a follower's offset is replaced at the next
+    /// step). The body's mass is recomputed. Refused with a log line for values `ColliderDef`
+    /// refuses. Not during a step.
+    void Reshape(Vector2 size, float radius, Vector2 offset);
+
   private:
     friend class Body;
     Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture);
@@ -63,6 +75,8 @@ class Collider {
     bool Follow();
     /// Places the shape at `offset` and `angle` (radians) in the body's frame.
     void PlaceShape(Vector2 offset, float angle);
+    /// Logs and returns false once the collider is destroyed (its shape is gone).
+    bool Alive(const char* operation) const;
 
     Body& body_;
     std::uint32_t id_;
@@ -71,13 +85,18 @@ class Collider {
     Vector2 size_;
     float radius_;
     Vector2 offset_;
+    float angle_ = 0;
     int layer_;
     std::string tag_;
     void* userData_;
     std::int64_t userId_;
     ContactListener* listener_ = nullptr;
     std::function<Pose()> follow_;
-    b2Fixture* fixture_;
+    b2Fixture* fixture_;  // null once destroyed
+    bool enabled_ = true;
+    bool destroyed_ = false;
+    /// Index of the contact delivery after which a destroyed collider is freed.
+    std::uint64_t freeAfterDelivery_ = 0;
 };
 
 }  // namespace engine

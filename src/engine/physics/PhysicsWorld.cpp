@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -59,6 +60,7 @@ class PhysicsWorld::Bridge : public b2ContactListener, public b2ContactFilter {
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         const Collider& ca = *ColliderOf(a);
         const Collider& cb = *ColliderOf(b);
+        if (!ca.IsEnabled() || !cb.IsEnabled()) return false;
         int group = ca.GetBody().Group();
         if (group != 0 && group == cb.GetBody().Group()) return false;
         return layers_.Collides(ca.Layer(), cb.Layer());
@@ -132,7 +134,7 @@ void PhysicsWorld::DestroyBody(Body* body) {
     ++pendingFrees_;
 }
 
-void PhysicsWorld::Step(float dt) {
+void PhysicsWorld::Step(float dt, const std::function<void()>& beforeContacts) {
     if (inStep_) {
         Log::Error("PhysicsWorld.Step: called during a step or a contact callback, refused");
         return;
@@ -146,6 +148,7 @@ void PhysicsWorld::Step(float dt) {
     // By index: a follow source may create bodies.
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Follow();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    if (beforeContacts) beforeContacts();
     DeliverContacts();
     inStep_ = false;
 }
@@ -181,6 +184,12 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, const ContactTracker:
 
 void PhysicsWorld::FreeDestroyed() {
     if (pendingFrees_ == 0) return;
+    for (const auto& body : bodies_) {
+        // A body being freed takes its destroyed colliders with it, whatever their own delivery.
+        const bool bodyGoes = body->destroyed_ && body->freeAfterDelivery_ <= deliveries_;
+        body->FreeDestroyedColliders(bodyGoes ? std::numeric_limits<std::uint64_t>::max() : deliveries_,
+                                     pendingFrees_);
+    }
     std::erase_if(bodies_, [this](const std::unique_ptr<Body>& body) {
         if (!body->destroyed_ || body->freeAfterDelivery_ > deliveries_) return false;
         world_->DestroyBody(body->body_);
@@ -206,7 +215,8 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vector2 from, Vector2 to, std::uint3
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                             float fraction) override {
             Collider* collider = ColliderOf(fixture);
-            if ((layers->Bit(collider->Layer()) & mask) == 0 || (!triggers && collider->IsTrigger()))
+            if (!collider->IsEnabled() || (layers->Bit(collider->Layer()) & mask) == 0 ||
+                (!triggers && collider->IsTrigger()))
                 return -1;
             // Equal fractions go to the lower id, so the answer does not depend on tree order.
             if (!hit || fraction < hit->fraction ||

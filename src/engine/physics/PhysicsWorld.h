@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -70,10 +71,11 @@ class PhysicsWorld {
     const std::vector<std::unique_ptr<Body>>& Bodies() const { return bodies_; }
 
     /// One step of `dt` seconds (normally `kFixedStep`): followers take their poses, Box2D steps,
-    /// then contacts are delivered (exits, enters, stays; each by collider ids; each to the
+    /// `beforeContacts` runs (if given: e.g. to copy the new poses to their owners so callbacks see
+    /// them), then contacts are delivered (exits, enters, stays; each by collider ids; each to the
     /// collider's listener, then its body's). Refused with a log line during a callback or for a
     /// `dt` that is not a positive finite number.
-    void Step(float dt = kFixedStep);
+    void Step(float dt = kFixedStep, const std::function<void()>& beforeContacts = {});
 
     /// The closest collider on a layer in `layerMask` crossed by the segment `from`-`to` (world
     /// units), triggers included unless `hitTriggers` is false. A ray starting inside a shape does
