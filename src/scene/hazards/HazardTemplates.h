@@ -1,0 +1,51 @@
+#pragma once
+
+// Builds the arena hazard templates of the boss fights into a template scene: each a scene object
+// with its trigger colliders, hazard components and vector look, sized for an arena of about 12
+// world units across with the floor at `floorY`. Hazards that move with the view (wall spikes,
+// lightning, lasers, weakening zone) are laid out around their own origin, the view's centre once
+// they are made under the camera; the others (blade, ice spikes, heated floor) stand in the arena.
+
+#include <cstdint>
+
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class EnvironmentController;
+
+/// What the templates are fitted to.
+struct HazardArena {
+    /// Half width and half height of the camera view, world units.
+    engine::Vector2 viewHalfExtents{6.4f, 3.6f};
+    /// World height of the arena floor.
+    float floorY = 0;
+    /// Layer mask of the player's colliders in the live scene, for the laser rays
+    /// (`Physics2D::Of(live).LayerMask("Player")`).
+    std::uint32_t playerMask = 0;
+};
+
+/// The templates made, owned by the template scene.
+struct HazardTemplates {
+    engine::GameObject* wallSpike = nullptr;
+    engine::GameObject* thunder = nullptr;
+    engine::GameObject* laser = nullptr;
+    engine::GameObject* guillotine = nullptr;
+    engine::GameObject* iceSpike = nullptr;
+    engine::GameObject* magicGround = nullptr;
+    engine::GameObject* groundHeat = nullptr;
+};
+
+/// Builds the seven hazard templates into `templates` (a `Scene::Kind::Templates` scene).
+HazardTemplates BuildHazardTemplates(engine::Scene& templates, const HazardArena& arena);
+
+/// Points the director at the templates and gives it the view's extents.
+void AssignHazardTemplates(EnvironmentController& director, const HazardTemplates& made,
+                           const HazardArena& arena);
+
+}  // namespace game
