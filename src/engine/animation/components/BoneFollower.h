@@ -1,0 +1,61 @@
+#pragma once
+
+// A scene component that places its object on a named bone of the SkeletonAnimation on a parent
+// object, every frame after that skeleton advanced: the object's world position becomes the bone's
+// world position and its world rotation the direction of the bone's x axis in the world (so under a
+// fighter facing left a bone pointing forward gives 180 degrees). Hit-zone and strike colliders ride
+// on such objects.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/animation/components/AnimationSystem.h"
+#include "engine/animation/components/SkeletonAnimation.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class BoneFollower : public ComponentOf<BoneFollower> {
+  public:
+    BoneFollower() = default;
+    /// Follows `boneName`; with `followRotation` false only the position follows.
+    explicit BoneFollower(std::string boneName, bool followRotation = true);
+    /// Copies the settings (bone, rotation flag) for a template copy; the skeleton is looked up again.
+    BoneFollower(const BoneFollower& other);
+    ~BoneFollower() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    const std::string& boneName() const { return boneName_; }
+    void SetBoneName(std::string boneName);
+    bool followRotation() const { return followRotation_; }
+    void SetFollowRotation(bool follow) { followRotation_ = follow; }
+
+    /// The followed skeleton: the nearest SkeletonAnimation on the parent or its ancestors (looked
+    /// up again when the object's parent changes), or null.
+    SkeletonAnimation* skeletonAnimation();
+
+    /// Moves the object to the bone. An unknown bone is logged once (per skeleton data) and the
+    /// object stays where it is. Called by the scene's animation stage.
+    void Follow();
+
+    std::uint64_t creationOrder() const { return order_.value(); }
+
+  private:
+    std::string Where() const;
+    void Unbind();
+
+    std::string boneName_;
+    bool followRotation_ = true;
+    CreationOrder order_;
+
+    SkeletonAnimation* skeleton_ = nullptr;
+    const GameObject* boundParent_ = nullptr;
+    int changeObserverId_ = 0;
+    std::shared_ptr<const SkeletonData> resolvedData_;  // the data `bone_` was looked up in
+    int bone_ = -1;
+    bool reportedNoSkeleton_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+// Shared, read-only content by resource path: the first request loads it, later requests for the
+// same path get the same object, so many fighters share one parsed skeleton or state machine.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+template <class T>
+class ResourceCache {
+  public:
+    /// Loads a resource path; null (with its own log line) when the file is missing or broken.
+    using Loader = std::shared_ptr<const T> (*)(std::string_view resourcePath);
+
+    /// `kind` names the content in log lines ("skeleton data").
+    ResourceCache(std::string kind, Loader load) : kind_(std::move(kind)), load_(load) {}
+
+    /// The shared object for `resourcePath`, loaded on first use. A failed load is logged (naming
+    /// the path) and returns null; it is not remembered, so a later request tries the file again.
+    std::shared_ptr<const T> Get(std::string_view resourcePath) {
+        if (auto it = entries_.find(resourcePath); it != entries_.end()) return it->second;
+        std::shared_ptr<const T> loaded = load_(resourcePath);
+        if (loaded == nullptr) {
+            Log::Error(kind_ + " '" + std::string(resourcePath) + "' could not be loaded; null returned");
+            return nullptr;
+        }
+        entries_.emplace(std::string(resourcePath), loaded);
+        return loaded;
+    }
+    /// Forgets every entry; objects already handed out stay valid for their holders.
+    void Clear() { entries_.clear(); }
+    size_t Size() const { return entries_.size(); }
+
+  private:
+    std::string kind_;
+    Loader load_;
+    std::map<std::string, std::shared_ptr<const T>, std::less<>> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/physics/components/Collider2D.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/components/ComponentsTestSupport.h"
+
+namespace {
+
+using namespace physics_components_test;
+
+class Collider2DTest : public ::testing::Test, protected World {
+  protected:
+    /// Fighters A at 0 and B at 1.2, and A's fist (tag "Hand", on `fistLayer`) over B's head.
+    GameObject& Duel(const char* fistLayer = "Attacker") {
+        GameObject& a = Fighter("A", 0);
+        Fighter("B", 1.2f);
+        return Zone(a, "Fist", "Hand", {1.0f, 1.7f}, {0.25f, 0.25f}, fistLayer);
+    }
+    GameObject& Find(const char* name) { return *scene.Find(name); }
+};
+
+/// Both sides of the fist meeting B's head, each to the collider's object then its fighter's.
+Lines Touch(const std::string& phase) {
+    return {"B.Head Trigger" + phase + " B.Head>A.Fist", "B Trigger" + phase + " B.Head>A.Fist",
+            "A.Fist Trigger" + phase + " A.Fist>B.Head", "A Trigger" + phase + " A.Fist>B.Head"};
+}
+
+// --- strike windows and the layer matrix ----------------------------------------------------
+
+struct StrikeCase {
+    const char* windowLayer;
+    bool attackerTouchesVictim;
+    bool touches;
+};
+
+class StrikeTest : public Collider2DTest, public ::testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(StrikeTest, StrikeColliderMeetsTheZoneItOverlapsOnlyWhenItsLayerMayTouchIt) {
+    physics.SetLayerCollision("Attacker", "Victim", GetParam().attackerTouchesVictim);
+    GameObject& fist = Duel("Default");
+    EXPECT_EQ(Frame(), Lines{});  // window closed: "Default" touches no hit zone
+
+    fist.SetLayer(Layer(GetParam().windowLayer));
+    EXPECT_EQ(Frame(), GetParam().touches ? Touch("Enter") : Lines{});
+
+    fist.SetLayer(Layer("Default"));
+    EXPECT_EQ(Frame(), GetParam().touches ? Touch("Exit") : Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StrikeTest,
+                         ::testing::Values(StrikeCase{"Attacker", true, true},
+                                           StrikeCase{"Default", true, false},
+                                           StrikeCase{"Attacker", false, false}));
+
+TEST_F(Collider2DTest, ChildColliderFollowsItsObjectWithinTheBody) {
+    GameObject& fist = Duel();
+    GameObject& a = Find("A");
+    fist.SetLocalPosition({0.5f, 1.7f});  // drawn back
+    EXPECT_EQ(Frame(), Lines{});
+    fist.SetLocalPosition({1.0f, 1.7f});  // the bone reaches out
+    EXPECT_EQ(Received(Frame(), "A.Fist"), Lines{"A.Fist TriggerEnter A.Fist>B.Head"});
+    a.SetLocalPosition({-1, 0});  // the whole fighter steps back
+    EXPECT_EQ(Received(Frame(), "A.Fist"), Lines{"A.Fist TriggerExit A.Fist>B.Head"});
+}
+
+TEST_F(Collider2DTest, FlippedFighterMirrorsItsChildColliders) {
+    GameObject& fist = Duel();
+    GameObject& a = Find("A");
+    a.SetLocalPosition({2.4f, 0});
+    a.SetLocalScale({-1, 1});  // facing left: the fist reaches to x 1.4, over B's head again
+    EXPECT_EQ(Received(Frame(), "A.Fist"), Lines{"A.Fist TriggerEnter A.Fist>B.Head"});
+    EXPECT_NEAR(fist.position().x, 1.4f, 1e-5f);
+}
+
+// --- ground ---------------------------------------------------------------------------------
+
+TEST_F(Collider2DTest, FallingFighterCollidesWithTheGroundOnItsOwnObjectAndLeavesItWhenItJumps) {
+    Ground();
+    GameObject& fighter = Fighter("F", 0, RigidbodyType2D::Dynamic);
+    fighter.SetLocalPosition({0, 0.5f});
+    Lines fall;
+    for (int i = 0; i < 60 && fall.empty(); ++i) fall = Received(Frame(), "F");
+    EXPECT_EQ(fall, Lines{"F CollisionEnter F>Ground"});
+    EXPECT_NEAR(fighter.position().y, 0, 0.05f);
+    EXPECT_EQ(Frame(), (Lines{"Ground CollisionStay Ground>F", "F CollisionStay F>Ground"}));
+
+    fighter.GetComponent<Rigidbody2D>()->SetVelocity({0, 6});
+    Lines jump;
+    int frames = 0;
+    do jump = Received(Frame(), "F");
+    while (jump == Lines{"F CollisionStay F>Ground"} && ++frames < 10);
+    EXPECT_EQ(jump, Lines{"F CollisionExit F>Ground"});
+    EXPECT_GT(fighter.position().y, 0.05f);
+}
+
+// --- switching colliders off ----------------------------------------------------------------
+
+struct SwitchCase {
+    const char* name;
+    std::function<void(GameObject& b, bool on)> turn;
+    Lines exits;
+};
+
+class SwitchOffTest : public Collider2DTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchOffTest, SwitchedOffColliderEndsItsContactsUntilSwitchedOnAgain) {
+    Duel();
+    GameObject& b = Find("B");
+    Frame();
+    ASSERT_EQ(Received(Frame(), "A.Fist"), Lines{"A.Fist TriggerStay A.Fist>B.Head"});
+
+    GetParam().turn(b, false);
+    EXPECT_EQ(Frame(), GetParam().exits);
+    EXPECT_EQ(Frame(), Lines{});
+    GetParam().turn(b, true);
+    EXPECT_EQ(Frame(), Touch("Enter"));
+}
+
+// Exits reach every side still active and enabled.
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SwitchOffTest,
+    ::testing::Values(SwitchCase{"ZoneObjectInactive",
+                                 [](GameObject& b, bool on) { b.FindChild("B.Head")->SetActive(on); },
+                                 {"B TriggerExit B.Head>A.Fist", "A.Fist TriggerExit A.Fist>B.Head",
+                                  "A TriggerExit A.Fist>B.Head"}},
+                      SwitchCase{"FighterInactive",
+                                 [](GameObject& b, bool on) { b.SetActive(on); },
+                                 {"A.Fist TriggerExit A.Fist>B.Head", "A TriggerExit A.Fist>B.Head"}},
+                      SwitchCase{"ColliderDisabled",
+                                 [](GameObject& b, bool on) {
+                                     b.FindChild("B.Head")->GetComponent<BoxCollider2D>()->SetEnabled(on);
+                                 },
+                                 Touch("Exit")},
+                      SwitchCase{
+                          "RigidbodyDisabled",
+                          [](GameObject& b, bool on) { b.GetComponent<Rigidbody2D>()->SetEnabled(on); },
+                          Touch("Exit")}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// --- changing the scene inside a callback ---------------------------------------------------
+
+struct ReactionCase {
+    const char* name;
+    std::function<void(World&, const Contact2D&)> react;
+    Lines enterFrame;
+    Lines nextFrame;
+};
+
+class ReactionTest : public Collider2DTest, public ::testing::WithParamInterface<ReactionCase> {};
+
+TEST_P(ReactionTest, FistCallbackMayChangeTheSceneSafely) {
+    GameObject& fist = Duel();
+    fist.GetComponent<ContactLog>()->react = [this](const std::string& what, const Contact2D& c) {
+        if (what == "TriggerEnter") GetParam().react(*this, c);
+    };
+    EXPECT_EQ(Frame(), GetParam().enterFrame);
+    EXPECT_EQ(Frame(), GetParam().nextFrame);
+    EXPECT_EQ(Frame(), Lines{});
+    EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, ReactionTest,
+    ::testing::Values(ReactionCase{"DestroyTheZoneHit",
+                                   [](World& w, const Contact2D& c) { w.scene.Destroy(*c.other); },
+                                   Touch("Enter"),
+                                   // the destroyed collider's component is gone: the exit names no collider
+                                   {"A.Fist TriggerExit A.Fist>-", "A TriggerExit A.Fist>-"}},
+                      ReactionCase{"DestroyOwnFighter",
+                                   [](World& w, const Contact2D& c) {
+                                       w.scene.Destroy(c.collider->attachedRigidbody()->gameObject());
+                                   },
+                                   // "A" is being destroyed: its components are no longer called
+                                   {"B.Head TriggerEnter B.Head>A.Fist", "B TriggerEnter B.Head>A.Fist",
+                                    "A.Fist TriggerEnter A.Fist>B.Head"},
+                                   {"B.Head TriggerExit B.Head>-", "B TriggerExit B.Head>-"}},
+                      ReactionCase{
+                          "DeactivateOwnObject",
+                          [](World&, const Contact2D& c) { c.collider->gameObject().SetActive(false); },
+                          Touch("Enter"),
+                          {"B.Head TriggerExit B.Head>A.Fist", "B TriggerExit B.Head>A.Fist",
+                           "A TriggerExit A.Fist>B.Head"}},
+                      ReactionCase{"CloseTheWindow",
+                                   [](World& w, const Contact2D& c) {
+                                       c.collider->gameObject().SetLayer(w.Layer("Default"));
+                                   },
+                                   Touch("Enter"), Touch("Exit")}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// --- bad layers, ray casts ------------------------------------------------------------------
+
+TEST_F(Collider2DTest, UnregisteredLayerIsReportedAndTheColliderKeepsASoundOne) {
+    GameObject& box = Object("Crate", {0, 0});
+    box.SetLayer(17);
+    box.AddComponent<BoxCollider2D>();
+    EXPECT_TRUE(Log::Contains("object 'Crate' has unregistered layer 17"));
+    EXPECT_EQ(box.GetComponent<BoxCollider2D>()->collider()->Layer(), 0);
+
+    box.SetLayer(Layer("Ground"));
+    Frame();
+    EXPECT_EQ(box.GetComponent<BoxCollider2D>()->collider()->Layer(), Layer("Ground"));
+    box.SetLayer(-3);
+    Frame();
+    Frame();
+    EXPECT_EQ(box.GetComponent<BoxCollider2D>()->collider()->Layer(), Layer("Ground"));
+    EXPECT_TRUE(Log::Contains("object 'Crate' moved to unregistered layer -3"));
+}
+
+}  // namespace
