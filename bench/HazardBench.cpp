@@ -1,14 +1,12 @@
-// Cost of one boss-fight frame with arena hazards running: a floor, the player and the boss as
-// fighter stand-ins (a body collider and five hit-zone triggers each, walking to and fro), and
-// the busiest environments: the lasers (two probes casting every frame while the beams show) and
-// the spinning blade (a trigger sweeping through both fighters).
+// Cost of one boss-fight frame with arena hazards running: the arena, the player and the boss
+// built from the fighter templates (body shape, hit zones, weapons, strike colliders), walking to
+// and fro, and the busiest environments: the lasers (two probes casting every frame while the
+// beams show) and the spinning blade (a trigger sweeping through both fighters).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <string>
 
 #include "engine/core/Log.h"
-#include "engine/physics/components/BoxCollider2D.h"
 #include "engine/physics/components/Physics2D.h"
 #include "engine/physics/components/Rigidbody2D.h"
 #include "engine/platform/Random.h"
@@ -16,8 +14,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/combat/Player.h"
-#include "game/core/NameTables.h"
 #include "game/hazards/EnvironmentController.h"
+#include "scene/fighters/FighterTemplates.h"
 #include "scene/hazards/HazardTemplates.h"
 
 namespace {
@@ -25,17 +23,6 @@ namespace {
 using engine::Vector2;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-struct Zone {
-    const char* tag;
-    Vector2 size;
-    Vector2 offset;
-};
-constexpr Zone kZones[] = {{"Head", {0.5f, 0.5f}, {0, 1.7f}},
-                           {"Body", {0.6f, 0.9f}, {0, 1.0f}},
-                           {"Hand", {0.25f, 0.25f}, {0.5f, 1.2f}},
-                           {"Leg", {0.3f, 0.7f}, {0.2f, 0.35f}},
-                           {"Leg", {0.3f, 0.7f}, {-0.2f, 0.35f}}};
 
 struct BossArena {
     engine::Scene templates{engine::Scene::Kind::Templates};
@@ -50,19 +37,15 @@ struct BossArena {
         engine::Log::SetEcho(false);
         engine::Random::Shared().Reseed(3);
         auto& physics = engine::Physics2D::Of(scene);
-        const int playerLayer = physics.AddLayer(game::LayerNames::PLAYER);
-        const int enemyLayer = physics.AddLayer(game::LayerNames::ENEMY);
-        const int groundLayer = physics.AddLayer(game::LayerNames::GROUND);
 
-        game::HazardArena arena;
-        arena.playerMask = physics.LayerMask(game::LayerNames::PLAYER);
-        const game::HazardTemplates made = game::BuildHazardTemplates(templates, arena);
-
-        engine::GameObject& floor = scene.CreateGameObject("Ground");
-        floor.SetTag(std::string(game::Tags::GROUND));
-        floor.SetLayer(groundLayer);
-        floor.SetLocalPosition({0, -0.5f});
-        floor.AddComponent<engine::BoxCollider2D>(Vector2{40, 1});
+        game::FighterDef playerDef;
+        game::FighterDef bossDef;
+        bossDef.characterType = game::CharacterType::Boss;
+        const engine::GameObject& playerTemplate = game::BuildFighterTemplate(templates, physics, playerDef);
+        const engine::GameObject& bossTemplate = game::BuildFighterTemplate(templates, physics, bossDef);
+        const game::HazardArena arena;
+        const game::HazardTemplates made = game::BuildHazardTemplates(templates, physics, arena);
+        game::BuildArena(scene);
 
         engine::GameObject& camera = scene.CreateGameObject("Main Camera");
         camera.SetLocalPosition({0, 2.6f});
@@ -71,25 +54,15 @@ struct BossArena {
         game::AssignHazardTemplates(*director, made, arena);
         director->mainCamera = &camera;
 
-        for (int i = 0; i < 2; ++i) {
-            engine::GameObject& fighter = scene.CreateGameObject(i == 0 ? "Player" : "Boss");
-            fighter.SetTag(std::string(i == 0 ? game::Tags::PLAYER : game::Tags::ENEMY));
-            fighter.SetLayer(i == 0 ? playerLayer : enemyLayer);
-            fighter.SetLocalPosition({i == 0 ? -2.0f : 2.0f, 0.05f});
-            auto& entity = fighter.AddComponent<game::Player>();
-            entity.maxHealth = entity.curHealth = 1000;
-            entity.damage = entity.maxDamage = 10;
-            fighter.AddComponent<engine::Rigidbody2D>().SetFreezeRotation(true);
-            fighter.AddComponent<engine::BoxCollider2D>(Vector2{0.8f, 1.8f}, Vector2{0, 0.9f});
-            for (const Zone& zone : kZones) {
-                engine::GameObject& part = scene.CreateGameObject(zone.tag, &fighter);
-                part.SetTag(zone.tag);
-                part.SetLayer(fighter.layer());
-                part.AddComponent<engine::BoxCollider2D>(zone.size, zone.offset).SetIsTrigger(true);
-            }
-            fighters[i] = &fighter;
-            if (i == 0) player = &entity;
+        fighters[0] = &game::SpawnFighter(scene, playerTemplate, {-2, 0}, true);
+        fighters[1] = &game::SpawnFighter(scene, bossTemplate, {2, 0}, false);
+        for (engine::GameObject* fighter : fighters) {
+            auto* entity = fighter->GetComponent<game::Entity>();
+            entity->maxHealth = entity->curHealth = 1000;
+            entity->damage = 10;
         }
+        player = fighters[0]->GetComponent<game::Player>();
+        player->maxDamage = 10;
         director->SetEnvironment(environment, 1);
     }
 

@@ -12,7 +12,7 @@ bool SpikesUp() {
 }  // namespace
 
 void EnvironmentAttack::OnTriggerEnter2D(const engine::Contact2D& contact) {
-    Player* player = PlayerOn(contact);
+    Player* player = PlayerOf(contact);
     if (player == nullptr) return;
     if (!SpikesUp()) {
         isAttack = false;
@@ -24,7 +24,7 @@ void EnvironmentAttack::OnTriggerEnter2D(const engine::Contact2D& contact) {
 }
 
 void EnvironmentAttack::OnTriggerStay2D(const engine::Contact2D& contact) {
-    if (!SpikesUp() || isWait || PlayerOn(contact) == nullptr) return;
+    if (!SpikesUp() || isWait || PlayerOf(contact) == nullptr) return;
     isWait = true;
     repeat_ = StartCoroutine(Repeat());
 }
@@ -32,7 +32,7 @@ void EnvironmentAttack::OnTriggerStay2D(const engine::Contact2D& contact) {
 void EnvironmentAttack::OnTriggerExit2D(const engine::Contact2D& contact) {
     // Only the player's own leaving ends the repeats: another fighter brushing the spikes and
     // leaving must not spare a player who is still pressed against them.
-    if (PlayerOn(contact) == nullptr) return;
+    if (PlayerOf(contact) == nullptr) return;
     isAttack = false;
     StopRepeat();
 }

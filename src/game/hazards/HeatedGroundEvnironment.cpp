@@ -14,14 +14,14 @@ bool GroundHot() {
 
 void HeatedGroundEvnironment::OnTriggerStay2D(const engine::Contact2D& contact) {
     // Only the player arms it: another fighter standing there first must not hold it disarmed.
-    Player* player = PlayerOn(contact);
+    Player* player = PlayerOf(contact);
     if (!GroundHot() || isWaitAttack || player == nullptr) return;
     isWaitAttack = true;
     countDownRoutine = StartCoroutine(CountDown(player));
 }
 
 void HeatedGroundEvnironment::OnTriggerExit2D(const engine::Contact2D& contact) {
-    if (!GroundHot() || PlayerOn(contact) == nullptr) return;
+    if (!GroundHot() || PlayerOf(contact) == nullptr) return;
     Disarm();
 }
 

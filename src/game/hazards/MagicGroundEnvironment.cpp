@@ -8,7 +8,7 @@
 namespace game {
 
 void MagicGroundEnvironment::OnTriggerEnter2D(const engine::Contact2D& contact) {
-    Player* player = PlayerOn(contact);
+    Player* player = PlayerOf(contact);
     if (player == nullptr || EnvironmentController::ins == nullptr) return;
     const float cut = std::clamp(EnvironmentController::ins->damage, 0.0f, 1.0f);
     player->damage = (1 - cut) * player->maxDamage;
@@ -16,7 +16,7 @@ void MagicGroundEnvironment::OnTriggerEnter2D(const engine::Contact2D& contact) 
 }
 
 void MagicGroundEnvironment::OnTriggerExit2D(const engine::Contact2D& contact) {
-    if (PlayerOn(contact) != nullptr) Release();
+    if (PlayerOf(contact) != nullptr) Release();
 }
 
 void MagicGroundEnvironment::OnDisable() {

@@ -32,7 +32,7 @@ void RotateEnvironment::Update() {
 }
 
 void RotateEnvironment::OnTriggerEnter2D(const engine::Contact2D& contact) {
-    Player* player = PlayerAbove(contact);
+    Player* player = PlayerOf(contact);
     if (player == nullptr) return;
     if (player != touching_) {
         touching_ = player;
@@ -42,7 +42,7 @@ void RotateEnvironment::OnTriggerEnter2D(const engine::Contact2D& contact) {
 }
 
 void RotateEnvironment::OnTriggerExit2D(const engine::Contact2D& contact) {
-    if (PlayerAbove(contact) == touching_ && touchingColliders_ > 0) --touchingColliders_;
+    if (PlayerOf(contact) == touching_ && touchingColliders_ > 0) --touchingColliders_;
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ class RotateEnvironment : public engine::ComponentOf<RotateEnvironment> {
     void OnTriggerExit2D(const engine::Contact2D& contact) override;
 
   private:
-    // A fighter meets the blade with several colliders (hit zones); one pass is one hit.
+    // Should a fighter meet the blade with several colliders, one pass is still one hit.
     Player* touching_ = nullptr;
     int touchingColliders_ = 0;
 };

@@ -7,8 +7,9 @@
 namespace game {
 
 void ThunderAttack::OnTriggerEnter2D(const engine::Contact2D& contact) {
-    if (contact.other == nullptr || !contact.other->CompareTag(Tags::PLAYER)) return;
-    EnvironmentController::HitPlayer(PlayerOn(contact));
+    Player* player = PlayerOf(contact);
+    if (player == nullptr || !player->gameObject().CompareTag(Tags::PLAYER)) return;
+    EnvironmentController::HitPlayer(player);
 }
 
 }  // namespace game

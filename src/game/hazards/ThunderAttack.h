@@ -1,7 +1,7 @@
 #pragma once
 
-// A strike that hits once on arrival: a player (an object tagged "Player" with a `Player`
-// component) whose collider enters its trigger takes one hazard hit. The lightning bolt and the
+// A strike that hits once on arrival: a player (a fighter tagged "Player" with a `Player`
+// component) whose body enters its trigger takes one hazard hit. The lightning bolt and the
 // rising ice spikes use it.
 
 #include "engine/scene/Component.h"

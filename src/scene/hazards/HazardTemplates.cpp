@@ -1,13 +1,16 @@
 #include "scene/hazards/HazardTemplates.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
 #include "engine/physics/components/BoxCollider2D.h"
 #include "engine/physics/components/CircleCollider2D.h"
+#include "engine/physics/components/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/NameTables.h"
 #include "game/hazards/Ball.h"
 #include "game/hazards/EnvironmentAttack.h"
 #include "game/hazards/EnvironmentController.h"
@@ -20,6 +23,7 @@
 #include "game/hazards/SelfDestruct.h"
 #include "game/hazards/ThunderAttack.h"
 #include "game/hazards/TriggerAttackEnvironment.h"
+#include "scene/fighters/FightLayers.h"
 
 namespace game {
 
@@ -37,8 +41,17 @@ constexpr UiColour kRune{0.8f, 0.55f, 1.0f, 0.8f};
 constexpr UiColour kHeat{1.0f, 0.42f, 0.1f, 0.85f};
 constexpr UiColour kEmitter{0.35f, 0.1f, 0.12f, 1};
 
-/// A trigger box of `size` on `object`, centred on its origin (or at `offset`).
-void AddTrigger(GameObject& object, Vector2 size, Vector2 offset = {}) {
+/// What every template is built with.
+struct Build {
+    engine::Scene& scene;
+    HazardArena arena;
+    int hazardLayer;
+    std::uint32_t playerMask;
+};
+
+/// A trigger box of `size` on `object` (moved to the hazard layer), centred on its origin or at `offset`.
+void AddTrigger(const Build& b, GameObject& object, Vector2 size, Vector2 offset = {}) {
+    object.SetLayer(b.hazardLayer);
     object.AddComponent<engine::BoxCollider2D>(size, offset).SetIsTrigger(true);
 }
 
@@ -54,7 +67,9 @@ std::vector<HazardPolygon> Teeth(Vector2 base, Vector2 step, Vector2 tip, int co
 }
 
 /// Wall spikes: a column of spikes on each side of the view, pointing inward, full view height.
-GameObject& WallSpike(engine::Scene& scene, const HazardArena& arena) {
+GameObject& WallSpike(const Build& b) {
+    engine::Scene& scene = b.scene;
+    const HazardArena& arena = b.arena;
     const Vector2 view = arena.viewHalfExtents;
     GameObject& root = scene.CreateGameObject("WallSpike");
     root.AddComponent<Ball>();
@@ -63,7 +78,7 @@ GameObject& WallSpike(engine::Scene& scene, const HazardArena& arena) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& wall = scene.CreateGameObject(side < 0 ? "LeftSpikes" : "RightSpikes", &root);
         wall.SetLocalPosition({side * (view.x - kDepth / 2), 0});
-        AddTrigger(wall, {kDepth, 2 * view.y});
+        AddTrigger(b, wall, {kDepth, 2 * view.y});
         wall.AddComponent<EnvironmentAttack>();
         const float tooth = 2 * view.y / kTeeth;
         auto& look = wall.AddComponent<HazardLook>();
@@ -74,7 +89,9 @@ GameObject& WallSpike(engine::Scene& scene, const HazardArena& arena) {
 }
 
 /// Lightning: one bolt, the full view height, striking at a random x every 3 s for 0.6 s.
-GameObject& Thunder(engine::Scene& scene, const HazardArena& arena) {
+GameObject& Thunder(const Build& b) {
+    engine::Scene& scene = b.scene;
+    const HazardArena& arena = b.arena;
     const Vector2 view = arena.viewHalfExtents;
     GameObject& root = scene.CreateGameObject("Thunder");
     auto& cycle = root.AddComponent<HazardCycle>();
@@ -82,7 +99,7 @@ GameObject& Thunder(engine::Scene& scene, const HazardArena& arena) {
     cycle.interval = 3;
     cycle.spreadX = view.x - 1;
     GameObject& bolt = scene.CreateGameObject("Bolt", &root);
-    AddTrigger(bolt, {0.7f, 2 * view.y});
+    AddTrigger(b, bolt, {0.7f, 2 * view.y});
     bolt.AddComponent<ThunderAttack>();
     bolt.AddComponent<SelfDestruct>().selfdestruct_in = 0.6f;
     auto& look = bolt.AddComponent<HazardLook>();
@@ -101,7 +118,9 @@ GameObject& Thunder(engine::Scene& scene, const HazardArena& arena) {
 }
 
 /// Lasers: emitters in the two top corners and the two beams they fire.
-GameObject& Laser(engine::Scene& scene, const HazardArena& arena) {
+GameObject& Laser(const Build& b) {
+    engine::Scene& scene = b.scene;
+    const HazardArena& arena = b.arena;
     const Vector2 view = arena.viewHalfExtents;
     GameObject& root = scene.CreateGameObject("Laser");
     auto& laser = root.AddComponent<LaserController>();
@@ -116,16 +135,19 @@ GameObject& Laser(engine::Scene& scene, const HazardArena& arena) {
         auto& look = beam.AddComponent<HazardLook>();
         look.visible = false;
         look.sortingOrder = 7;
-        beam.AddComponent<TriggerAttackEnvironment>().mask = arena.playerMask;
+        beam.AddComponent<TriggerAttackEnvironment>().mask = b.playerMask;
     }
     return root;
 }
 
 /// The guillotine: a spinning blade of radius 0.55 at knee-to-waist height, sweeping the arena.
-GameObject& Guillotine(engine::Scene& scene, const HazardArena& arena) {
+GameObject& Guillotine(const Build& b) {
+    engine::Scene& scene = b.scene;
+    const HazardArena& arena = b.arena;
     constexpr float kRadius = 0.55f;
     GameObject& root = scene.CreateGameObject("Guillotine");
     root.SetLocalPosition({0, arena.floorY + 0.6f});
+    root.SetLayer(b.hazardLayer);
     root.AddComponent<engine::CircleCollider2D>(kRadius).SetIsTrigger(true);
     auto& blade = root.AddComponent<RotateEnvironment>();
     blade.rotSpeed = 540;
@@ -146,7 +168,9 @@ GameObject& Guillotine(engine::Scene& scene, const HazardArena& arena) {
 }
 
 /// Ice spikes: three patches on the floor (x = -3.5, 0, 3.5) thrusting up in turn, 0.8 s each.
-GameObject& IceSpike(engine::Scene& scene, const HazardArena& arena) {
+GameObject& IceSpike(const Build& b) {
+    engine::Scene& scene = b.scene;
+    const HazardArena& arena = b.arena;
     GameObject& root = scene.CreateGameObject("IceSpike");
     root.SetLocalPosition({0, arena.floorY});
     auto& cycle = root.AddComponent<HazardCycle>();
@@ -156,7 +180,7 @@ GameObject& IceSpike(engine::Scene& scene, const HazardArena& arena) {
     for (int i = 0; i < 3; ++i) {
         GameObject& patch = scene.CreateGameObject("Spikes" + std::to_string(i), &root);
         patch.SetLocalPosition({-3.5f + 3.5f * static_cast<float>(i), size.y / 2});
-        AddTrigger(patch, size);
+        AddTrigger(b, patch, size);
         patch.AddComponent<ThunderAttack>();
         patch.AddComponent<SelfDestruct>().selfdestruct_in = 0.8f;
         auto& look = patch.AddComponent<HazardLook>();
@@ -168,11 +192,13 @@ GameObject& IceSpike(engine::Scene& scene, const HazardArena& arena) {
 }
 
 /// Weakening zone: a 4-unit-wide field in the middle of the view, floor to sky.
-GameObject& MagicGround(engine::Scene& scene, const HazardArena& arena) {
+GameObject& MagicGround(const Build& b) {
+    engine::Scene& scene = b.scene;
+    const HazardArena& arena = b.arena;
     const Vector2 view = arena.viewHalfExtents;
     GameObject& root = scene.CreateGameObject("MagicGround");
     const Vector2 size{4, 2 * view.y};
-    AddTrigger(root, size);
+    AddTrigger(b, root, size);
     root.AddComponent<MagicGroundEnvironment>();
     auto& look = root.AddComponent<HazardLook>();
     look.polygons = {HazardLook::Box({}, size, kMagic),
@@ -183,11 +209,13 @@ GameObject& MagicGround(engine::Scene& scene, const HazardArena& arena) {
 }
 
 /// Heated floor: a 4.5-unit strip of glowing ground in the arena's middle.
-GameObject& GroundHeat(engine::Scene& scene, const HazardArena& arena) {
+GameObject& GroundHeat(const Build& b) {
+    engine::Scene& scene = b.scene;
+    const HazardArena& arena = b.arena;
     GameObject& root = scene.CreateGameObject("HeatedGround");
     root.SetLocalPosition({0, arena.floorY});
     const Vector2 size{4.5f, 0.4f};
-    AddTrigger(root, size, {0, 0.1f});  // from just below the floor to 0.3 above it
+    AddTrigger(b, root, size, {0, 0.1f});  // from just below the floor to 0.3 above it
     root.AddComponent<HeatedGroundEvnironment>();
     auto& look = root.AddComponent<HazardLook>();
     look.polygons = {HazardLook::Box({0, 0.04f}, {size.x, 0.08f}, kHeat)};
@@ -197,15 +225,27 @@ GameObject& GroundHeat(engine::Scene& scene, const HazardArena& arena) {
 
 }  // namespace
 
-HazardTemplates BuildHazardTemplates(engine::Scene& templates, const HazardArena& arena) {
+void SetUpHazardLayer(engine::Physics2D& physics) {
+    physics.AddLayer(LayerNames::PLAYER);
+    const int hazard = physics.AddLayer(kHazardLayer);
+    const int body = physics.AddLayer(FightLayers::FIGHTER_BODY);
+    for (int other = 0; other < engine::PhysicsLayers::kMaxLayers; ++other)
+        if (!physics.LayerToName(other).empty()) physics.SetLayerCollision(hazard, other, false);
+    physics.SetLayerCollision(hazard, body, true);
+}
+
+HazardTemplates BuildHazardTemplates(engine::Scene& templates, engine::Physics2D& physics,
+                                     const HazardArena& arena) {
+    SetUpHazardLayer(physics);
+    const Build b{templates, arena, physics.NameToLayer(kHazardLayer), physics.LayerMask(LayerNames::PLAYER)};
     HazardTemplates made;
-    made.wallSpike = &WallSpike(templates, arena);
-    made.thunder = &Thunder(templates, arena);
-    made.laser = &Laser(templates, arena);
-    made.guillotine = &Guillotine(templates, arena);
-    made.iceSpike = &IceSpike(templates, arena);
-    made.magicGround = &MagicGround(templates, arena);
-    made.groundHeat = &GroundHeat(templates, arena);
+    made.wallSpike = &WallSpike(b);
+    made.thunder = &Thunder(b);
+    made.laser = &Laser(b);
+    made.guillotine = &Guillotine(b);
+    made.iceSpike = &IceSpike(b);
+    made.magicGround = &MagicGround(b);
+    made.groundHeat = &GroundHeat(b);
     return made;
 }
 

@@ -5,6 +5,7 @@
 #include "game/hazards/BossController.h"
 #include "game/hazards/EnvironmentAttack.h"
 #include "game/hazards/HazardArena.h"
+#include "scene/fighters/FighterTemplates.h"
 
 namespace hazard_test {
 namespace {
@@ -133,6 +134,19 @@ TEST_F(HazardArena, BossControllerKeepsItsEnvironmentAndForwards) {
     ASSERT_NE(director->curObj, nullptr);
     EXPECT_EQ(director->curObj->name(), "Laser");
     EXPECT_TRUE(director->isLaze && director->isCantBlock);
+}
+
+TEST_F(HazardArena, TheFighterTemplatesPlayerIsHitThroughItsBodyShape) {
+    auto& physics = engine::Physics2D::Of(scene);
+    const engine::GameObject& fighterTemplate =
+        game::BuildFighterTemplate(templates, physics, game::FighterDef{});
+    game::SetUpHazardLayer(physics);  // the fighter layers were set up again: hazards come after
+    engine::GameObject& fighter = game::SpawnFighter(scene, fighterTemplate, {5.6f, 0}, true);
+    auto* real = fighter.GetComponent<game::Player>();
+    real->maxHealth = real->curHealth = 100;
+    director->SetEnvironment("E1", 1);
+    Run(1.2f);
+    EXPECT_FLOAT_EQ(real->curHealth, 85);  // three hits of 5, however many shapes the fighter has
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
-// A boss arena for hazard tests: a live scene with physics (no gravity), a camera at (0, 2.6),
-// the hazard director with the real templates, and a player stand-in (an object tagged and
-// layered "Player" with a `Player` component and a solid box collider, moved by the test).
+// A boss arena for hazard tests: a live scene with physics (no gravity) and the fight layers, a
+// camera at (0, 2.6), the hazard director with the real templates, and a player stand-in shaped
+// like a fighter: a root tagged and layered "Player" with a `Player` component and a rigidbody
+// moved by the test, a solid body shape on "FighterBody" and a trigger hit zone on "Player".
 // Stepped at a fixed 1/60 s.
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "game/combat/Player.h"
 #include "game/core/NameTables.h"
 #include "game/hazards/EnvironmentController.h"
+#include "scene/fighters/FightLayers.h"
 #include "scene/hazards/HazardTemplates.h"
 
 namespace hazard_test {
@@ -41,10 +43,8 @@ class HazardArena : public ::testing::Test {
         engine::Random::Shared().Reseed(7);
         auto& physics = engine::Physics2D::Of(scene);
         physics.SetGravity({0, 0});
-        physics.AddLayer(game::LayerNames::PLAYER);
-
-        arena.playerMask = physics.LayerMask(game::LayerNames::PLAYER);
-        made = game::BuildHazardTemplates(templates, arena);
+        game::FightLayers::SetUp(physics);
+        made = game::BuildHazardTemplates(templates, physics, arena);
 
         camera = &scene.CreateGameObject("Main Camera");
         camera->SetLocalPosition({0, 2.6f});
@@ -60,7 +60,14 @@ class HazardArena : public ::testing::Test {
         player->maxHealth = player->curHealth = kMaxHealth;
         player->damage = player->maxDamage = kDamage;
         playerObject->AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::MovedByGame);
-        body = &playerObject->AddComponent<engine::BoxCollider2D>(Vector2{0.8f, 1.8f}, Vector2{0, 0.9f});
+        engine::GameObject& shape = scene.CreateGameObject("BodyCollider", playerObject);
+        shape.SetLayer(physics.NameToLayer(game::FightLayers::FIGHTER_BODY));
+        body = &shape.AddComponent<engine::BoxCollider2D>(Vector2{0.8f, 1.8f}, Vector2{0, 0.9f});
+        engine::GameObject& chest = scene.CreateGameObject("Chest", playerObject);
+        chest.SetTag(std::string(game::Tags::BODY));
+        chest.SetLayer(playerObject->layer());
+        zone = &chest.AddComponent<engine::BoxCollider2D>(Vector2{0.6f, 0.9f}, Vector2{0, 1.0f});
+        zone->SetIsTrigger(true);
         Away();
     }
     void TearDown() override { engine::Time::Reset(); }
@@ -70,7 +77,10 @@ class HazardArena : public ::testing::Test {
     /// Far above the view, touching nothing.
     void Away() { Place(0, 40); }
     /// Widens the stand-in to `width` units (a fighter no beam or bolt can miss).
-    void Widen(float width) { body->SetSize({width, 1.8f}); }
+    void Widen(float width) {
+        body->SetSize({width, 1.8f});
+        zone->SetSize({width, 0.9f});
+    }
 
     void Run(float seconds) {
         for (int i = 0, n = static_cast<int>(std::lround(seconds / kStep)); i < n; ++i) scene.Frame(kStep);
@@ -91,7 +101,8 @@ class HazardArena : public ::testing::Test {
     game::EnvironmentController* director = nullptr;
     engine::GameObject* playerObject = nullptr;
     game::Player* player = nullptr;
-    engine::BoxCollider2D* body = nullptr;
+    engine::BoxCollider2D* body = nullptr;  // what hazards touch
+    engine::BoxCollider2D* zone = nullptr;  // what laser rays see
 };
 
 }  // namespace hazard_test

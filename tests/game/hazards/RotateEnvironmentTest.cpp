@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/components/BoxCollider2D.h"
 #include "game/hazards/HazardArena.h"
 
 namespace hazard_test {
@@ -20,10 +19,6 @@ class Guillotine : public HazardArena, public ::testing::WithParamInterface<Blad
 
 TEST_P(Guillotine, HitsOncePerPass) {
     const BladeCase& c = GetParam();
-    // Hit zones are colliders on children of the fighter: one pass still costs one hit.
-    engine::GameObject& head = scene.CreateGameObject("Head", playerObject);
-    head.SetLocalPosition({0, 1.5f});
-    head.AddComponent<engine::BoxCollider2D>(Vector2{0.5f, 0.5f}).SetIsTrigger(true);
     director->SetEnvironment("E4", 1);
     Place(3, c.feetY);
     Run(c.seconds);
