@@ -88,6 +88,7 @@ void BM_BossFrame(benchmark::State& state, const char* environment) {
     engine::Time::Reset();
 }
 
+BENCHMARK_CAPTURE(BM_BossFrame, NoHazard, "E0");  // the fight alone, for comparison
 BENCHMARK_CAPTURE(BM_BossFrame, Lasers, "E3");
 BENCHMARK_CAPTURE(BM_BossFrame, Blade, "E4");
 

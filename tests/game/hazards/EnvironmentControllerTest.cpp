@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/combat/FightServices.h"
 #include "game/hazards/BossController.h"
 #include "game/hazards/EnvironmentAttack.h"
 #include "game/hazards/HazardArena.h"
 #include "scene/fighters/FighterTemplates.h"
+#include "scene/hazards/HazardHooks.h"
 
 namespace hazard_test {
 namespace {
@@ -134,6 +136,15 @@ TEST_F(HazardArena, BossControllerKeepsItsEnvironmentAndForwards) {
     ASSERT_NE(director->curObj, nullptr);
     EXPECT_EQ(director->curObj->name(), "Laser");
     EXPECT_TRUE(director->isLaze && director->isCantBlock);
+}
+
+TEST_F(HazardArena, FightersReachTheDirectorThroughTheirHooks) {
+    game::FightServices services;
+    game::ConnectHazardHooks(services);
+    services.SetEnvironment("E6", 2);
+    EXPECT_TRUE(EnvironmentController::CantJump());
+    services.StopEnvironment();
+    EXPECT_FALSE(EnvironmentController::CantJump());
 }
 
 TEST_F(HazardArena, TheFighterTemplatesPlayerIsHitThroughItsBodyShape) {
