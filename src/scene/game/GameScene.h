@@ -9,7 +9,7 @@
 #include "game/core/TuningDatabase.h"
 #include "game/equipment/ItemData.h"
 #include "scene/fight/FightSceneBuilder.h"
-#include "scene/game/GameManagerProgress.h"
+#include "scene/fighters/GameManagerProgress.h"
 
 namespace game {
 
