@@ -1,0 +1,113 @@
+// Progress store costs the player feels: one setter written through to disk and read back (as on
+// every coin or counter change; goal p99 under 100 microseconds), and the campaign save file with
+// all 400 levels written and read (goal under 1 ms each).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/progress/GameManager.h"
+#include "game/progress/SavingDataWithJson.h"
+
+namespace {
+
+double PercentileMicros(std::vector<double> nanos, double fraction) {
+    if (nanos.empty()) return 0;
+    const auto index = static_cast<size_t>(fraction * static_cast<double>(nanos.size() - 1));
+    std::nth_element(nanos.begin(), nanos.begin() + static_cast<std::ptrdiff_t>(index), nanos.end());
+    return nanos[index] / 1000.0;
+}
+
+// A data folder under TMPDIR (so the figure can be taken on the disk the game writes to), with
+// the process-wide store opened in it; removed at the end.
+class BenchFolder {
+  public:
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "clashborn-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) return;
+        path_ = pattern;
+        ::setenv("CLASHBORN_DATA_DIR", path_.c_str(), 1);
+        engine::Application::ResetForTests();
+        auto store = std::make_unique<engine::KeyValueStore>();
+        if (!store->Open(path_ + "/progress.db")) path_.clear();
+        engine::KeyValueStore::SetShared(std::move(store));
+    }
+    ~BenchFolder() {
+        engine::KeyValueStore::SetShared(nullptr);
+        ::unsetenv("CLASHBORN_DATA_DIR");
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    bool Ok() const { return !path_.empty(); }
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+game::PlayerCampaignLevelData FullCampaign() {
+    game::PlayerCampaignLevelData campaign;
+    for (int i = 0; i < game::GameManager::CAMPAIGN_LEVEL_COUNT; ++i)
+        campaign.data.push_back({i, game::LevelType::Pass, 1 + i % 3});
+    return campaign;
+}
+
+void BM_StoreSetter(benchmark::State& state) {
+    BenchFolder folder;
+    if (!folder.Ok()) {
+        state.SkipWithError("no data folder");
+        return;
+    }
+    engine::Log::SetEcho(false);
+    {
+        engine::Scene scene;
+        game::GameManager& gm = scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
+        std::vector<double> nanos;
+        nanos.reserve(1 << 20);
+        int coins = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            gm.SetCoin(++coins);
+            benchmark::DoNotOptimize(gm.GetCoin());
+            nanos.push_back(
+                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.counters["p50_us"] = PercentileMicros(nanos, 0.50);
+        state.counters["p99_us"] = PercentileMicros(nanos, 0.99);
+        state.counters["max_us"] = PercentileMicros(nanos, 1.0);
+    }
+    engine::Log::SetEcho(true);
+}
+BENCHMARK(BM_StoreSetter)->Name("BM_StoreSetter/GameManager")->Unit(benchmark::kMicrosecond);
+
+void BM_CampaignSave(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string path = folder.Path() + "/saveCampaign Level.txt";
+    const game::PlayerCampaignLevelData campaign = FullCampaign();
+    for (auto _ : state)
+        if (!game::SavingDataWithJson::SaveData(campaign, path)) state.SkipWithError("write failed");
+}
+BENCHMARK(BM_CampaignSave)->Unit(benchmark::kMicrosecond);
+
+void BM_CampaignLoad(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string path = folder.Path() + "/saveCampaign Level.txt";
+    game::SavingDataWithJson::SaveData(FullCampaign(), path);
+    game::SavingDataWithJson::LoadFault fault = game::SavingDataWithJson::LoadFault::None;
+    for (auto _ : state) {
+        auto loaded = game::SavingDataWithJson::LoadData<game::PlayerCampaignLevelData>(path, fault);
+        if (!loaded || loaded->data.size() != 400u) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(BM_CampaignLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
