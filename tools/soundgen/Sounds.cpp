@@ -6,7 +6,9 @@ namespace soundgen {
 
 namespace {
 
-double Note(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double Note(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // --- Strikes: a band of noise sweeping down (the air), with a weapon's own body or ring. ---
 
@@ -17,14 +19,25 @@ struct Whoosh {
 void MakeWhoosh(Synth& s, const Whoosh& w) {
     s.Noise(0, w.length, w.from, w.to, w.q, 1.0, w.length * 0.35, w.length * 0.3);
     if (w.body > 0) s.Tone(0.02, w.length, w.body, w.body * 0.55, 0.5, w.length * 0.3, w.length * 0.35);
-    if (w.ring > 0) s.Tone(w.length * 0.3, w.length * 0.7, w.ring, w.ring * 0.98, 0.12, 0.005, 0.08, Wave::Triangle);
+    if (w.ring > 0)
+        s.Tone(w.length * 0.3, w.length * 0.7, w.ring, w.ring * 0.98, 0.12, 0.005, 0.08, Wave::Triangle);
 }
 
-void Hammer(Synth& s) { MakeWhoosh(s, {0.38, 420, 110, 1.2, 95, 0}); }
-void Blade(Synth& s) { MakeWhoosh(s, {0.24, 3200, 900, 2.5, 0, 0}); }
-void Dagger(Synth& s) { MakeWhoosh(s, {0.15, 3600, 1800, 3.0, 0, 0}); }
-void Sword(Synth& s) { MakeWhoosh(s, {0.30, 2200, 650, 2.0, 0, 2350}); }
-void Spear(Synth& s) { MakeWhoosh(s, {0.28, 1300, 480, 1.6, 160, 0}); }
+void Hammer(Synth& s) {
+    MakeWhoosh(s, {0.38, 420, 110, 1.2, 95, 0});
+}
+void Blade(Synth& s) {
+    MakeWhoosh(s, {0.24, 3200, 900, 2.5, 0, 0});
+}
+void Dagger(Synth& s) {
+    MakeWhoosh(s, {0.15, 3600, 1800, 3.0, 0, 0});
+}
+void Sword(Synth& s) {
+    MakeWhoosh(s, {0.30, 2200, 650, 2.0, 0, 2350});
+}
+void Spear(Synth& s) {
+    MakeWhoosh(s, {0.28, 1300, 480, 1.6, 160, 0});
+}
 
 // --- Impacts. ---
 
@@ -33,11 +46,14 @@ void Thud(Synth& s, double at, double from, double to, double length, double amp
     s.Noise(at, length * 0.4, 1400, 300, 0.9, amplitude * 0.8, 0.001, length * 0.12);
 }
 
-void GetHit(Synth& s) { Thud(s, 0, 140, 55, 0.26, 1.0); }
+void GetHit(Synth& s) {
+    Thud(s, 0, 140, 55, 0.26, 1.0);
+}
 
 void Block(Synth& s) {
     // Inharmonic partials ring like struck metal.
-    for (double f : {820.0, 1290.0, 2110.0, 2870.0}) s.Tone(0, 0.35, f, f * 0.995, 0.3, 0.001, 0.07, Wave::Sine);
+    for (double f : {820.0, 1290.0, 2110.0, 2870.0})
+        s.Tone(0, 0.35, f, f * 0.995, 0.3, 0.001, 0.07, Wave::Sine);
     s.Noise(0, 0.05, 3000, 2000, 1.5, 0.8, 0.0005, 0.01);
 }
 
@@ -58,9 +74,13 @@ void JumpUp(Synth& s) {
     s.Noise(0, 0.12, 900, 2400, 1.0, 0.4, 0.01, 0.05);
 }
 
-void JumpDown(Synth& s) { Thud(s, 0, 160, 65, 0.16, 0.9); }
+void JumpDown(Synth& s) {
+    Thud(s, 0, 160, 65, 0.16, 0.9);
+}
 
-void Move(Synth& s) { s.Noise(0, 0.09, 700, 350, 0.9, 1.0, 0.004, 0.025); }
+void Move(Synth& s) {
+    s.Noise(0, 0.09, 700, 350, 0.9, 1.0, 0.004, 0.025);
+}
 
 // --- Interface. ---
 
@@ -78,8 +98,12 @@ void Arpeggio(Synth& s, std::initializer_list<int> notes, double step, double le
     }
 }
 
-void UpgradeItem(Synth& s) { Arpeggio(s, {72, 76, 79, 84}, 0.08, 0.35, 0.6); }
-void PopupClaim(Synth& s) { Arpeggio(s, {79, 84, 88, 91, 96}, 0.06, 0.3, 0.45); }
+void UpgradeItem(Synth& s) {
+    Arpeggio(s, {72, 76, 79, 84}, 0.08, 0.35, 0.6);
+}
+void PopupClaim(Synth& s) {
+    Arpeggio(s, {79, 84, 88, 91, 96}, 0.06, 0.3, 0.45);
+}
 
 void Win(Synth& s) {
     Arpeggio(s, {60, 64, 67, 72}, 0.14, 0.5, 0.6);
@@ -114,7 +138,7 @@ void FightMusic(Synth& s) {
         int root;
         bool minor;
     };
-    const Chord bars[] = {{57, true}, {57, true}, {53, false}, {48, false}, {55, false},
+    const Chord bars[] = {{57, true}, {57, true},  {53, false}, {48, false}, {55, false},
                           {57, true}, {53, false}, {50, true},  {52, false}, {52, false}};
     for (int bar = 0; bar < 10; ++bar) {
         const double start = bar * 4 * kBeat;
@@ -122,8 +146,10 @@ void FightMusic(Synth& s) {
         const int third = c.root + (c.minor ? 3 : 4), fifth = c.root + 7;
         for (int beat = 0; beat < 4; ++beat) {
             const double at = start + beat * kBeat;
-            if (beat % 2 == 0) Kick(s, at);
-            else Snare(s, at);
+            if (beat % 2 == 0)
+                Kick(s, at);
+            else
+                Snare(s, at);
             for (int half = 0; half < 2; ++half)
                 s.Noise(at + half * kBeat / 2, 0.05, 3600, 3600, 1.5, half ? 0.12 : 0.18, 0.001, 0.012);
         }
@@ -150,15 +176,24 @@ void FightMusic(Synth& s) {
 
 const std::vector<SoundRecipe>& Recipes() {
     static const std::vector<SoundRecipe> recipes = {
-        {"HammerAtk", 0.40, 0.8, false, Hammer},   {"BladeAtk", 0.26, 0.75, false, Blade},
-        {"DaggerAtk", 0.17, 0.7, false, Dagger},   {"SwordAtk", 0.32, 0.75, false, Sword},
-        {"SpearAtk", 0.30, 0.75, false, Spear},    {"GetHit", 0.28, 0.85, false, GetHit},
-        {"Block", 0.36, 0.7, false, Block},        {"Critical", 0.48, 0.9, false, Critical},
-        {"Died", 0.72, 0.85, false, Died},         {"JumpUp", 0.2, 0.6, false, JumpUp},
-        {"JumpDown", 0.18, 0.7, false, JumpDown},  {"Move", 0.1, 0.45, false, Move},
-        {"BtnClick", 0.06, 0.6, false, BtnClick},  {"UpgradeItem", 0.6, 0.7, false, UpgradeItem},
-        {"PopupClaim", 0.56, 0.65, false, PopupClaim}, {"Win", 1.7, 0.75, false, Win},
-        {"Lose", 1.8, 0.7, false, Lose},           {"FightMusic", 20.0, 0.6, true, FightMusic},
+        {"HammerAtk", 0.40, 0.8, false, Hammer},
+        {"BladeAtk", 0.26, 0.75, false, Blade},
+        {"DaggerAtk", 0.17, 0.7, false, Dagger},
+        {"SwordAtk", 0.32, 0.75, false, Sword},
+        {"SpearAtk", 0.30, 0.75, false, Spear},
+        {"GetHit", 0.28, 0.85, false, GetHit},
+        {"Block", 0.36, 0.7, false, Block},
+        {"Critical", 0.48, 0.9, false, Critical},
+        {"Died", 0.72, 0.85, false, Died},
+        {"JumpUp", 0.2, 0.6, false, JumpUp},
+        {"JumpDown", 0.18, 0.7, false, JumpDown},
+        {"Move", 0.1, 0.45, false, Move},
+        {"BtnClick", 0.06, 0.6, false, BtnClick},
+        {"UpgradeItem", 0.6, 0.7, false, UpgradeItem},
+        {"PopupClaim", 0.56, 0.65, false, PopupClaim},
+        {"Win", 1.7, 0.75, false, Win},
+        {"Lose", 1.8, 0.7, false, Lose},
+        {"FightMusic", 20.0, 0.6, true, FightMusic},
     };
     return recipes;
 }

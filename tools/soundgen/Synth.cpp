@@ -12,10 +12,14 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 
 double WaveAt(Wave wave, double phase) {  // phase in cycles, [0, 1)
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * phase);
-        case Wave::Triangle: return 1 - 4 * std::fabs(phase - 0.5);
-        case Wave::Square: return phase < 0.5 ? 0.6 : -0.6;
-        case Wave::Saw: return 0.8 * (2 * phase - 1);
+        case Wave::Sine:
+            return std::sin(kTwoPi * phase);
+        case Wave::Triangle:
+            return 1 - 4 * std::fabs(phase - 0.5);
+        case Wave::Square:
+            return phase < 0.5 ? 0.6 : -0.6;
+        case Wave::Saw:
+            return 0.8 * (2 * phase - 1);
     }
     return 0;
 }
@@ -59,8 +63,8 @@ void Synth::Tone(double start, double length, double from, double to, double amp
     }
 }
 
-void Synth::Noise(double start, double length, double from, double to, double q, double amplitude, double attack,
-                  double decay) {
+void Synth::Noise(double start, double length, double from, double to, double q, double amplitude,
+                  double attack, double decay) {
     const long first = std::lround(start * kRate);
     const long count = std::lround(length * kRate);
     double low = 0, band = 0;  // state-variable filter
@@ -80,8 +84,9 @@ std::vector<std::int16_t> Synth::Render(double peak) const {
     for (double s : buffer_) loudest = std::max(loudest, std::fabs(s));
     const double gain = loudest > 0 ? peak * 32767.0 / loudest : 0;
     std::vector<std::int16_t> out(buffer_.size());
-    std::transform(buffer_.begin(), buffer_.end(), out.begin(),
-                   [gain](double s) { return static_cast<std::int16_t>(std::lround(std::clamp(s * gain, -32767.0, 32767.0))); });
+    std::transform(buffer_.begin(), buffer_.end(), out.begin(), [gain](double s) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(s * gain, -32767.0, 32767.0)));
+    });
     return out;
 }
 

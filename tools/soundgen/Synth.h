@@ -21,8 +21,8 @@ class Synth {
     /// A tone from `start` (seconds) lasting `length`, its pitch gliding from `from` to `to` Hz,
     /// `attack` seconds up to `amplitude`, then decaying exponentially with `decay` seconds'
     /// time constant (0 holds it, with a short release at the end).
-    void Tone(double start, double length, double from, double to, double amplitude, double attack, double decay,
-              Wave wave = Wave::Sine);
+    void Tone(double start, double length, double from, double to, double amplitude, double attack,
+              double decay, Wave wave = Wave::Sine);
     /// Noise through a band-pass whose centre glides from `from` to `to` Hz (`q` its sharpness),
     /// with the same envelope as a tone.
     void Noise(double start, double length, double from, double to, double q, double amplitude, double attack,

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     for (const soundgen::SoundRecipe& recipe : soundgen::Recipes()) {
         soundgen::Synth synth(recipe.seconds, recipe.loop);
         recipe.make(synth);
-        const std::string bytes = engine::WavFile::EncodeMono16(synth.Render(recipe.peak), soundgen::Synth::kRate);
+        const std::string bytes =
+            engine::WavFile::EncodeMono16(synth.Render(recipe.peak), soundgen::Synth::kRate);
         const std::filesystem::path path = folder / (recipe.name + ".wav");
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -15,6 +15,8 @@ AudioDevice& AudioDevice::Current() {
     return current ? *current : fallback;
 }
 
-void AudioDevice::SetCurrent(AudioDevice* device) { current = device; }
+void AudioDevice::SetCurrent(AudioDevice* device) {
+    current = device;
+}
 
 }  // namespace engine

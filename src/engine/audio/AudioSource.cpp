@@ -24,11 +24,13 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(std::string_view oneShot, float volumeScale) {
     if (!std::isfinite(volumeScale)) {
-        Log::Warning("audio: PlayOneShot volume scale must be a number; \"" + std::string(oneShot) + "\" not played");
+        Log::Warning("audio: PlayOneShot volume scale must be a number; \"" + std::string(oneShot) +
+                     "\" not played");
         return;
     }
     ForgetEnded();
-    if (const VoiceId voice = AudioDevice::Current().Play(oneShot, std::clamp(volume_ * volumeScale, 0.0f, 1.0f), false))
+    if (const VoiceId voice =
+            AudioDevice::Current().Play(oneShot, std::clamp(volume_ * volumeScale, 0.0f, 1.0f), false))
         oneShots_.push_back(voice);
 }
 
@@ -43,7 +45,8 @@ void AudioSource::Stop() {
 bool AudioSource::isPlaying() const {
     const AudioDevice& device = AudioDevice::Current();
     return (main_ && device.IsPlaying(main_)) ||
-           std::any_of(oneShots_.begin(), oneShots_.end(), [&device](VoiceId v) { return device.IsPlaying(v); });
+           std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&device](VoiceId v) { return device.IsPlaying(v); });
 }
 
 void AudioSource::ForgetEnded() {

@@ -23,8 +23,11 @@ std::optional<double> RecordingAudioDevice::ClipLength(std::string_view clip) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     std::optional<double> length;
-    if (const auto info = in ? WavFile::ReadInfo(bytes.str()) : std::nullopt) length = info->seconds();
-    else Log::Warning("audio: no sound clip \"" + std::string(clip) + "\" (" + path + " missing or not a WAV file)");
+    if (const auto info = in ? WavFile::ReadInfo(bytes.str()) : std::nullopt)
+        length = info->seconds();
+    else
+        Log::Warning("audio: no sound clip \"" + std::string(clip) + "\" (" + path +
+                     " missing or not a WAV file)");
     lengths_.emplace(std::string(clip), length);
     return length;
 }
@@ -62,11 +65,13 @@ void RecordingAudioDevice::SetVolume(VoiceId voice, float volume) {
     if (const auto found = voices_.find(voice); found != voices_.end()) found->second.volume = volume;
 }
 
-void RecordingAudioDevice::SetClipLength(std::string clip, double seconds) { lengths_[std::move(clip)] = seconds; }
+void RecordingAudioDevice::SetClipLength(std::string clip, double seconds) {
+    lengths_[std::move(clip)] = seconds;
+}
 
 int RecordingAudioDevice::PlayingCount() const {
-    return static_cast<int>(
-        std::count_if(voices_.begin(), voices_.end(), [this](const auto& entry) { return Sounding(entry.second); }));
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                          [this](const auto& entry) { return Sounding(entry.second); }));
 }
 
 void RecordingAudioDevice::ClearRecord() {

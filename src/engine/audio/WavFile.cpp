@@ -13,7 +13,8 @@ void Put(std::string& out, std::uint32_t value, int bytes) {
 std::uint32_t Get(std::string_view in, size_t at, int bytes) {
     std::uint32_t value = 0;
     for (int i = 0; i < bytes; ++i)
-        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[at + static_cast<size_t>(i)])) << (8 * i);
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[at + static_cast<size_t>(i)]))
+                 << (8 * i);
     return value;
 }
 
@@ -40,7 +41,8 @@ std::string WavFile::EncodeMono16(const std::vector<std::int16_t>& samples, int 
 }
 
 std::optional<WavFile::Info> WavFile::ReadInfo(std::string_view bytes) {
-    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
+        return std::nullopt;
     std::optional<Info> info;
     size_t at = 12;
     while (at + 8 <= bytes.size()) {
@@ -53,7 +55,8 @@ std::optional<WavFile::Info> WavFile::ReadInfo(std::string_view bytes) {
                         static_cast<int>(Get(bytes, body + 14, 2)), 0};
         } else if (id == "data" && info && info->channels > 0 && info->bitsPerSample >= 8) {
             const size_t available = std::min<size_t>(size, bytes.size() - body);
-            info->frames = static_cast<std::int64_t>(available / static_cast<size_t>(info->channels * info->bitsPerSample / 8));
+            info->frames = static_cast<std::int64_t>(
+                available / static_cast<size_t>(info->channels * info->bitsPerSample / 8));
             return info;
         }
         at = body + size + (size & 1);

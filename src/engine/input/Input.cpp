@@ -18,7 +18,8 @@ enum class Axis { Horizontal, Vertical, None };
 void WarnUnknown(std::string_view what, std::string_view name) {
     static std::set<std::string, std::less<>> warned;
     std::string key = std::string(what) + ":" + std::string(name);
-    if (warned.insert(key).second) Log::Warning("input: unknown " + std::string(what) + " \"" + std::string(name) + "\"");
+    if (warned.insert(key).second)
+        Log::Warning("input: unknown " + std::string(what) + " \"" + std::string(name) + "\"");
 }
 
 Axis AxisByName(std::string_view name) {
@@ -41,9 +42,13 @@ std::uint32_t KeyMask(std::string_view name) {
     return 0;
 }
 
-float ClampAxis(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
+float ClampAxis(float v) {
+    return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+}
 
-float Larger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+float Larger(float a, float b) {
+    return std::fabs(b) > std::fabs(a) ? b : a;
+}
 
 struct Device {
     float horizontal = 0;
@@ -70,12 +75,15 @@ State state;
 
 void CombineDevices(InputFrame& next) {
     if (state.keyboardDrivesControls) {
-        auto held = [&next](Key a, Key b) { return (next.keys & (KeyBit(a) | KeyBit(b))) != 0 ? 1.0f : 0.0f; };
+        auto held = [&next](Key a, Key b) {
+            return (next.keys & (KeyBit(a) | KeyBit(b))) != 0 ? 1.0f : 0.0f;
+        };
         Device& keyboard = state.devices[static_cast<int>(InputDevice::Keyboard)];
         keyboard.horizontal = held(Key::Right, Key::D) - held(Key::Left, Key::A);
         keyboard.vertical = held(Key::Up, Key::W) - held(Key::Down, Key::S);
-        keyboard.buttons = static_cast<std::uint8_t>(((next.keys & KeyBit(Key::J)) ? ButtonBit(VirtualButton::Punch) : 0) |
-                                                     ((next.keys & KeyBit(Key::K)) ? ButtonBit(VirtualButton::Kick) : 0));
+        keyboard.buttons =
+            static_cast<std::uint8_t>(((next.keys & KeyBit(Key::J)) ? ButtonBit(VirtualButton::Punch) : 0) |
+                                      ((next.keys & KeyBit(Key::K)) ? ButtonBit(VirtualButton::Kick) : 0));
     }
     for (Device& d : state.devices) {
         next.horizontal = Larger(next.horizontal, d.horizontal);
@@ -91,22 +99,43 @@ void CombineDevices(InputFrame& next) {
 
 float Input::GetAxis(std::string_view axis) {
     switch (AxisByName(axis)) {
-        case Axis::Horizontal: return state.frame.horizontal;
-        case Axis::Vertical: return state.frame.vertical;
-        case Axis::None: break;
+        case Axis::Horizontal:
+            return state.frame.horizontal;
+        case Axis::Vertical:
+            return state.frame.vertical;
+        case Axis::None:
+            break;
     }
     return 0;
 }
 
-bool Input::GetButton(std::string_view button) { return (state.frame.buttons & ButtonMask(button)) != 0; }
-bool Input::GetButtonDown(std::string_view button) { return (state.frame.buttonsDown & ButtonMask(button)) != 0; }
-bool Input::GetButtonUp(std::string_view button) { return (state.frame.buttonsUp & ButtonMask(button)) != 0; }
-bool Input::GetKey(Key key) { return (state.frame.keys & KeyBit(key)) != 0; }
-bool Input::GetKeyDown(Key key) { return (state.frame.keysDown & KeyBit(key)) != 0; }
-bool Input::GetKeyUp(Key key) { return (state.frame.keysUp & KeyBit(key)) != 0; }
-bool Input::GetKey(std::string_view name) { return (state.frame.keys & KeyMask(name)) != 0; }
-bool Input::GetKeyDown(std::string_view name) { return (state.frame.keysDown & KeyMask(name)) != 0; }
-bool Input::GetKeyUp(std::string_view name) { return (state.frame.keysUp & KeyMask(name)) != 0; }
+bool Input::GetButton(std::string_view button) {
+    return (state.frame.buttons & ButtonMask(button)) != 0;
+}
+bool Input::GetButtonDown(std::string_view button) {
+    return (state.frame.buttonsDown & ButtonMask(button)) != 0;
+}
+bool Input::GetButtonUp(std::string_view button) {
+    return (state.frame.buttonsUp & ButtonMask(button)) != 0;
+}
+bool Input::GetKey(Key key) {
+    return (state.frame.keys & KeyBit(key)) != 0;
+}
+bool Input::GetKeyDown(Key key) {
+    return (state.frame.keysDown & KeyBit(key)) != 0;
+}
+bool Input::GetKeyUp(Key key) {
+    return (state.frame.keysUp & KeyBit(key)) != 0;
+}
+bool Input::GetKey(std::string_view name) {
+    return (state.frame.keys & KeyMask(name)) != 0;
+}
+bool Input::GetKeyDown(std::string_view name) {
+    return (state.frame.keysDown & KeyMask(name)) != 0;
+}
+bool Input::GetKeyUp(std::string_view name) {
+    return (state.frame.keysUp & KeyMask(name)) != 0;
+}
 
 void Input::SetKey(Key key, bool down) {
     if (key >= Key::Count) return;
@@ -140,7 +169,9 @@ void Input::PointerDown(Vector2 canvas) {
     state.pointerLatched = true;
 }
 
-void Input::PointerMove(Vector2 canvas) { state.pointer.position = canvas; }
+void Input::PointerMove(Vector2 canvas) {
+    state.pointer.position = canvas;
+}
 
 void Input::PointerUp(Vector2 canvas) {
     state.pointer.position = canvas;
@@ -180,12 +211,20 @@ void Input::Sample() {
     state.frame = next;
 }
 
-const InputFrame& Input::frame() { return state.frame; }
+const InputFrame& Input::frame() {
+    return state.frame;
+}
 
-void Input::SetOnScreenControls(OnScreenControls* controls) { state.controls = controls; }
+void Input::SetOnScreenControls(OnScreenControls* controls) {
+    state.controls = controls;
+}
 
-void Input::SetKeyboardDrivesControls(bool drives) { state.keyboardDrivesControls = drives; }
+void Input::SetKeyboardDrivesControls(bool drives) {
+    state.keyboardDrivesControls = drives;
+}
 
-void Input::Reset() { state = State{}; }
+void Input::Reset() {
+    state = State{};
+}
 
 }  // namespace engine

@@ -63,7 +63,6 @@ class Input {
     static void Sample();
     /// Forgets all state, controls and settings (a new scene, or a test).
     static void Reset();
-
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ std::string_view KeyName(Key key);
 /// The key with that name (case-insensitive; "esc" and "return" also accepted), or nothing.
 std::optional<Key> KeyByName(std::string_view name);
 
-constexpr std::uint32_t KeyBit(Key key) { return std::uint32_t{1} << static_cast<unsigned>(key); }
+constexpr std::uint32_t KeyBit(Key key) {
+    return std::uint32_t{1} << static_cast<unsigned>(key);
+}
 
 }  // namespace engine

@@ -16,8 +16,10 @@ void OnScreenJoystick::Drag(Vector2 p) {
     // Canvas y runs down; the "Vertical" axis reads up as positive.
     Vector2 offset{(p.x - centre.x) / radius, (centre.y - p.y) / radius};
     const float length = offset.Length();
-    if (length < deadZone) offset = {};
-    else if (length > 1) offset = offset * (1 / length);
+    if (length < deadZone)
+        offset = {};
+    else if (length > 1)
+        offset = offset * (1 / length);
     axes_ = offset;
 }
 
@@ -29,7 +31,8 @@ void OnScreenJoystick::Release() {
 void OnScreenJoystick::Draw(Renderer& renderer) const {
     renderer.FillCircle(centre, radius, Hex(0xffffff, held_ ? 70 : 45), Stroke{6, Hex(0x16141c, 120)});
     const Vector2 knob{centre.x + axes_.x * radius, centre.y - axes_.y * radius};
-    renderer.FillCircle(knob, radius * 0.42f, Hex(0xf2efe6, held_ ? 230 : 170), Stroke{5, Hex(0x16141c, 200)});
+    renderer.FillCircle(knob, radius * 0.42f, Hex(0xf2efe6, held_ ? 230 : 170),
+                        Stroke{5, Hex(0x16141c, 200)});
 }
 
 }  // namespace engine

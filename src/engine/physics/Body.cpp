@@ -72,17 +72,21 @@ Collider* Body::CreateCollider(const ColliderDef& def) {
     b2Fixture* fixture = body_->CreateFixture(&fixtureDef);
     colliders_.push_back(
         std::unique_ptr<Collider>(new Collider(*this, world_.NextColliderId(), def, fixture)));
+    KeepPositiveMass();
     return colliders_.back().get();
 }
 
 void Body::DestroyCollider(Collider* collider) {
-    if (collider == nullptr || collider->destroyed_ || destroyed_) return;  // a destroyed body takes its colliders
+    if (collider == nullptr || collider->destroyed_ || destroyed_)
+        return;  // a destroyed body takes its colliders
     if (&collider->body_ != this) {
-        Log::Error("Body.DestroyCollider: collider " + std::to_string(collider->id_) + " belongs to another body");
+        Log::Error("Body.DestroyCollider: collider " + std::to_string(collider->id_) +
+                   " belongs to another body");
         return;
     }
     // Box2D ends the fixture's contacts here; the tracker reports the exits after the next step.
     body_->DestroyFixture(collider->fixture_);
+    KeepPositiveMass();
     collider->fixture_ = nullptr;
     collider->destroyed_ = true;
     collider->freeAfterDelivery_ = world_.deliveries_ + (world_.delivering_ ? 1 : 0);
@@ -183,6 +187,15 @@ void Body::Follow() {
     bool moved = false;
     for (const auto& collider : colliders_) moved = collider->Follow() || moved;
     if (moved) RequestPairSearch();  // refreshes the moved shapes' bounds before contacts are found
+}
+
+void Body::KeepPositiveMass() {
+    if (type_ != BodyType::Dynamic || body_->GetMass() > 0) return;
+    b2MassData unit;
+    unit.mass = 1;
+    unit.center = body_->GetLocalCenter();
+    unit.I = 0;
+    body_->SetMassData(&unit);
 }
 
 void Body::RequestPairSearch() {

@@ -96,6 +96,9 @@ class Body {
     void Follow();
     /// Frees the destroyed colliders whose delivery has passed, counting them off `pendingFrees`.
     void FreeDestroyedColliders(std::uint64_t deliveries, std::size_t& pendingFrees);
+    /// Gives a dynamic body without mass (no colliders, or only triggers) a unit mass: Box2D 2.4
+    /// scales gravity by mass, so such a body would float.
+    void KeepPositiveMass();
     /// Makes the next step look for new pairs (Box2D does so only after bodies moved or fixtures changed).
     void RequestPairSearch();
 

@@ -57,7 +57,8 @@ void Collider::SetEnabled(bool enabled) {
 
 void Collider::Reshape(Vector2 size, float radius, Vector2 offset) {
     if (!Alive("Reshape")) return;
-    ColliderDef def = shape_ == ShapeType::Box ? ColliderDef::Box(size, offset) : ColliderDef::Circle(radius, offset);
+    ColliderDef def =
+        shape_ == ShapeType::Box ? ColliderDef::Box(size, offset) : ColliderDef::Circle(radius, offset);
     def.layer = layer_;
     if (const char* fault = Body::DefFault(def, body_.World().Layers())) {
         Log::Error("Collider.Reshape: collider \"" + tag_ + "\" refused, it has " + fault);
@@ -68,6 +69,7 @@ void Collider::Reshape(Vector2 size, float radius, Vector2 offset) {
     if (shape_ == ShapeType::Circle) fixture_->GetShape()->m_radius = radius;
     PlaceShape(offset, angle_);
     fixture_->GetBody()->ResetMassData();
+    body_.KeepPositiveMass();
     body_.RequestPairSearch();  // refreshes the shape's bounds
 }
 

@@ -118,6 +118,7 @@ Body* PhysicsWorld::CreateBody(const BodyDef& def) {
     bodyDef.enabled = def.enabled;
     b2Body* body = world_->CreateBody(&bodyDef);
     bodies_.push_back(std::unique_ptr<Body>(new Body(*this, nextBodyId_++, def, body)));
+    bodies_.back()->KeepPositiveMass();
     return bodies_.back().get();
 }
 

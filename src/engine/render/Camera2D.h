@@ -21,14 +21,18 @@ struct Camera2D {
     /// Canvas pixels per world unit.
     float PixelsPerUnit() const { return (kCanvasHeight / 2) / orthographicSize; }
     /// Half the visible width and height, world units.
-    Vector2 HalfExtents() const { return {orthographicSize * kCanvasWidth / kCanvasHeight, orthographicSize}; }
+    Vector2 HalfExtents() const {
+        return {orthographicSize * kCanvasWidth / kCanvasHeight, orthographicSize};
+    }
     Vector2 WorldToCanvas(Vector2 world) const {
         const float ppu = PixelsPerUnit();
-        return {kCanvasWidth / 2 + (world.x - position.x) * ppu, kCanvasHeight / 2 - (world.y - position.y) * ppu};
+        return {kCanvasWidth / 2 + (world.x - position.x) * ppu,
+                kCanvasHeight / 2 - (world.y - position.y) * ppu};
     }
     Vector2 CanvasToWorld(Vector2 canvas) const {
         const float ppu = PixelsPerUnit();
-        return {position.x + (canvas.x - kCanvasWidth / 2) / ppu, position.y - (canvas.y - kCanvasHeight / 2) / ppu};
+        return {position.x + (canvas.x - kCanvasWidth / 2) / ppu,
+                position.y - (canvas.y - kCanvasHeight / 2) / ppu};
     }
     /// The canvas rectangle covered by a world rectangle (`world.x`, `world.y` its bottom-left).
     RectF WorldToCanvas(const RectF& world) const {

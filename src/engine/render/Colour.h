@@ -18,7 +18,9 @@ constexpr Rgba Hex(std::uint32_t rrggbb, std::uint8_t alpha = 255) {
 
 /// A colour from channels in 0..1 (clamped), as widgets store them.
 constexpr Rgba FromUnit(float r, float g, float b, float a = 1) {
-    auto channel = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto channel = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     return {channel(r), channel(g), channel(b), channel(a)};
 }
 

@@ -14,8 +14,8 @@ void DrawList::Clear(Rgba background) {
 }
 
 int DrawList::Count(DrawKind kind) const {
-    return static_cast<int>(
-        std::count_if(commands_.begin(), commands_.end(), [kind](const DrawCommand& c) { return c.kind == kind; }));
+    return static_cast<int>(std::count_if(commands_.begin(), commands_.end(),
+                                          [kind](const DrawCommand& c) { return c.kind == kind; }));
 }
 
 }  // namespace engine

@@ -20,19 +20,33 @@ struct DrawVertex {
 enum class TextAlign { Left, Centre, Right };
 
 /// What a command came from; the geometry kinds are all plain triangles once recorded.
-enum class DrawKind : std::uint8_t { Polygon, Triangles, Outline, Circle, Rect, Shape, Text, PushClip, PopClip };
+enum class DrawKind : std::uint8_t {
+    Polygon,
+    Triangles,
+    Outline,
+    Circle,
+    Rect,
+    Shape,
+    Text,
+    PushClip,
+    PopClip
+};
 
 /// One drawing request, in the order given (back to front).
 struct DrawCommand {
     DrawKind kind = DrawKind::Polygon;
     Rgba colour;
+    /// Geometry kinds: every corner is fully opaque (a backend may skip blending).
+    bool opaque = true;
     /// Geometry kinds: the command's triangles are indices [firstIndex, firstIndex + indexCount).
     int firstIndex = 0;
     int indexCount = 0;
     /// Text: its entry in `DrawList::texts()`.
     int text = -1;
-    /// PushClip: the clip in canvas pixels, already narrowed by the clips around it.
-    RectF clip;
+    /// Rect: the rectangle in canvas pixels (a backend may fill it directly instead of its
+    /// triangles). PushClip and PopClip: the clip from here on, in canvas pixels, already
+    /// narrowed by the clips around it.
+    RectF rect;
 };
 
 /// A line of text placed in a canvas box: vertically centred in it and aligned to its left edge,

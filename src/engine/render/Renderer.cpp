@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(Vector2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 }  // namespace
 
@@ -20,25 +22,38 @@ void Renderer::BeginFrame(Rgba background) {
     clips_.clear();
 }
 
-void Renderer::UseCanvas() { world_.reset(); }
+void Renderer::UseCanvas() {
+    world_.reset();
+}
 
-void Renderer::UseWorld(const Camera2D& camera) { world_ = camera; }
+void Renderer::UseWorld(const Camera2D& camera) {
+    world_ = camera;
+}
 
-Vector2 Renderer::ToCanvas(Vector2 p) const { return world_ ? world_->WorldToCanvas(p) : p; }
+Vector2 Renderer::ToCanvas(Vector2 p) const {
+    return world_ ? world_->WorldToCanvas(p) : p;
+}
 
-float Renderer::ToCanvasLength(float length) const { return world_ ? length * world_->PixelsPerUnit() : length; }
+float Renderer::ToCanvasLength(float length) const {
+    return world_ ? length * world_->PixelsPerUnit() : length;
+}
 
-RectF Renderer::ToCanvas(const RectF& rect) const { return world_ ? world_->WorldToCanvas(rect) : rect; }
+RectF Renderer::ToCanvas(const RectF& rect) const {
+    return world_ ? world_->WorldToCanvas(rect) : rect;
+}
 
 bool Renderer::AddVertices(std::span<const Vector2> points, Rgba colour) {
     if (!std::all_of(points.begin(), points.end(), Finite)) {
         ++list_.rejected_;
         if (!warnedRejected_) {
-            Log::Warning("renderer: a shape with a non-finite coordinate was not drawn (further ones counted only)");
+            Log::Warning(
+                "renderer: a shape with a non-finite coordinate was not drawn (further ones counted only)");
             warnedRejected_ = true;
         }
+        commandOpaque_ = true;
         return false;
     }
+    commandOpaque_ = commandOpaque_ && colour.a == 255;
     for (Vector2 p : points) {
         const Vector2 c = ToCanvas(p);
         list_.vertices_.push_back({c.x, c.y, colour});
@@ -52,10 +67,13 @@ void Renderer::AddCommand(DrawKind kind, Rgba colour, int firstIndex) {
     command.colour = colour;
     command.firstIndex = firstIndex;
     command.indexCount = static_cast<int>(list_.indices_.size()) - firstIndex;
+    command.opaque = commandOpaque_;
+    commandOpaque_ = true;
     list_.commands_.push_back(command);
 }
 
-void Renderer::AddFill(DrawKind kind, std::span<const Vector2> points, Rgba fill, std::optional<Stroke> outline) {
+void Renderer::AddFill(DrawKind kind, std::span<const Vector2> points, Rgba fill,
+                       std::optional<Stroke> outline) {
     const int base = static_cast<int>(list_.vertices_.size());
     const int firstIndex = static_cast<int>(list_.indices_.size());
     if (!AddVertices(points, fill)) return;
@@ -68,8 +86,8 @@ void Renderer::AddStroke(std::span<const Vector2> points, Stroke stroke, bool cl
     if (!std::isfinite(stroke.width) || stroke.width <= 0) return;
     strokeScratch_.clear();
     const int firstIndex = static_cast<int>(list_.indices_.size());
-    Tessellator::Stroke(points, stroke.width, closed, static_cast<int>(list_.vertices_.size()), strokeScratch_,
-                        list_.indices_);
+    Tessellator::Stroke(points, stroke.width, closed, static_cast<int>(list_.vertices_.size()),
+                        strokeScratch_, list_.indices_);
     if (!AddVertices(strokeScratch_, stroke.colour)) {
         list_.indices_.resize(static_cast<size_t>(firstIndex));
         return;
@@ -85,9 +103,11 @@ void Renderer::FillTriangles(std::span<const Vector2> points, std::span<const in
     const int base = static_cast<int>(list_.vertices_.size());
     const int firstIndex = static_cast<int>(list_.indices_.size());
     const int count = static_cast<int>(points.size());
-    const bool inRange = std::all_of(indices.begin(), indices.end(), [count](int i) { return i >= 0 && i < count; });
+    const bool inRange =
+        std::all_of(indices.begin(), indices.end(), [count](int i) { return i >= 0 && i < count; });
     if (!inRange || indices.size() % 3 != 0) {
-        Log::Warning("renderer: triangles with an index outside their corners (or not in threes) were not drawn");
+        Log::Warning(
+            "renderer: triangles with an index outside their corners (or not in threes) were not drawn");
         ++list_.rejected_;
         return;
     }
@@ -101,7 +121,7 @@ void Renderer::StrokePolygon(std::span<const Vector2> points, Stroke stroke, boo
 }
 
 int Renderer::CircleSegments(float canvasRadius) {
-    return std::clamp(static_cast<int>(canvasRadius / 2.5f), 12, 96);
+    return std::clamp(static_cast<int>(canvasRadius / 4), 12, 64);
 }
 
 void Renderer::FillCircle(Vector2 centre, float radius, Rgba fill, std::optional<Stroke> outline) {
@@ -117,7 +137,9 @@ void Renderer::FillCircle(Vector2 centre, float radius, Rgba fill, std::optional
 void Renderer::FillRect(const RectF& rect, Rgba fill, std::optional<Stroke> outline) {
     const Vector2 corners[] = {
         {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    const size_t at = list_.commands_.size();
     AddFill(DrawKind::Rect, corners, fill, outline);
+    if (at < list_.commands_.size()) list_.commands_[at].rect = ToCanvas(rect);
 }
 
 void Renderer::DrawShape(const VectorShape& shape, const RectF& destination, Rgba tint) {
@@ -127,7 +149,8 @@ void Renderer::DrawShape(const VectorShape& shape, const RectF& destination, Rgb
         for (Vector2 p : part.points) {
             // The unit box runs down the page; in the world y runs up, so flip to stay upright.
             const float v = world_ ? 1 - p.y : p.y;
-            scratch_.push_back({destination.x + p.x * destination.width, destination.y + v * destination.height});
+            scratch_.push_back(
+                {destination.x + p.x * destination.width, destination.y + v * destination.height});
         }
         const int base = static_cast<int>(list_.vertices_.size());
         if (!AddVertices(scratch_, Tinted(part.fill, tint))) continue;
@@ -142,8 +165,10 @@ void Renderer::DrawShape(const VectorShape& shape, const RectF& destination, Rgb
     AddCommand(DrawKind::Shape, tint, firstIndex);
 }
 
-void Renderer::DrawText(std::string_view text, const RectF& box, float fontSize, Rgba colour, TextAlign align) {
-    if (!Finite({box.x, box.y}) || !Finite({box.width, box.height}) || !std::isfinite(fontSize) || fontSize <= 0) {
+void Renderer::DrawText(std::string_view text, const RectF& box, float fontSize, Rgba colour,
+                        TextAlign align) {
+    if (!Finite({box.x, box.y}) || !Finite({box.width, box.height}) || !std::isfinite(fontSize) ||
+        fontSize <= 0) {
         ++list_.rejected_;
         return;
     }
@@ -165,7 +190,7 @@ void Renderer::PushClip(const RectF& rect) {
     clips_.push_back(clip);
     DrawCommand command;
     command.kind = DrawKind::PushClip;
-    command.clip = clip;
+    command.rect = clip;
     list_.commands_.push_back(command);
 }
 
@@ -177,7 +202,7 @@ void Renderer::PopClip() {
     clips_.pop_back();
     DrawCommand command;
     command.kind = DrawKind::PopClip;
-    command.clip = clips_.empty() ? RectF{0, 0, kCanvasWidth, kCanvasHeight} : clips_.back();
+    command.rect = clips_.empty() ? RectF{0, 0, kCanvasWidth, kCanvasHeight} : clips_.back();
     list_.commands_.push_back(command);
 }
 

@@ -82,6 +82,7 @@ class Renderer {
     std::vector<RectF> clips_;
     std::vector<Vector2> scratch_;
     std::vector<Vector2> strokeScratch_;
+    bool commandOpaque_ = true;  // every vertex since the last command is opaque
     bool warnedRejected_ = false;
 };
 

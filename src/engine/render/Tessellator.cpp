@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-float Cross(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(Vector2 a, Vector2 b, Vector2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool IsConvex(std::span<const Vector2> p, float orientation) {
     const size_t n = p.size();
@@ -17,8 +19,11 @@ bool IsConvex(std::span<const Vector2> p, float orientation) {
     return true;
 }
 
+/// Inside or on the edge: a corner touching a candidate ear's edge blocks it, or the clipped rest
+/// of the polygon would touch itself and later ears overlap.
 bool InsideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c, float orientation) {
-    return Cross(a, b, p) * orientation > 0 && Cross(b, c, p) * orientation > 0 && Cross(c, a, p) * orientation > 0;
+    return Cross(a, b, p) * orientation >= 0 && Cross(b, c, p) * orientation >= 0 &&
+           Cross(c, a, p) * orientation >= 0;
 }
 
 /// Ear clipping: O(n^2), fine for the dozen-corner shapes of the game's art.
@@ -33,7 +38,8 @@ void EarClip(std::span<const Vector2> p, float orientation, int base, std::vecto
         bool ear = Cross(p[a], p[b], p[c]) * orientation > 0;
         for (size_t k = 0; ear && k < n; ++k) {
             const int q = ring[k];
-            if (q != a && q != b && q != c && InsideTriangle(p[q], p[a], p[b], p[c], orientation)) ear = false;
+            if (q != a && q != b && q != c && InsideTriangle(p[q], p[a], p[b], p[c], orientation))
+                ear = false;
         }
         if (ear) {
             indices.insert(indices.end(), {base + a, base + b, base + c});
@@ -115,7 +121,8 @@ void Tessellator::Stroke(std::span<const Vector2> points, float width, bool clos
 void Tessellator::Circle(Vector2 centre, float radius, int segments, std::vector<Vector2>& out) {
     segments = std::max(segments, 3);
     for (int i = 0; i < segments; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        const float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
         out.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
     }
 }

@@ -78,7 +78,8 @@ Physics2D& Physics2D::Of(Scene& scene) {
     if (Physics2D* found = Find(scene)) return *found;
     Physics2D& created = scene.CreateGameObject(kObjectName).AddComponent<Physics2D>();
     created.hookedScene_ = &scene;
-    created.hookId_ = scene.AddStageHook(Scene::Stage::Physics, [&created](float seconds) { created.Step(seconds); });
+    created.hookId_ =
+        scene.AddStageHook(Scene::Stage::Physics, [&created](float seconds) { created.Step(seconds); });
     Registry().push_back(&created);
     return created;
 }
@@ -98,7 +99,8 @@ void Physics2D::SetLayerCollision(std::string_view a, std::string_view b, bool c
 std::optional<RaycastHit2D> Physics2D::RayCast(Vector2 origin, Vector2 direction, float distance,
                                                std::uint32_t layerMask, bool hitTriggers) const {
     const float length = direction.Length();
-    if (!std::isfinite(length) || length == 0 || !std::isfinite(distance) || distance <= 0) return std::nullopt;
+    if (!std::isfinite(length) || length == 0 || !std::isfinite(distance) || distance <= 0)
+        return std::nullopt;
     const std::optional<RayHit> hit =
         world_->RayCast(origin, origin + direction * (distance / length), layerMask, hitTriggers);
     if (!hit) return std::nullopt;

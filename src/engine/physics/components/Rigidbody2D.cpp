@@ -56,7 +56,8 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
         return;
     }
     if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) {
-        Log::Error("Rigidbody2D.SetVelocity: non-finite velocity refused on object '" + gameObject().name() + "'");
+        Log::Error("Rigidbody2D.SetVelocity: non-finite velocity refused on object '" + gameObject().name() +
+                   "'");
         return;
     }
     velocity_ = velocity;
@@ -105,7 +106,7 @@ void Rigidbody2D::Awake() {
 }
 
 void Rigidbody2D::OnEnable() {
-    if (body_ != nullptr) body_->SetEnabled(true);
+    if (EnsureBody() != nullptr) body_->SetEnabled(true);  // made again if the physics was destroyed
 }
 
 void Rigidbody2D::OnDisable() {

@@ -50,7 +50,8 @@ TEST_P(StrikeTest, StrikeColliderMeetsTheZoneItOverlapsOnlyWhenItsLayerMayTouchI
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StrikeTest,
-                         ::testing::Values(StrikeCase{"Attacker", true, true}, StrikeCase{"Default", true, false},
+                         ::testing::Values(StrikeCase{"Attacker", true, true},
+                                           StrikeCase{"Default", true, false},
                                            StrikeCase{"Attacker", false, false}));
 
 TEST_F(Collider2DTest, ChildColliderFollowsItsObjectWithinTheBody) {
@@ -124,16 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](GameObject& b, bool on) { b.FindChild("B.Head")->SetActive(on); },
                                  {"B TriggerExit B.Head>A.Fist", "A.Fist TriggerExit A.Fist>B.Head",
                                   "A TriggerExit A.Fist>B.Head"}},
-                      SwitchCase{"FighterInactive", [](GameObject& b, bool on) { b.SetActive(on); },
+                      SwitchCase{"FighterInactive",
+                                 [](GameObject& b, bool on) { b.SetActive(on); },
                                  {"A.Fist TriggerExit A.Fist>B.Head", "A TriggerExit A.Fist>B.Head"}},
                       SwitchCase{"ColliderDisabled",
                                  [](GameObject& b, bool on) {
                                      b.FindChild("B.Head")->GetComponent<BoxCollider2D>()->SetEnabled(on);
                                  },
                                  Touch("Exit")},
-                      SwitchCase{"RigidbodyDisabled",
-                                 [](GameObject& b, bool on) { b.GetComponent<Rigidbody2D>()->SetEnabled(on); },
-                                 Touch("Exit")}),
+                      SwitchCase{
+                          "RigidbodyDisabled",
+                          [](GameObject& b, bool on) { b.GetComponent<Rigidbody2D>()->SetEnabled(on); },
+                          Touch("Exit")}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // --- changing the scene inside a callback ---------------------------------------------------
@@ -160,26 +163,30 @@ TEST_P(ReactionTest, FistCallbackMayChangeTheSceneSafely) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reactions, ReactionTest,
-    ::testing::Values(
-        ReactionCase{"DestroyTheZoneHit", [](World& w, const Contact2D& c) { w.scene.Destroy(*c.other); },
-                     Touch("Enter"),
-                     // the destroyed collider's component is gone: the exit names no collider
-                     {"A.Fist TriggerExit A.Fist>-", "A TriggerExit A.Fist>-"}},
-        ReactionCase{"DestroyOwnFighter",
-                     [](World& w, const Contact2D& c) {
-                         w.scene.Destroy(c.collider->attachedRigidbody()->gameObject());
-                     },
-                     // "A" is being destroyed: its components are no longer called
-                     {"B.Head TriggerEnter B.Head>A.Fist", "B TriggerEnter B.Head>A.Fist",
-                      "A.Fist TriggerEnter A.Fist>B.Head"},
-                     {"B.Head TriggerExit B.Head>-", "B TriggerExit B.Head>-"}},
-        ReactionCase{"DeactivateOwnObject",
-                     [](World&, const Contact2D& c) { c.collider->gameObject().SetActive(false); }, Touch("Enter"),
-                     {"B.Head TriggerExit B.Head>A.Fist", "B TriggerExit B.Head>A.Fist",
-                      "A TriggerExit A.Fist>B.Head"}},
-        ReactionCase{"CloseTheWindow",
-                     [](World& w, const Contact2D& c) { c.collider->gameObject().SetLayer(w.Layer("Default")); },
-                     Touch("Enter"), Touch("Exit")}),
+    ::testing::Values(ReactionCase{"DestroyTheZoneHit",
+                                   [](World& w, const Contact2D& c) { w.scene.Destroy(*c.other); },
+                                   Touch("Enter"),
+                                   // the destroyed collider's component is gone: the exit names no collider
+                                   {"A.Fist TriggerExit A.Fist>-", "A TriggerExit A.Fist>-"}},
+                      ReactionCase{"DestroyOwnFighter",
+                                   [](World& w, const Contact2D& c) {
+                                       w.scene.Destroy(c.collider->attachedRigidbody()->gameObject());
+                                   },
+                                   // "A" is being destroyed: its components are no longer called
+                                   {"B.Head TriggerEnter B.Head>A.Fist", "B TriggerEnter B.Head>A.Fist",
+                                    "A.Fist TriggerEnter A.Fist>B.Head"},
+                                   {"B.Head TriggerExit B.Head>-", "B TriggerExit B.Head>-"}},
+                      ReactionCase{
+                          "DeactivateOwnObject",
+                          [](World&, const Contact2D& c) { c.collider->gameObject().SetActive(false); },
+                          Touch("Enter"),
+                          {"B.Head TriggerExit B.Head>A.Fist", "B TriggerExit B.Head>A.Fist",
+                           "A TriggerExit A.Fist>B.Head"}},
+                      ReactionCase{"CloseTheWindow",
+                                   [](World& w, const Contact2D& c) {
+                                       c.collider->gameObject().SetLayer(w.Layer("Default"));
+                                   },
+                                   Touch("Enter"), Touch("Exit")}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // --- bad layers, ray casts ------------------------------------------------------------------

@@ -56,7 +56,8 @@ struct World {
         Log::Clear();
         Time::Reset();
         for (const char* name : {"Fighter", "Victim", "Attacker", "Ground"}) physics.AddLayer(name);
-        for (const char* other : {"Default", "Fighter", "Ground"}) physics.SetLayerCollision("Victim", other, false);
+        for (const char* other : {"Default", "Fighter", "Ground"})
+            physics.SetLayerCollision("Victim", other, false);
         for (const char* other : {"Default", "Victim", "Attacker"})
             physics.SetLayerCollision("Fighter", other, false);
     }
@@ -80,7 +81,8 @@ struct World {
     }
     /// A fighter standing at `x` (feet at y 0): body of `type`, a solid box on "Fighter" and
     /// hit zones "Head" and "Body".
-    GameObject& Fighter(const std::string& name, float x, RigidbodyType2D type = RigidbodyType2D::MovedByGame) {
+    GameObject& Fighter(const std::string& name, float x,
+                        RigidbodyType2D type = RigidbodyType2D::MovedByGame) {
         GameObject& root = Object(name, {x, 0});
         root.SetLayer(Layer("Fighter"));
         root.AddComponent<Rigidbody2D>(type).SetFreezeRotation(true);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Camera2D.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace app {
+
+/// A layered arena background in flat vector art: a sky in bands with a sun, two ranges of hills
+/// that slide slower than the camera the farther they are, and a plank floor whose top is at
+/// world y = `kFloorTop`. Drawn through the renderer; leaves the renderer in world space.
+class ArenaBackdrop {
+  public:
+    /// World height of the floor's top edge, where fighters stand.
+    static constexpr float kFloorTop = -2.2f;
+
+    static void Draw(engine::Renderer& renderer, const engine::Camera2D& camera);
+};
+
+}  // namespace app

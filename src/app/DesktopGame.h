@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class Renderer;
+}
+
+namespace app {
+
+/// What the desktop program runs: the fight scene and its screens, or a placeholder. The program
+/// calls `Step` a whole number of times per displayed frame (fixed 1/60 s logic steps, which
+/// sample `engine::Input` once each, from the scene's input stage), then `Draw` once.
+class DesktopGame {
+  public:
+    virtual ~DesktopGame() = default;
+    /// One fixed 1/60 s logic step (for a scene: `scene.Frame(1 / 60.f)`).
+    virtual void Step() = 0;
+    /// Draws the state as it stands; must not change it.
+    virtual void Draw(engine::Renderer& renderer) = 0;
+    /// Esc (or a gamepad's Back/Start) was pressed: back or pause.
+    virtual void OnBack() = 0;
+    /// The window gained (true) or lost (false) the focus. Logic steps stop while it is unfocused.
+    virtual void OnFocus(bool focused) = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,199 @@
+#include "app/SdlCanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera2D.h"
+
+namespace app {
+
+namespace {
+
+static_assert(sizeof(engine::Rgba) == sizeof(SDL_Color), "vertex colours go to SDL as they are");
+static_assert(offsetof(engine::DrawVertex, colour) == 2 * sizeof(float));
+
+constexpr const char* kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+/// Canvas pixels squared from which a rectangle is filled directly rather than batched.
+constexpr float kDirectFillArea = 2000;
+/// Texts not drawn for this many frames give their texture back.
+constexpr long kTextKeepFrames = 120;
+
+bool IsGeometry(engine::DrawKind kind) {
+    return kind != engine::DrawKind::Text && kind != engine::DrawKind::PushClip &&
+           kind != engine::DrawKind::PopClip;
+}
+
+}  // namespace
+
+SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ttfStarted_ = TTF_Init() == 0;
+    for (const char* path : kFonts)
+        if (std::filesystem::exists(path)) {
+            fontPath_ = path;
+            break;
+        }
+    if (!ttfStarted_ || fontPath_.empty())
+        engine::Log::Warning("render: no DejaVu font found (fonts-dejavu-core); texts will not be drawn");
+}
+
+SdlCanvasRenderer::~SdlCanvasRenderer() {
+    for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* SdlCanvasRenderer::FontOfSize(int pixels) {
+    if (!ttfStarted_ || fontPath_.empty()) return nullptr;
+    auto [it, added] = fonts_.try_emplace(pixels, nullptr);
+    if (added) {
+        it->second = TTF_OpenFont(fontPath_.c_str(), pixels);
+        if (!it->second) engine::Log::Warning("render: could not open " + fontPath_ + ": " + TTF_GetError());
+    }
+    return it->second;
+}
+
+const SdlCanvasRenderer::CachedText* SdlCanvasRenderer::TextTexture(const std::string& text, int pixels) {
+    auto [it, added] = texts_.try_emplace({text, pixels});
+    CachedText& cached = it->second;
+    cached.lastUsed = frame_;
+    if (!added) return cached.texture ? &cached : nullptr;
+    TTF_Font* font = FontOfSize(pixels);
+    // White glyphs, tinted per draw, so one texture serves every colour.
+    SDL_Surface* surface =
+        font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (!surface) return nullptr;
+    cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    cached.width = surface->w;
+    cached.height = surface->h;
+    SDL_FreeSurface(surface);
+    return cached.texture ? &cached : nullptr;
+}
+
+void SdlCanvasRenderer::DrawText(const engine::TextCommand& text, const engine::Letterbox& box) {
+    if (text.text.empty()) return;
+    const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * box.scale)), 4, 512);
+    const CachedText* cached = TextTexture(text.text, pixels);
+    if (!cached) return;
+    // The texture is in output pixels; the renderer's scale maps canvas units to them.
+    const float width = static_cast<float>(cached->width) / box.scale;
+    const float height = static_cast<float>(cached->height) / box.scale;
+    float x = text.box.x;
+    if (text.align == engine::TextAlign::Centre) x += (text.box.width - width) / 2;
+    if (text.align == engine::TextAlign::Right) x += text.box.width - width;
+    const SDL_FRect destination{x, text.box.y + (text.box.height - height) / 2, width, height};
+    SDL_SetTextureColorMod(cached->texture, text.colour.r, text.colour.g, text.colour.b);
+    SDL_SetTextureAlphaMod(cached->texture, text.colour.a);
+    SDL_RenderCopyF(renderer_, cached->texture, nullptr, &destination);
+}
+
+bool SdlCanvasRenderer::SetClip(const engine::RectF& canvasClip) {
+    if (canvasClip.empty()) return false;
+    const int left = static_cast<int>(std::floor(canvasClip.x)),
+              top = static_cast<int>(std::floor(canvasClip.y));
+    const SDL_Rect rect{left, top, static_cast<int>(std::ceil(canvasClip.xMax())) - left,
+                        static_cast<int>(std::ceil(canvasClip.yMax())) - top};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
+}
+
+void SdlCanvasRenderer::DropUnusedTexts() {
+    std::erase_if(texts_, [this](auto& entry) {
+        if (frame_ - entry.second.lastUsed <= kTextKeepFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list) {
+    ++frame_;
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const engine::Letterbox box = engine::Letterbox::Fit(outputWidth, outputHeight);
+
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Clearing to the background is enough when the canvas fills the output; else bars are black.
+    const engine::Rgba bg = list.background();
+    const bool bars = box.viewport.width < static_cast<float>(outputWidth) ||
+                      box.viewport.height < static_cast<float>(outputHeight);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (bars)
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    else
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+
+    // From here on, coordinates are canvas pixels: the viewport is the letterbox, the scale its zoom.
+    const SDL_Rect viewport{static_cast<int>(box.viewport.x), static_cast<int>(box.viewport.y),
+                            static_cast<int>(box.viewport.width), static_cast<int>(box.viewport.height)};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetScale(renderer_, box.scale, box.viewport.height / engine::kCanvasHeight);
+    SetClip({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
+        SDL_RenderFillRectF(renderer_, &full);
+    }
+
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    const auto* xy = reinterpret_cast<const float*>(vertices.data());
+    const auto* colours = reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(vertices.data()) +
+                                                             offsetof(engine::DrawVertex, colour));
+    // Consecutive geometry of the same opacity shares one call. Opaque runs are drawn without
+    // blending, which the software renderer fills several times faster.
+    int runStart = -1, runEnd = -1;
+    bool runOpaque = true;
+    auto flush = [&] {
+        if (runStart >= 0 && runEnd > runStart) {
+            SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometryRaw(renderer_, nullptr, xy, sizeof(engine::DrawVertex), colours,
+                                  sizeof(engine::DrawVertex), nullptr, 0, static_cast<int>(vertices.size()),
+                                  indices.data() + runStart, runEnd - runStart, sizeof(int));
+        }
+        runStart = runEnd = -1;
+    };
+    bool visible = true;  // false inside a clip that shows nothing
+    for (const engine::DrawCommand& command : list.commands()) {
+        if (command.kind == engine::DrawKind::Rect &&
+            command.rect.width * command.rect.height > kDirectFillArea) {
+            // Filled directly: a span fill is far cheaper than testing every pixel of two triangles,
+            // though each call costs more than adding to a batch; so only for large rectangles.
+            flush();
+            if (!visible) continue;
+            const engine::Rgba c = command.colour;
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            const SDL_FRect r{command.rect.x, command.rect.y, command.rect.width, command.rect.height};
+            SDL_RenderFillRectF(renderer_, &r);
+            continue;
+        }
+        if (IsGeometry(command.kind)) {
+            if (command.indexCount == 0 || !visible) continue;
+            if (runStart >= 0 && command.opaque != runOpaque) flush();
+            if (runStart < 0) {
+                runStart = command.firstIndex;
+                runOpaque = command.opaque;
+            }
+            runEnd = command.firstIndex + command.indexCount;
+            continue;
+        }
+        flush();
+        if (command.kind != engine::DrawKind::Text)
+            visible = SetClip(command.rect);
+        else if (visible)
+            DrawText(list.texts()[static_cast<size_t>(command.text)], box);
+    }
+    flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    DropUnusedTexts();
+    return box;
+}
+
+}  // namespace app

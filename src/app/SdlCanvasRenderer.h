@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
+
+namespace app {
+
+/// Plays a frame's `engine::DrawList` onto an SDL renderer (a window's, or a software renderer
+/// over a surface): the canvas letterboxed into the output, triangles through
+/// `SDL_RenderGeometryRaw` in as few calls as the texts and clips allow, texts with SDL2_ttf
+/// (DejaVu Sans Bold) rendered at the output's pixel size and cached between frames.
+class SdlCanvasRenderer {
+  public:
+    /// Draws on `renderer` (not owned). Opens the font; without it texts are skipped (logged once).
+    explicit SdlCanvasRenderer(SDL_Renderer* renderer);
+    ~SdlCanvasRenderer();
+    SdlCanvasRenderer(const SdlCanvasRenderer&) = delete;
+    SdlCanvasRenderer& operator=(const SdlCanvasRenderer&) = delete;
+
+    /// Clears the output (bars black), draws `list` letterboxed, and returns the letterbox used.
+    /// Does not present.
+    engine::Letterbox Draw(const engine::DrawList& list);
+    /// Texts kept rendered between frames.
+    size_t cachedTexts() const { return texts_.size(); }
+
+  private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        long lastUsed = 0;
+    };
+    TTF_Font* FontOfSize(int pixels);
+    const CachedText* TextTexture(const std::string& text, int pixels);
+    void DrawText(const engine::TextCommand& text, const engine::Letterbox& box);
+    /// Clips to a canvas rectangle; false (clip unchanged) when it is empty and nothing shows.
+    bool SetClip(const engine::RectF& canvasClip);
+    void DropUnusedTexts();
+
+    SDL_Renderer* renderer_;
+    bool ttfStarted_ = false;
+    std::string fontPath_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<std::string, int>, CachedText> texts_;
+    long frame_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+// Writes the content model in the JSON formats of the engine's skeleton and state machine loaders
+// (engine/animation/SkeletonJson.h, StateMachineAsset.h). One item per line, so a change to the
+// content shows as a readable diff.
+
+#include <string>
+
+#include "ContentModel.h"
+
+namespace fightergen {
+
+std::string SkeletonJsonText(const SkeletonDef& skeleton);
+std::string MachineJsonText(const MachineDef& machine);
+
+}  // namespace fightergen
