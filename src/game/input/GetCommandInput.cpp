@@ -42,10 +42,6 @@ Command SwapForFacing(Command command, bool facingRight) {
 
 }  // namespace
 
-GetCommandInput::GetCommandInput(const GetCommandInput& other) : ComponentOf(other) {
-    registered_ = false;
-}
-
 void GetCommandInput::Start() {
     buffer.Reset();
     skillState = gameObject().GetComponent<SkillState>();

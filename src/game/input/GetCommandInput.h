@@ -36,10 +36,6 @@ class GetCommandInput : public engine::ComponentOf<GetCommandInput> {
     /// What is polled every frame (not owned; null polls nothing, the bus events still work).
     const InputSource* source = nullptr;
 
-    GetCommandInput() = default;
-    /// A template copy keeps the settings; it registers on the bus when it starts.
-    GetCommandInput(const GetCommandInput& other);
-
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -67,7 +63,7 @@ class GetCommandInput : public engine::ComponentOf<GetCommandInput> {
     void FaceOpponent();
     void PlayBuffer();
 
-    bool registered_ = false;
+    bool registered_ = false;  // on the bus since Start (templates never start)
 };
 
 }  // namespace game
