@@ -39,7 +39,8 @@ void BossModeController::Awake() {
 
 void BossModeController::Start() {
     Bus::RegisterListener(*this, EventID::OnPlayBossMode, Callback(this, &BossModeController::WaitToPlay));
-    Bus::RegisterListener(*this, EventID::OnWaitToFightBossMode, Callback(this, &BossModeController::WaitForFight));
+    Bus::RegisterListener(*this, EventID::OnWaitToFightBossMode,
+                          Callback(this, &BossModeController::WaitForFight));
     Bus::RegisterListener(*this, EventID::OnBossModeWin, Callback(this, &BossModeController::OnWin));
     Bus::RegisterListener(*this, EventID::OnBossModeLose, Callback(this, &BossModeController::OnLose));
     Bus::RegisterListener(*this, EventID::OnEndGame, Callback(this, &BossModeController::OnEndGame));
@@ -51,8 +52,8 @@ void BossModeController::OnDestroy() {
 
 float BossModeController::SoundPercent(float stored, int32_t index) {
     if (std::isfinite(stored) && stored > 0 && stored <= 1) return stored;
-    engine::Log::Warning("boss " + std::to_string(index) + ": starting health fraction " + std::to_string(stored) +
-                         " is not within (0, 1]; the boss starts at full health");
+    engine::Log::Warning("boss " + std::to_string(index) + ": starting health fraction " +
+                         std::to_string(stored) + " is not within (0, 1]; the boss starts at full health");
     return 1;
 }
 
@@ -71,15 +72,18 @@ void BossModeController::CreateGame(int32_t index, bool continuing, float startP
     curIndex = index;
     isNext = continuing;
     percent = SoundPercent(startPercent, index);
-    const SharedFighter<GetCommandInput> player{playerCache, p_Pos, p_Controller, playerTemplate,
-                                                &GameController::playerCache, &GameController::p_Pos};
-    const SharedFighter<ShortATAI> boss{bossCache, e_Pos, e_Controller, bossTemplate, &GameController::bossCache,
-                                        &GameController::e_Pos};
-    if (player.Obtain(scene()) == nullptr || boss.Obtain(scene()) == nullptr) return AbandonFight("no fighter template");
+    const SharedFighter<GetCommandInput> player{
+        playerCache,           p_Pos, p_Controller, playerTemplate, &GameController::playerCache,
+        &GameController::p_Pos};
+    const SharedFighter<ShortATAI> boss{
+        bossCache, e_Pos, e_Controller, bossTemplate, &GameController::bossCache, &GameController::e_Pos};
+    if (player.Obtain(scene()) == nullptr || boss.Obtain(scene()) == nullptr)
+        return AbandonFight("no fighter template");
 
     PlaceFighter(*playerCache, p_Pos, kPlayerScale);
     auto* playerEntity = playerCache->GetComponent<Player>();
-    if (playerEntity == nullptr || !playerEntity->SetUpData()) return AbandonFight("the player cannot be set up");
+    if (playerEntity == nullptr || !playerEntity->SetUpData())
+        return AbandonFight("the player cannot be set up");
     if (p_Controller != nullptr) {
         p_Controller->SetEnabled(false);
         p_Controller->ResetInput();
@@ -92,9 +96,9 @@ void BossModeController::CreateGame(int32_t index, bool continuing, float startP
         return AbandonFight("the boss cannot be built");
     if (std::lround(bossEntity->curHealth) <= 0) {
         // A continue from a sliver of health would start a fight already won.
-        engine::Log::Warning("boss " + std::to_string(index) + ": starting fraction " + std::to_string(percent) +
-                             " leaves no whole health point of " + std::to_string(bossEntity->maxHealth) +
-                             "; the boss starts at full health");
+        engine::Log::Warning("boss " + std::to_string(index) + ": starting fraction " +
+                             std::to_string(percent) + " leaves no whole health point of " +
+                             std::to_string(bossEntity->maxHealth) + "; the boss starts at full health");
         percent = 1;
         bossEntity->percent = 1;
         bossEntity->SetUpData();

@@ -38,10 +38,10 @@ class BossModeController : public engine::ComponentOf<BossModeController>, publi
     GetCommandInput* p_Controller = nullptr;
     ShortATAI* e_Controller = nullptr;
     engine::ClipPlayer* waitAnim = nullptr;  ///< plays "WaitToFight" (owned by the scene)
-    bool isNext = false;  ///< the fight continues an earlier, lost attempt
-    float percent = 1;    ///< the boss's starting health fraction, (0, 1]
-    engine::GameObject* winUi = nullptr;   ///< the boss win screen (owned by the scene)
-    engine::GameObject* loseUi = nullptr;  ///< the boss lose screen (owned by the scene)
+    bool isNext = false;                     ///< the fight continues an earlier, lost attempt
+    float percent = 1;                       ///< the boss's starting health fraction, (0, 1]
+    engine::GameObject* winUi = nullptr;     ///< the boss win screen (owned by the scene)
+    engine::GameObject* loseUi = nullptr;    ///< the boss lose screen (owned by the scene)
 
     void Awake() override;
     void Start() override;

@@ -42,8 +42,10 @@ void SurvivalController::Awake() {
 }
 
 void SurvivalController::Start() {
-    Bus::RegisterListener(*this, EventID::OnPlaySurvivalMode, Callback(this, &SurvivalController::WaitToPlay));
-    Bus::RegisterListener(*this, EventID::OnWaitToFightSurvival, Callback(this, &SurvivalController::WaitForFight));
+    Bus::RegisterListener(*this, EventID::OnPlaySurvivalMode,
+                          Callback(this, &SurvivalController::WaitToPlay));
+    Bus::RegisterListener(*this, EventID::OnWaitToFightSurvival,
+                          Callback(this, &SurvivalController::WaitForFight));
     Bus::RegisterListener(*this, EventID::OnSurvivalWin, Callback(this, &SurvivalController::OnWin));
     Bus::RegisterListener(*this, EventID::OnSurvivalLose, Callback(this, &SurvivalController::OnLose));
     Bus::RegisterListener(*this, EventID::OnEndGame, Callback(this, &SurvivalController::OnEndGame));
@@ -63,15 +65,18 @@ void SurvivalController::WaitToPlay() {
 void SurvivalController::InstanceNewFighters(int32_t index) {
     CancelNextOpponent();
     curIndex = index;
-    const SharedFighter<GetCommandInput> player{playerCache, p_Pos, p_Controller, playerTemplate,
-                                                &GameController::playerCache, &GameController::p_Pos};
-    const SharedFighter<ShortATAI> enemy{enemyCache, e_Pos, e_Controller, enemyTemplate,
-                                         &GameController::enemyCache, &GameController::e_Pos};
-    if (player.Obtain(scene()) == nullptr || enemy.Obtain(scene()) == nullptr) return AbandonRun("no fighter template");
+    const SharedFighter<GetCommandInput> player{
+        playerCache,           p_Pos, p_Controller, playerTemplate, &GameController::playerCache,
+        &GameController::p_Pos};
+    const SharedFighter<ShortATAI> enemy{
+        enemyCache, e_Pos, e_Controller, enemyTemplate, &GameController::enemyCache, &GameController::e_Pos};
+    if (player.Obtain(scene()) == nullptr || enemy.Obtain(scene()) == nullptr)
+        return AbandonRun("no fighter template");
 
     PlaceFighter(*playerCache, p_Pos, kPlayerScale);
     auto* playerEntity = playerCache->GetComponent<Player>();
-    if (playerEntity == nullptr || !playerEntity->SetUpData()) return AbandonRun("the player cannot be set up");
+    if (playerEntity == nullptr || !playerEntity->SetUpData())
+        return AbandonRun("the player cannot be set up");
     playerCache->SetActive(true);
 
     PlaceFighter(*enemyCache, e_Pos, kEnemyScale);
@@ -203,7 +208,8 @@ void SurvivalController::HideFighters() {
 }
 
 void SurvivalController::AbandonRun(const char* why) {
-    engine::Log::Error("survival opponent " + std::to_string(curIndex) + ": " + why + "; the run is abandoned");
+    engine::Log::Error("survival opponent " + std::to_string(curIndex) + ": " + why +
+                       "; the run is abandoned");
     state_ = State::Idle;
     CancelNextOpponent();
     SetControls(false);

@@ -16,10 +16,10 @@ namespace game {
 /// keeps the same fighter for the other modes.
 template <class Control>
 struct SharedFighter {
-    engine::GameObject*& cache;           ///< the sequencer's reference to the object
-    engine::Vector2& position;            ///< the sequencer's copy of its start position
-    Control*& controller;                 ///< its input or AI component
-    const engine::GameObject* source;     ///< template used when no such fighter exists yet
+    engine::GameObject*& cache;        ///< the sequencer's reference to the object
+    engine::Vector2& position;         ///< the sequencer's copy of its start position
+    Control*& controller;              ///< its input or AI component
+    const engine::GameObject* source;  ///< template used when no such fighter exists yet
     engine::GameObject* GameController::*sharedCache;
     engine::Vector2 GameController::*sharedPosition;
 

@@ -24,6 +24,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/input/GetCommandInput.h"
 #include "game/modes/GameController.h"
+#include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
 
 namespace {
@@ -56,11 +57,12 @@ class BossFight : public ::testing::Test {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
         engine::Time::Reset();
+        game::ModeServices::ins = nullptr;  // no screen, music or ads hooks from an earlier fight
         std::filesystem::create_directories(assets / "BossLevel");
         for (int file = 1; file <= 2; ++file) {
             std::ofstream(assets / ("BossLevel/Level" + std::to_string(file) + ".json"))
-                << R"({"skinName":"sword1","health":)" << kBossHealth << R"(,"damage":18,"coinPrize":)" << kBossPrize
-                << R"(,"skeletonIndex":0,"environment":"E1","enviLevel":2})";
+                << R"({"skinName":"sword1","health":)" << kBossHealth << R"(,"damage":18,"coinPrize":)"
+                << kBossPrize << R"(,"skeletonIndex":0,"environment":"E1","enviLevel":2})";
         }
         engine::Resources::SetRoot(assets.Path());
         skins.weaponDatas.resize(1);
@@ -96,7 +98,9 @@ class BossFight : public ::testing::Test {
 
         game::FightServices& services = game::FightServices::ins;
         services.SetDefaultHealthBar = [] { game::OnPlayManager::ins->SetDefaultHealthBar(); };
-        services.SetDefaultBossHealthBar = [](float p) { game::OnPlayManager::ins->SetDefaultBossHealthBar(p); };
+        services.SetDefaultBossHealthBar = [](float p) {
+            game::OnPlayManager::ins->SetDefaultBossHealthBar(p);
+        };
         services.coinPrize = &bossPrize;
         services.SetEnvironment = [this](const std::string& e, int32_t level) {
             hazard = e + "/" + std::to_string(level);
@@ -168,9 +172,9 @@ TEST_F(BossFight, StartsAtTheStoredFractionOrAtFullHealthWhenItIsNotSound) {
         bool logged;
     };
     // 0.001 leaves 0.8 of 800 health (a point, rounded); 0.0005 leaves 0.4 (nothing).
-    const Case cases[] = {{1, 1, false},   {0.35f, 0.35f, false}, {0.001f, 0.001f, false}, {0.0005f, 1, true},
-                          {0, 1, true},    {-0.5f, 1, true},      {1.5f, 1, true},         {nan, 1, true},
-                          {INFINITY, 1, true}};
+    const Case cases[] = {{1, 1, false},      {0.35f, 0.35f, false}, {0.001f, 0.001f, false},
+                          {0.0005f, 1, true}, {0, 1, true},          {-0.5f, 1, true},
+                          {1.5f, 1, true},    {nan, 1, true},        {INFINITY, 1, true}};
     for (const Case& c : cases) {
         engine::Log::Clear();
         bossMode->PlayNewGame(0, c.stored != 1, c.stored);
@@ -200,7 +204,8 @@ TEST_F(BossFight, ALostFightContinuesAtTheBossesHealthLeftAndAWonOneStartsFull) 
         HideScreens();
         Fight(false, 1);
         boss().TakenDamageBody(0.65f * boss().maxHealth);
-        ASSERT_TRUE(RunUntil([&] { return std::abs(screen->GetBossHealthAmount() - 0.35f) < 1e-5f; })) << c.how;
+        ASSERT_TRUE(RunUntil([&] { return std::abs(screen->GetBossHealthAmount() - 0.35f) < 1e-5f; }))
+            << c.how;
         c.lose(*this);
         ASSERT_TRUE(RunUntil([&] { return bossMode->loseUi->activeSelf(); }, 110)) << c.how;
         EXPECT_EQ(hazard, "") << c.how;

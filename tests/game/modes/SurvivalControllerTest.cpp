@@ -27,6 +27,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/input/GetCommandInput.h"
 #include "game/modes/GameController.h"
+#include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/SurvivalLadder.h"
 #include "game/modes/SurvivalModeManager.h"
@@ -39,8 +40,12 @@ using game::EventID;
 constexpr int kFiles = 12;
 constexpr float kPlayerHealth = 1000;
 
-int FileHealth(int file) { return 100 + 10 * file; }
-int FilePrize(int file) { return 10 + file; }
+int FileHealth(int file) {
+    return 100 + 10 * file;
+}
+int FilePrize(int file) {
+    return 10 + file;
+}
 
 // The saved progress the player's set-up reads: base stats, one skin, nothing worn.
 class BareProgress : public game::PlayerProgress {
@@ -65,12 +70,14 @@ class SurvivalRun : public ::testing::Test {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
         engine::Time::Reset();
+        game::ModeServices::ins = nullptr;  // no screen, music or ads hooks from an earlier fight
         ::setenv("CLASHBORN_DATA_DIR", data.Path().c_str(), 1);
         engine::Application::ResetForTests();
         auto store = std::make_unique<engine::KeyValueStore>();
         ASSERT_TRUE(store->Open(data / "progress.db"));
         engine::KeyValueStore::SetShared(std::move(store));
-        engine::Clock::SetCurrent(std::make_shared<engine::ManualClock>(engine::DateTime{2025, 3, 10, 12, 0, 0}));
+        engine::Clock::SetCurrent(
+            std::make_shared<engine::ManualClock>(engine::DateTime{2025, 3, 10, 12, 0, 0}));
         WriteLevels();
         engine::Resources::SetRoot(assets.Path());
 

@@ -24,12 +24,13 @@ TEST(SurvivalLadder, StartIndexIsFourBelowTheBestWithinZeroSixtyAndTheFiles) {
         int32_t start;
     };
     const Case cases[] = {
-        {-1, 200, 0}, {0, 200, 0},  {4, 200, 0},  {5, 200, 1},   {10, 200, 6}, {64, 200, 60},
-        {65, 200, 60}, {70, 200, 60}, {kMax, 200, 60}, {kMin, 200, 0}, {70, 30, 29}, {10, 5, 4},
-        {10, 1, 0},   {10, 0, 0},
+        {-1, 200, 0},  {0, 200, 0},   {4, 200, 0},   {5, 200, 1},     {10, 200, 6},
+        {64, 200, 60}, {65, 200, 60}, {70, 200, 60}, {kMax, 200, 60}, {kMin, 200, 0},
+        {70, 30, 29},  {10, 5, 4},    {10, 1, 0},    {10, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SurvivalLadder::StartIndex(c.best, c.files), c.start) << "best " << c.best << ", files " << c.files;
+        EXPECT_EQ(SurvivalLadder::StartIndex(c.best, c.files), c.start)
+            << "best " << c.best << ", files " << c.files;
 }
 
 TEST(SurvivalLadder, PastTheLastFileCyclesTheLastTenEachLapStronger) {
@@ -39,9 +40,9 @@ TEST(SurvivalLadder, PastTheLastFileCyclesTheLastTenEachLapStronger) {
         SurvivalOpponent expected;
     };
     const Case cases[] = {
-        {0, 200, {0, 1}},      {199, 200, {199, 1}},  {200, 200, {190, 1.1f}}, {209, 200, {199, 1.1f}},
-        {210, 200, {190, 1.2f}}, {249, 200, {199, 1.5f}}, {4, 3, {1, 1.1f}},      {7, 3, {1, 1.2f}},
-        {5, 0, {5, 1}},
+        {0, 200, {0, 1}},        {199, 200, {199, 1}},    {200, 200, {190, 1.1f}},
+        {209, 200, {199, 1.1f}}, {210, 200, {190, 1.2f}}, {249, 200, {199, 1.5f}},
+        {4, 3, {1, 1.1f}},       {7, 3, {1, 1.2f}},       {5, 0, {5, 1}},
     };
     for (const Case& c : cases) {
         const SurvivalOpponent got = SurvivalLadder::OpponentAt(c.index, c.files);
@@ -53,7 +54,8 @@ TEST(SurvivalLadder, PastTheLastFileCyclesTheLastTenEachLapStronger) {
 TEST(SurvivalLadder, CountsTheFilesUpToTheFirstGap) {
     engine::testing::TempFolder assets;
     std::filesystem::create_directories(assets / "SurvivalLevel");
-    for (int number : {1, 2, 3, 5}) std::ofstream(assets / ("SurvivalLevel/Level" + std::to_string(number) + ".json")) << "{}";
+    for (int number : {1, 2, 3, 5})
+        std::ofstream(assets / ("SurvivalLevel/Level" + std::to_string(number) + ".json")) << "{}";
     engine::Resources::SetRoot(assets.Path());
     EXPECT_EQ(SurvivalLadder::FileCount(), 3);
     engine::Resources::SetRoot("");
