@@ -48,7 +48,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             chooseMode(AppMode::CheckContent, argument);
         } else if (argument == "--campaign") {
             chooseMode(AppMode::Simulate, argument);
-            number(0, game::LevelFiles::kCampaignLevelCount - 1, sim.level, "a level from 0 to 399");
+            sim.mode = game::GameMode::Campaign;
+            number(0, game::LevelFiles::kCampaignLevelCount - 1, sim.index, "a level from 0 to 399");
+        } else if (argument == "--survival") {
+            chooseMode(AppMode::Simulate, argument);
+            sim.mode = game::GameMode::Survival;
+        } else if (argument == "--boss") {
+            chooseMode(AppMode::Simulate, argument);
+            sim.mode = game::GameMode::BossMode;
+            number(0, game::LevelFiles::kBossCount - 1, sim.index, "a boss from 0 to 19");
         } else if (argument == "--seed") {
             simulationOption = true;
             number(uint64_t{0}, std::numeric_limits<uint64_t>::max(), sim.seed, "a whole number");
@@ -70,7 +78,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         for (const std::string& unknown : line.windowArguments)
             line.errors.push_back("unknown argument '" + unknown + "'");
     if (simulationOption && line.mode != AppMode::Simulate)
-        line.errors.push_back("--seed, --fights and --player go with --campaign");
+        line.errors.push_back("--seed, --fights and --player go with --campaign, --survival or --boss");
     if ((line.mode == AppMode::CheckContent || line.mode == AppMode::Simulate) && !line.headless)
         line.errors.push_back("this mode runs without a window; add --headless");
     if (line.mode == AppMode::Window && line.headless)

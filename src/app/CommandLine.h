@@ -13,7 +13,7 @@ namespace app {
 enum class AppMode {
     Window,        ///< the desktop game (no arguments)
     CheckContent,  ///< --headless --check-content: load and check every shipped content file
-    Simulate,      ///< --headless --campaign LEVEL [--seed S] [--fights N] [--player KIND]
+    Simulate,      ///< --headless --campaign LEVEL | --survival | --boss N, with --seed, --fights, --player
     Help,          ///< --help
 };
 

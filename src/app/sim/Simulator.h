@@ -4,14 +4,16 @@
 #include <iosfwd>
 
 #include "app/sim/SimulatedPlayer.h"
+#include "game/core/Enums.h"
 
 namespace app {
 
-/// What `clashborn --headless --campaign LEVEL ...` runs.
+/// What `clashborn --headless --campaign LEVEL | --survival | --boss N ...` runs.
 struct SimulationOptions {
-    int level = 0;                                                   ///< campaign level, 0-based
+    game::GameMode mode = game::GameMode::Campaign;
+    int index = 0;                                                   ///< campaign level or boss, 0-based
     uint64_t seed = 1;                                               ///< same seed, same output
-    int fights = 1;                                                  ///< matches to play
+    int fights = 1;                                                  ///< matches, runs or boss fights to play
     SimulatedPlayer::Kind player = SimulatedPlayer::Kind::Scripted;  ///< who plays the player's side
 };
 

@@ -6,7 +6,9 @@
 #include "game/combat/FightServices.h"
 #include "game/core/LevelFiles.h"
 #include "game/equipment/ItemCatalogue.h"
+#include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
+#include "game/modes/GameController.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
@@ -42,6 +44,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     BuildFightScene(game->live_, game->templates_, def, game->fight_);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
+    // One frame so every component has started and registered on the bus before a mode starts.
+    game->Frame();
     return game;
 }
 
@@ -56,6 +60,18 @@ int GameScene::NextCampaignLevel() {
 
 void GameScene::StartCampaign(int index) {
     fight_.campaign->PlayNewGame(std::clamp(index, 0, LevelFiles::kCampaignLevelCount - 1));
+}
+
+void GameScene::StartSurvival() {
+    fight_.gameController->mode = GameMode::Survival;
+    ModeServices::Call(&ModeServices::ShowPlayUI);
+    EventDispatcher::Instance().PostEvent(EventID::OnPlaySurvivalMode);
+}
+
+void GameScene::StartBoss(int index) {
+    fight_.gameController->mode = GameMode::BossMode;
+    ModeServices::Call(&ModeServices::ShowPlayUI);
+    fight_.bossMode->PlayNewGame(std::clamp(index, 0, LevelFiles::kBossCount - 1), false, 1.0f);
 }
 
 void GameScene::Frame(float seconds) {

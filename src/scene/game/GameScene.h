@@ -34,6 +34,10 @@ class GameScene {
     void StartCampaign(int index);
     /// The level a player plays next: the one after the highest passed, or the last.
     int NextCampaignLevel();
+    /// Starts a survival run (from the opponent the best run reached, less a few).
+    void StartSurvival();
+    /// Starts a fight against boss `index` (0-based, clamped to the bosses) at full health.
+    void StartBoss(int index);
 
     /// One frame of `seconds` of real time (the logic step is 1/60 s).
     void Frame(float seconds = 1.0f / 60.0f);
