@@ -33,10 +33,25 @@ void StateMachine::SetAsset(std::shared_ptr<const StateMachineAsset> asset) {
     asset_ = std::move(asset);
     values_.resize(asset_->parameters.size());
     for (size_t i = 0; i < values_.size(); ++i) values_[i] = asset_->parameters[i].defaultValue;
+    IndexTransitions();
     current_ = asset_->defaultState;
     entryPending_ = true;
     completed_ = false;
     reported_.clear();
+}
+
+void StateMachine::IndexTransitions() {
+    const size_t states = asset_->states.size();
+    candidateStart_.assign(states + 1, 0);
+    candidates_.clear();
+    for (size_t state = 0; state < states; ++state) {
+        candidateStart_[state] = candidates_.size();
+        for (size_t i = 0; i < asset_->transitions.size(); ++i) {
+            const int from = asset_->transitions[i].from;
+            if (from < 0 || static_cast<size_t>(from) == state) candidates_.push_back(static_cast<int>(i));
+        }
+    }
+    candidateStart_[states] = candidates_.size();
 }
 
 int StateMachine::Parameter(std::string_view name, Type type) const {
@@ -102,7 +117,10 @@ void StateMachine::Update() {
         Enter(current_);
         if (asset_ != asset) return;
     }
-    for (const StateMachineTransition& transition : asset->transitions) {
+    // Only the transitions leaving the current state can hold; they are tried in list order.
+    const size_t state = static_cast<size_t>(current_);
+    for (size_t i = candidateStart_[state]; i < candidateStart_[state + 1]; ++i) {
+        const StateMachineTransition& transition = asset->transitions[static_cast<size_t>(candidates_[i])];
         if (!TransitionHolds(transition)) continue;
         if (transition.trigger >= 0) values_[static_cast<size_t>(transition.trigger)] = false;
         Enter(transition.to);

@@ -62,9 +62,15 @@ class StateMachine {
     int Parameter(std::string_view name, StateMachineParameter::Type type) const;
     bool TransitionHolds(const StateMachineTransition& transition) const;
     void Enter(int state);
+    /// Indexes the asset's transitions by the state they leave (any-state ones under every state).
+    void IndexTransitions();
 
     std::shared_ptr<const StateMachineAsset> asset_;
     std::vector<char> values_;  // per parameter: trigger set / bool value
+    // The transitions that can leave each state, in list order: those of state s are
+    // candidates_[candidateStart_[s] .. candidateStart_[s + 1]).
+    std::vector<size_t> candidateStart_;
+    std::vector<int> candidates_;
     int current_ = 0;
     bool entryPending_ = true;
     bool completed_ = false;
