@@ -23,16 +23,16 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     const bool was = activeInHierarchy();
     active_ = active;
+    RefreshActiveInHierarchy();
     const bool now = activeInHierarchy();
     if (was != now && scene_->isLive()) PropagateActivation(now);
 }
@@ -80,6 +80,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent_ != nullptr) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     const bool now = activeInHierarchy();
     if (was != now && scene_->isLive()) PropagateActivation(now);
 }

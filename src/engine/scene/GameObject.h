@@ -34,7 +34,7 @@ class GameObject {
     /// The object's own active flag.
     bool activeSelf() const { return active_; }
     /// Active itself and every ancestor active.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activates or deactivates the object; components below are told OnEnable/OnDisable (and
     /// Awake the first time), and routines of deactivated components stop.
     void SetActive(bool active);
@@ -124,12 +124,17 @@ class GameObject {
     }
     /// Tells the components of this subtree that it became active (or inactive).
     void PropagateActivation(bool nowActive);
+    /// Recomputes `activeInHierarchy_` for this subtree after its own flag or parent changed.
+    void RefreshActiveInHierarchy();
 
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_ = true;
+    // `active_` and every ancestor's: kept up to date on every change of a flag or a parent, as it
+    // is asked for by every component every frame.
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -30,6 +30,7 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
     if (parent != nullptr) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
+        ref.RefreshActiveInHierarchy();
     }
     return ref;
 }
@@ -46,6 +47,7 @@ GameObject& Scene::CopyTree(const GameObject& source, GameObject* parent) {
     copy.localScale_ = source.localScale_;
     copy.localRotation_ = source.localRotation_;
     copy.active_ = source.active_;
+    copy.RefreshActiveInHierarchy();
     for (const auto& component : source.components_) {
         std::unique_ptr<Component> clone = component->Clone();
         clone->awoken_ = clone->started_ = clone->onEnableCalled_ = clone->destroying_ = false;
@@ -61,6 +63,7 @@ GameObject& Scene::Instantiate(const GameObject& source, GameObject* parent) {
     // Built switched off, then switched on, so every copy is whole before any Awake runs.
     GameObject& copy = CopyTree(source, parent);
     copy.active_ = false;
+    copy.RefreshActiveInHierarchy();
     copy.SetActive(source.active_);
     return copy;
 }
@@ -122,6 +125,7 @@ void Scene::DestroyNow(GameObject& root) {
     }
     if (root.parent_ != nullptr) std::erase(root.parent_->children_, &root);
     root.parent_ = nullptr;
+    root.RefreshActiveInHierarchy();
 
     const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
     std::erase_if(components_, [&doomed](Component* c) { return doomed.contains(c->gameObject_); });
