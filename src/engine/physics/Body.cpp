@@ -5,7 +5,9 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConvert.h"
@@ -44,6 +46,10 @@ Body::Body(PhysicsWorld& world, std::uint32_t id, const BodyDef& def, b2Body* bo
       follow_(def.follow),
       body_(body) {
     body_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
+    const b2Rot& q = body_->GetTransform().q;
+    seenSin_ = q.s;
+    seenCos_ = q.c;
+    seenAngle_ = q.GetAngle();
 }
 
 Body::~Body() = default;
@@ -196,6 +202,18 @@ void Body::KeepPositiveMass() {
     unit.center = body_->GetLocalCenter();
     unit.I = 0;
     body_->SetMassData(&unit);
+}
+
+float Body::TransformAngle() const {
+    const b2Rot& q = body_->GetTransform().q;
+    // Compared bit for bit, so a zero of either sign gives back its own angle.
+    if (std::bit_cast<std::uint32_t>(q.s) != std::bit_cast<std::uint32_t>(seenSin_) ||
+        std::bit_cast<std::uint32_t>(q.c) != std::bit_cast<std::uint32_t>(seenCos_)) {
+        seenSin_ = q.s;
+        seenCos_ = q.c;
+        seenAngle_ = q.GetAngle();
+    }
+    return seenAngle_;
 }
 
 void Body::RequestPairSearch() {

@@ -101,6 +101,9 @@ class Body {
     void KeepPositiveMass();
     /// Makes the next step look for new pairs (Box2D does so only after bodies moved or fixtures changed).
     void RequestPairSearch();
+    /// The angle of the body's transform as Box2D gives it back (radians), worked out once per rotation:
+    /// every follower collider needs it every step.
+    float TransformAngle() const;
 
     PhysicsWorld& world_;
     std::uint32_t id_;
@@ -113,6 +116,8 @@ class Body {
     ContactListener* listener_ = nullptr;
     std::vector<std::unique_ptr<Collider>> colliders_;
     b2Body* body_;
+    // The rotation (sine, cosine) TransformAngle last worked on, and its angle.
+    mutable float seenSin_ = 0, seenCos_ = 1, seenAngle_ = 0;
     bool destroyed_ = false;
     /// Index of the contact delivery after which a destroyed body is freed.
     std::uint64_t freeAfterDelivery_ = 0;

@@ -5,7 +5,9 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Body.h"
@@ -99,7 +101,14 @@ bool Collider::Follow() {
         return false;
     }
     const b2Transform& frame = fixture_->GetBody()->GetTransform();
-    PlaceShape(box2d::FromB2(b2MulT(frame, box2d::ToB2(pose.position))), pose.angle - frame.q.GetAngle());
+    const Vector2 offset = box2d::FromB2(b2MulT(frame, box2d::ToB2(pose.position)));
+    const float angle = pose.angle - body_.TransformAngle();
+    // A shape already in place (bit for bit) is left alone: rebuilding it would give the same shape.
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    if (!same(offset.x, offset_.x) || !same(offset.y, offset_.y) || !same(angle, angle_))
+        PlaceShape(offset, angle);
     return true;
 }
 

@@ -277,6 +277,27 @@ TEST_F(PhysicsWorldTest, FollowingColliderMovesWithinItsBodyAndTouchesWhereItWas
     EXPECT_NEAR(collider->WorldCenter().x, 0.3f, 1e-5f);
 }
 
+TEST_F(PhysicsWorldTest, FollowingColliderKeepsItsWorldPoseWhenItsBodyTurns) {
+    // A long thin bar held level at the origin reaches a small tip on its right; standing on end it
+    // does not.
+    engine::Pose bar{{0, 0}, 0};
+    Body* fighter = world.CreateBody(BodyDef::MovedByGame());
+    ColliderDef def = ColliderDef::Box({2, 0.1f});
+    def.isTrigger = true;
+    def.tag = "bar";
+    def.follow = [&bar] { return bar; };
+    fighter->CreateCollider(def)->SetListener(&recorder);
+    Box("tip", {0.9f, 0}, true, 0, {0.2f, 0.2f});
+
+    EXPECT_EQ(Step(), (Lines{"TriggerEnter bar>tip", "TriggerEnter tip>bar"}));
+    fighter->SetAngle(1.5707964f);  // the body turns; the bar's world pose stays level
+    EXPECT_EQ(Step(), (Lines{"TriggerStay bar>tip", "TriggerStay tip>bar"}));
+    bar.angle = 1.5707964f;  // now the bar itself stands up
+    EXPECT_EQ(Step(), (Lines{"TriggerExit bar>tip", "TriggerExit tip>bar"}));
+    fighter->SetAngle(0);
+    EXPECT_EQ(Step(), Lines{});
+}
+
 TEST_F(PhysicsWorldTest, BodiesOfOneGroupNeverTouchEachOther) {
     struct Case {
         int groupA;
