@@ -14,6 +14,7 @@ constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 
 // Into (-180, 180].
 float Normalized(float degrees) {
+    if (degrees > -180 && degrees <= 180) return degrees;  // what the remainder gives, without its cost
     degrees = std::remainder(degrees, 360.f);
     return degrees <= -180 ? degrees + 360 : degrees;
 }

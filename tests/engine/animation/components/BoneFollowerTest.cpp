@@ -38,6 +38,28 @@ TEST_F(BoneFollowerTest, TracksARotatingBoneAndFlipsWithTheOwner) {
     }
 }
 
+// The skeleton ignores its owner's rotation, so under a turned owner the follower's local rotation
+// is the bone's world rotation less the owner's, brought into (-180, 180].
+TEST_F(BoneFollowerTest, LocalRotationUnderATurnedOwnerStaysWithinAHalfTurn) {
+    GameObject& fighter = MakeFighter("player");
+    GameObject& zone = scene_.CreateGameObject("HandZone", &fighter);
+    zone.AddComponent<BoneFollower>("hand");
+    SkeletonAnimation& skeleton = SkeletonOf(fighter);
+    for (const float ownerRotation : {0.f, 170.f, -170.f, 180.f, -180.f, 350.f, -530.f}) {
+        fighter.SetLocalRotation(ownerRotation);
+        for (int frame = 0; frame < 12; ++frame) {
+            Frames(1);
+            const float t = skeleton.state().GetCurrent(0)->AnimationTime();
+            const float boneRotation = 90 * t;  // the hand's x axis, unscaled and unflipped
+            const float local = zone.localRotation();
+            EXPECT_GT(local, -180) << "owner " << ownerRotation << " frame " << frame;
+            EXPECT_LE(local, 180) << "owner " << ownerRotation << " frame " << frame;
+            EXPECT_NEAR(std::remainder(local - (boneRotation - ownerRotation), 360.f), 0, 1e-3)
+                << "owner " << ownerRotation << " frame " << frame;
+        }
+    }
+}
+
 // An unknown bone is reported once and the object keeps its place.
 TEST_F(BoneFollowerTest, UnknownBoneIsLoggedOnceAndStaysPut) {
     GameObject& fighter = MakeFighter("player");
