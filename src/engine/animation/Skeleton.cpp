@@ -1,7 +1,10 @@
 #include "engine/animation/Skeleton.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "engine/core/Log.h"
@@ -100,12 +103,19 @@ void Skeleton::ApplyAnimation(const Animation& animation, float time) {
 void Skeleton::UpdateWorldTransform() {
     const BoneWorld root{flipX_ ? -scaleX_ : scaleX_, 0, 0, scaleY_, rootX_, rootY_};
     world_.resize(locals_.size());
+    // A NaN rotation never matches a bone's, so new bones work theirs out.
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    turns_.resize(locals_.size(), Turn{kNaN, kNaN, kNaN});
     for (size_t i = 0; i < locals_.size(); ++i) {
         const BoneLocal& l = locals_[i];
         const int parentIndex = data_->bones[i].parent;
         const BoneWorld& p = parentIndex < 0 ? root : world_[static_cast<size_t>(parentIndex)];
-        const float cos = std::cos(l.rotation * kRadians);
-        const float sin = std::sin(l.rotation * kRadians);
+        Turn& turn = turns_[i];
+        // Bit for bit: the sine of -0 is not the sine of +0.
+        if (std::bit_cast<std::uint32_t>(turn.rotation) != std::bit_cast<std::uint32_t>(l.rotation))
+            turn = {l.rotation, std::cos(l.rotation * kRadians), std::sin(l.rotation * kRadians)};
+        const float cos = turn.cos;
+        const float sin = turn.sin;
         // local = translate(x, y) * rotate * scale; world = parent * local
         const float la = cos * l.scaleX, lb = -sin * l.scaleY, lc = sin * l.scaleX, ld = cos * l.scaleY;
         world_[i] = {p.a * la + p.b * lc,

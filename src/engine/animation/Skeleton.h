@@ -87,6 +87,12 @@ class Skeleton {
     const Skin* skin_ = nullptr;
     std::vector<BoneLocal> locals_;
     std::vector<BoneWorld> world_;
+    /// Per bone, the local rotation whose cosine and sine were last worked out, and those: most bones
+    /// keep their rotation from one frame to the next.
+    struct Turn {
+        float rotation, cos, sin;
+    };
+    std::vector<Turn> turns_;
     std::vector<const Attachment*> attachments_;
     float rootX_ = 0, rootY_ = 0, scaleX_ = 1, scaleY_ = 1;
     bool flipX_ = false;

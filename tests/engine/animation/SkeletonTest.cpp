@@ -89,6 +89,23 @@ TEST_F(SkeletonTest, WorldTransformsFollowTheChainRootPlacementAndFacing) {
     EXPECT_EQ(untouched.x, 5);
 }
 
+// Posing the same skeleton again and again turns its bones to each new pose (and back).
+TEST_F(SkeletonTest, RePosedSkeletonTurnsItsBonesEveryTime) {
+    const Animation& swing = *data_->FindAnimation("swing");
+    struct Pose {
+        float time;
+        float handRotation;  // degrees: the arm's swing, the hand follows it
+    };
+    for (const Pose pose : {Pose{0.5f, 90}, Pose{0.75f, 45}, Pose{0.75f, 45}, Pose{1, 0}, Pose{0.5f, 90}}) {
+        skeleton_.SetBonesToSetupPose();
+        skeleton_.ApplyAnimation(swing, pose.time);
+        skeleton_.UpdateWorldTransform();
+        float rotation = 0;
+        ASSERT_TRUE(skeleton_.BoneWorldRotation("hand", rotation));
+        EXPECT_NEAR(rotation, pose.handRotation, 1e-4f) << "at " << pose.time;
+    }
+}
+
 TEST_F(SkeletonTest, DrawsSlotsInOrderInWorldSpaceAndSkinsChangeTheWeapon) {
     skeleton_.SetPosition(3, 0);
     skeleton_.UpdateWorldTransform();
