@@ -153,18 +153,22 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 int Scene::AddStageHook(Stage stage, StageHook hook) {
-    hooks_.push_back({nextHookId_, stage, std::move(hook)});
+    auto hooks = std::make_shared<std::vector<Hook>>(*hooks_);
+    hooks->push_back({nextHookId_, stage, std::move(hook)});
+    hooks_ = std::move(hooks);
     return nextHookId_++;
 }
 
 void Scene::RemoveStageHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    auto hooks = std::make_shared<std::vector<Hook>>(*hooks_);
+    std::erase_if(*hooks, [id](const Hook& h) { return h.id == id; });
+    hooks_ = std::move(hooks);
 }
 
 void Scene::RunHooks(Stage stage, float seconds) {
-    // Copied: a hook may add or remove hooks.
-    const std::vector<Hook> hooks = hooks_;
-    for (const Hook& hook : hooks)
+    // Held: a hook may add or remove hooks, which replaces the list.
+    const std::shared_ptr<const std::vector<Hook>> hooks = hooks_;
+    for (const Hook& hook : *hooks)
         if (hook.stage == stage) hook.run(seconds);
 }
 

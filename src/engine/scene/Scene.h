@@ -93,7 +93,9 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; swept after destruction
     std::vector<GameObject*> pendingDestroy_;
-    std::vector<Hook> hooks_;
+    // Replaced, never changed in place, so a frame stage runs the hooks present when it began
+    // without copying them.
+    std::shared_ptr<const std::vector<Hook>> hooks_ = std::make_shared<const std::vector<Hook>>();
     int nextHookId_ = 1;
     float physicsAccumulator_ = 0;
     Scheduler scheduler_;
