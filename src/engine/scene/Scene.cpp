@@ -191,14 +191,14 @@ void Scene::Frame(float realSeconds) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (!c.started_ && c.isActiveAndEnabled()) {
+        if (!c.started_ && Runs(c)) {
             c.started_ = true;
             c.Start();
         }
     }
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.started_ && c.isActiveAndEnabled()) c.Update();
+        if (c.started_ && Runs(c)) c.Update();
     }
 
     scheduler_.Tick();
@@ -206,7 +206,7 @@ void Scene::Frame(float realSeconds) {
 
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
+        if (c.started_ && Runs(c)) c.LateUpdate();
     }
     FlushDestroyed();
 }

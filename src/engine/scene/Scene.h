@@ -86,6 +86,10 @@ class Scene {
     GameObject& CopyTree(const GameObject& source, GameObject* parent);
     void Register(Component& component);
     void RunHooks(Stage stage, float seconds);
+    /// `Component::isActiveAndEnabled` for a registered component, inlined for the frame's passes.
+    static bool Runs(const Component& c) {
+        return c.enabled_ && !c.destroying_ && c.gameObject_->activeInHierarchy();
+    }
     void MarkDestroyed(GameObject& object);
     void DestroyNow(GameObject& object);
 
