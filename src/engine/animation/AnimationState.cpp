@@ -68,11 +68,13 @@ void AnimationState::Update(float dt) {
         ~Guard() { flag = false; }
     } guard{updating_};
     updating_ = true;
-    // Entries set by callbacks during this update wait for the next one.
-    const std::vector<TrackEntryPtr> playing = tracks_;
-    for (const TrackEntryPtr& entry : playing) {
+    // Entries set by callbacks during this update wait for the next one. (Update is not re-entered,
+    // so one copy serves every update without allocating.)
+    playing_.assign(tracks_.begin(), tracks_.end());
+    for (const TrackEntryPtr& entry : playing_) {
         if (entry != nullptr && IsCurrent(*entry)) Advance(entry, dt);
     }
+    playing_.clear();
     Apply();
 }
 

@@ -86,6 +86,7 @@ class AnimationState {
     Skeleton& skeleton_;
     std::shared_ptr<const SkeletonData> data_;
     std::vector<TrackEntryPtr> tracks_;
+    std::vector<TrackEntryPtr> playing_;  // Update's copy of tracks_, kept for its storage
     std::vector<Listener> listeners_;
     int nextListenerId_ = 1;
     bool updating_ = false;
