@@ -14,8 +14,8 @@
 #include "game/input/GetCommandInput.h"
 #include "game/input/PlayerController.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SharedFighter.h"
 #include "game/modes/SurvivalLadder.h"
-#include "game/modes/SurvivalSharedFighter.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
