@@ -26,6 +26,7 @@
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
+#include "scene/fight/BaseStatsProgress.h"
 
 namespace {
 
@@ -33,20 +34,6 @@ using game::EventID;
 
 constexpr float kBossHealth = 800;
 constexpr int kBossPrize = 500;
-
-// The saved progress the player's set-up reads: base stats, one skin, nothing worn.
-class BareProgress : public game::PlayerProgress {
-  public:
-    game::GameConfig gameConfig;
-    const game::GameConfig& config() const override { return gameConfig; }
-    int32_t GetSkinIndex() const override { return 0; }
-    int32_t GetWeaponIndex() const override { return -1; }
-    int32_t GetArmorIndex() const override { return -1; }
-    int32_t GetHelmetIndex() const override { return -1; }
-    int32_t GetRingIndex() const override { return -1; }
-    int32_t GetBootIndex() const override { return -1; }
-    std::optional<game::WornItemStats> ItemStats(int32_t) const override { return std::nullopt; }
-};
 
 // A fight scene for boss fights: two boss level files, the scene root, the fight screen, the boss
 // sequencer with its result screens, fighter templates made of the real entity, skill state, input
@@ -152,7 +139,7 @@ class BossFight : public ::testing::Test {
 
     engine::testing::TempFolder assets;
     game::WeaponData skins;
-    BareProgress progress;
+    game::BaseStatsProgress progress;
     std::unique_ptr<engine::Scene> templates;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<game::EventDispatcher::SceneBinding> binding;

@@ -32,6 +32,7 @@
 #include "game/modes/SurvivalLadder.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
+#include "scene/fight/BaseStatsProgress.h"
 
 namespace {
 
@@ -46,20 +47,6 @@ int FileHealth(int file) {
 int FilePrize(int file) {
     return 10 + file;
 }
-
-// The saved progress the player's set-up reads: base stats, one skin, nothing worn.
-class BareProgress : public game::PlayerProgress {
-  public:
-    game::GameConfig gameConfig;
-    const game::GameConfig& config() const override { return gameConfig; }
-    int32_t GetSkinIndex() const override { return 0; }
-    int32_t GetWeaponIndex() const override { return -1; }
-    int32_t GetArmorIndex() const override { return -1; }
-    int32_t GetHelmetIndex() const override { return -1; }
-    int32_t GetRingIndex() const override { return -1; }
-    int32_t GetBootIndex() const override { return -1; }
-    std::optional<game::WornItemStats> ItemStats(int32_t) const override { return std::nullopt; }
-};
 
 // A fight scene for survival runs: saved progress in a temporary folder, twelve survival level
 // files of known health and prize, the scene root, the fight screen, the survival sequencer and
@@ -192,7 +179,7 @@ class SurvivalRun : public ::testing::Test {
     engine::testing::TempFolder data;
     engine::testing::TempFolder assets;
     game::WeaponData skins;
-    BareProgress progress;
+    game::BaseStatsProgress progress;
     std::unique_ptr<engine::Scene> templates;
     const engine::GameObject* playerTemplate = nullptr;
     const engine::GameObject* enemyTemplate = nullptr;
