@@ -26,6 +26,7 @@
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SceneFrames.h"
 #include "scene/fight/BaseStatsProgress.h"
 
 namespace {
@@ -109,15 +110,9 @@ class BossFight : public ::testing::Test {
         engine::Log::SetEcho(true);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->Frame(1.0f / 60.0f);
-    }
+    void Frames(int count) { game::test::Frames(*scene, count); }
     bool RunUntil(const std::function<bool()>& done, float seconds = 5) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            scene->Frame(1.0f / 60.0f);
-        }
-        return done();
+        return game::test::RunUntil(*scene, done, seconds);
     }
     void Post(EventID id) { game::EventDispatcher::Instance().PostEvent(id); }
     void HideScreens() {

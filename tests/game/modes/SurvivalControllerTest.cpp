@@ -29,6 +29,7 @@
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SceneFrames.h"
 #include "game/modes/SurvivalLadder.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
@@ -146,16 +147,9 @@ class SurvivalRun : public ::testing::Test {
         routinesAtRest = scene->scheduler().RoutineCount();
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->Frame(1.0f / 60.0f);
-    }
-    /// Runs frames until `done` holds, for at most `seconds` of real time; true if it held.
+    void Frames(int count) { game::test::Frames(*scene, count); }
     bool RunUntil(const std::function<bool()>& done, float seconds = 5) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            scene->Frame(1.0f / 60.0f);
-        }
-        return done();
+        return game::test::RunUntil(*scene, done, seconds);
     }
     void Post(EventID id) { game::EventDispatcher::Instance().PostEvent(id); }
 
