@@ -1,0 +1,23 @@
+#include "game/input/EngineInputSource.h"
+
+#include "engine/input/Input.h"
+
+namespace game {
+
+bool EngineInputSource::GetKeyDown(std::string_view key) const {
+    return engine::Input::GetKeyDown(key);
+}
+
+float EngineInputSource::GetAxis(std::string_view axis) const {
+    return engine::Input::GetAxis(axis);
+}
+
+bool EngineInputSource::GetButton(std::string_view button) const {
+    return engine::Input::GetButton(button);
+}
+
+bool EngineInputSource::GetButtonUp(std::string_view button) const {
+    return engine::Input::GetButtonUp(button);
+}
+
+}  // namespace game

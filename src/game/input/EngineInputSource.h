@@ -1,0 +1,18 @@
+#pragma once
+
+// The player's devices as the command input polls them: the engine's sampled input (keyboard,
+// gamepad, on-screen joystick and buttons).
+
+#include "game/input/InputSource.h"
+
+namespace game {
+
+class EngineInputSource : public InputSource {
+  public:
+    bool GetKeyDown(std::string_view key) const override;
+    float GetAxis(std::string_view axis) const override;
+    bool GetButton(std::string_view button) const override;
+    bool GetButtonUp(std::string_view button) const override;
+};
+
+}  // namespace game

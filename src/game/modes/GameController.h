@@ -1,0 +1,58 @@
+#pragma once
+
+// The root of the fight: the current mode, the mode sequencers, the fighter objects every mode
+// shares with their start positions, and the per-fight counters the result screens read.
+
+#include <cstdint>
+
+#include "engine/core/Vector2.h"
+#include "engine/scene/Component.h"
+#include "game/core/Enums.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class CampaignController;
+class ModeSequencer;
+
+class GameController : public engine::ComponentOf<GameController> {
+  public:
+    /// The instance of the running scene (set at Awake, cleared at OnDestroy).
+    static inline GameController* ins = nullptr;
+
+    GameMode mode = GameMode::Campaign;
+    CampaignController* c_Campaign = nullptr;  ///< set when the fight is built
+    ModeSequencer* c_BossMode = nullptr;       ///< set when those modes exist
+    ModeSequencer* c_Survival = nullptr;
+    /// The shared fighters, made on first use by whichever mode needs them (owned by the scene).
+    engine::GameObject* playerCache = nullptr;
+    engine::GameObject* enemyCache = nullptr;
+    engine::GameObject* bossCache = nullptr;
+    engine::Vector2 p_Pos{};     ///< shared start position of the player, world units
+    engine::Vector2 e_Pos{};     ///< shared start position of the opponent, world units
+    int32_t coinGetInLevel = 0;  ///< coin prize of the current fight
+    bool isFirstStrike = false;
+    int32_t maxCombo = 0;
+
+    void Awake() override;
+    /// Hands the sequencers their instance and registers the mode start handlers.
+    void Start() override;
+    void OnDestroy() override;
+
+    /// Start events: clear the per-fight counters and set the mode.
+    void OnPlayCampaign();
+    void OnPlayBossMode();
+    void OnPlaySurvival();
+    /// Deactivates whichever of the three fighters exist.
+    void HideCharacter();
+    /// The sequencer of `mode` (null when that mode has none in this scene).
+    const ModeSequencer* CurrentSequencer() const;
+
+  private:
+    void ResetFight(GameMode newMode);
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+
+// Builds the fight part of the one game scene into a live scene: the fighter templates with their
+// command input, executor and behaviour, the arena, the scene root `GameController`, the fight
+// screen `OnPlayManager` with its bars, countdown, round markers and pause panel, the campaign
+// sequencer and overlay, the fight camera `MultiTarget`, and the loading and wait-to-fight
+// overlays; and wires the fighters' service hooks to them.
+//
+// Start a campaign match with `fight.campaign->PlayNewGame(level)`; the match ends with
+// `OnEndGame` on the bus, after which the result is in
+// `campaign->playerWinCount` / `enemyWinCount`.
+
+#include <cstdint>
+#include <functional>
+
+#include "game/modes/ModeServices.h"
+#include "scene/fighters/FighterTemplates.h"
+
+namespace engine {
+class ClipPlayer;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class CampaignController;
+class CampaignModeManager;
+class GameController;
+class InputSource;
+class LoadingGameController;
+class MultiTarget;
+class OnPlayManager;
+class PlayerProgress;
+struct TuningDatabase;
+
+/// What the fight is built from; every pointer is borrowed and must outlive the scene.
+struct FightSceneDef {
+    const TuningDatabase* tuning = nullptr;    ///< shipped tuning (combo, behaviour and distance tables)
+    const PlayerProgress* progress = nullptr;  ///< the saved progress the player is set up from
+    const InputSource* input = nullptr;        ///< what the player's command input polls
+    float loadingSeconds = 1.5f;               ///< length of the "LoadingGame" clip
+    float waitSeconds = 2.0f;                  ///< length of the "WaitToFight" clip
+};
+
+/// The built fight; the components live in (and are owned by) the live scene.
+struct FightScene {
+    FighterTemplates templates;
+    Arena arena;
+    GameController* gameController = nullptr;
+    OnPlayManager* onPlay = nullptr;
+    CampaignController* campaign = nullptr;
+    CampaignModeManager* campaignMode = nullptr;
+    MultiTarget* camera = nullptr;
+    LoadingGameController* loading = nullptr;
+    engine::ClipPlayer* loadingClips = nullptr;
+    engine::ClipPlayer* waitClips = nullptr;
+    engine::GameObject* onPlayUi = nullptr;  ///< the fight screen's root (inactive until a match)
+    /// Screen, music and ads hooks in use: by default the fight screen switches itself on and
+    /// off; the caller may replace any hook (the object must stay where it is).
+    ModeServices services;
+};
+
+/// Builds the fight into `live` (its fighter templates into `templates`) and installs its hooks
+/// (`FightServices::ins`, `ModeServices::ins`, `LoadingGameController::ins`). Call once per scene,
+/// before its first frame; `out` must outlive the scene's use of it.
+void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightSceneDef& def,
+                     FightScene& out);
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/input/GameHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::Combo;
+using game::ComboData;
+using game::Command;
+using game::GameHelper;
+using Seq = std::vector<Command>;
+constexpr Command F = Command::Forward, A = Command::Attack, U = Command::Up, K = Command::Kick,
+                  I = Command::Idle;
+
+// A table whose entries fire their own sequence's name, with the fallback first.
+ComboData Table(const std::vector<Seq>& sequences) {
+    ComboData table;
+    table.comboDatas.push_back({{I}, "fallback"});
+    for (const Seq& s : sequences) {
+        std::string name;
+        for (Command c : s) name += std::to_string(static_cast<int>(c)) + ".";
+        table.comboDatas.push_back({s, name});
+    }
+    return table;
+}
+
+struct MatchCase {
+    const char* what;
+    std::vector<Seq> table;
+    Seq buffer;
+    std::string fires;
+};
+
+class GetComboTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(GetComboTest, PicksTheLastPrefixInTableOrder) {
+    const MatchCase& c = GetParam();
+    EXPECT_EQ(GameHelper::GetCombo(c.buffer, Table(c.table)).parameter, c.fires) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetComboTest,
+    ::testing::Values(MatchCase{"longer entry after the shorter wins", {{A}, {F, A}}, {F, A}, "3.4."},
+                      MatchCase{"only match regardless of order", {{F, A}, {A}}, {F, A}, "3.4."},
+                      MatchCase{"extra commands past the prefix are dropped", {{F, A}, {A}}, {A, F}, "4."},
+                      MatchCase{"longer after shorter prefix", {{F}, {F, A}}, {F, A}, "3.4."},
+                      MatchCase{"shorter after longer is the last prefix", {{F, A}, {F}}, {F, A}, "3."},
+                      MatchCase{
+                          "nothing matches: the first entry plays", {{F, A}, {U}}, {F, F, A}, "fallback"},
+                      MatchCase{"buffer shorter than every entry", {{F, A, K}}, {F, A}, "fallback"},
+                      MatchCase{"single command", {{K}, {A}}, {K}, "5."}));
+
+TEST(CompareComboTest, LengthOfAMatchingPrefixElseZero) {
+    EXPECT_EQ(GameHelper::CompareCombo({F, A, K}, {F, A}), 2);
+    EXPECT_EQ(GameHelper::CompareCombo({F, A}, {F, A}), 2);
+    EXPECT_EQ(GameHelper::CompareCombo({F}, {F, A}), 0);
+    EXPECT_EQ(GameHelper::CompareCombo({A, F}, {F, A}), 0);
+    EXPECT_EQ(GameHelper::CompareCombo({F, A}, {}), 0) << "an empty sequence never matches";
+}
+
+TEST(GetComboEmptyTableTest, GivesNoTriggerInsteadOfFailing) {
+    EXPECT_TRUE(GameHelper::GetCombo({F}, ComboData{}).parameter.empty());
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "game/input/GetCommandInput.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/animation/StateMachineAsset.h"
+#include "engine/animation/components/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/combat/SkillState.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/NameTables.h"
+#include "game/input/GetInput.h"
+#include "game/input/HazardFlags.h"
+#include "game/input/PlayerController.h"
+#include "game/input/ScriptedInput.h"
+
+namespace {
+
+using game::Command;
+
+std::shared_ptr<const engine::StateMachineAsset> TriggersOnly() {
+    std::string params;
+    for (std::string_view p : game::Parameters::ALL)
+        params += std::string(params.empty() ? "" : ",") + "{\"name\":\"" + std::string(p) +
+                  "\",\"type\":\"trigger\"}";
+    return engine::StateMachineAsset::Load(
+        "{\"parameters\":[" + params +
+            "],\"defaultState\":\"idle\",\"states\":[{\"name\":\"idle\",\"animation\":\"x\"}],"
+            "\"transitions\":[]}",
+        "test");
+}
+
+game::ComboData Table() {
+    game::ComboData t;
+    t.comboDatas = {{{Command::Idle}, "IsIdle"},
+                    {{Command::Forward}, "MoveForward"},
+                    {{Command::BackWard}, "MoveBackward"},
+                    {{Command::Attack}, "NormalAttack"},
+                    {{Command::Forward, Command::Attack}, "ForwardAttack"},
+                    {{Command::Kick}, "Kick_Normal"},
+                    {{Command::Up}, "IsJump"},
+                    {{Command::Block}, "IsBlock"}};
+    return t;
+}
+
+struct NoBlock : game::HazardFlags {
+    bool isCantBlock() const override { return true; }
+    bool isCantJump() const override { return false; }
+};
+
+// One player fighter driven by scripted input; every trigger fired is recorded with its frame, and
+// a move ends at once (the fighter is free again the next frame) unless `holdMoves` is set.
+struct Fighter {
+    engine::Scene scene;
+    game::EventDispatcher::SceneBinding binding{scene};
+    game::ComboData table = Table();
+    game::ScriptedInput input;
+    engine::GameObject& object = scene.CreateGameObject("Player");
+    game::SkillState& state = object.AddComponent<game::SkillState>();
+    engine::Animator& animator = object.AddComponent<engine::Animator>(TriggersOnly());
+    game::PlayerController& controller = object.AddComponent<game::PlayerController>();
+    game::GetCommandInput& commands = object.AddComponent<game::GetCommandInput>();
+    game::GetInput& buttons = object.AddComponent<game::GetInput>();
+    std::vector<std::pair<int, std::string>> fired;
+    int frame = 0;
+    bool holdMoves = false;
+
+    Fighter() {
+        engine::Time::Reset();
+        engine::Log::SetEcho(false);
+        controller.comboData = &table;
+        commands.isTest = true;
+        commands.source = &input;
+    }
+    ~Fighter() { game::EventDispatcher::DestroyInstance(); }
+
+    void Step(const std::function<void(Fighter&)>& before = {}) {
+        ++frame;
+        if (before) before(*this);
+        scene.Frame(1.0f / 60.0f);
+        input.NextFrame();
+        for (std::string_view p : game::Parameters::ALL)
+            if (animator.IsTriggerSet(p)) {
+                fired.emplace_back(frame, std::string(p));
+                animator.ResetTrigger(p);
+                if (!holdMoves) state.isUsingSkill = false;
+            }
+    }
+    // Runs `frames` frames; `script` maps a frame number to what happens before it.
+    void Run(int frames, const std::map<int, std::function<void(Fighter&)>>& script = {}) {
+        for (int i = 0; i < frames; ++i) {
+            auto it = script.find(frame + 1);
+            Step(it == script.end() ? std::function<void(Fighter&)>{} : it->second);
+        }
+    }
+    std::vector<std::string> Triggers() const {
+        std::vector<std::string> names;
+        for (const auto& f : fired) names.push_back(f.second);
+        return names;
+    }
+};
+
+auto Key(const char* k) {
+    return [k](Fighter& f) { f.input.PressKey(k); };
+}
+
+TEST(GetCommandInputTest, PressToTriggerTakesTheBufferWindowPlusAtMostOneFrame) {
+    Fighter f;
+    f.Run(5);
+    const int pressed = f.frame + 1;
+    f.Run(40, {{pressed, Key("j")}});
+    ASSERT_EQ(f.Triggers(), std::vector<std::string>{"NormalAttack"});
+    const float latency = static_cast<float>(f.fired[0].first - pressed) / 60.0f;
+    EXPECT_GE(latency, 0.4f - 1e-4f);
+    EXPECT_LE(latency, 0.4f + 1.0f / 60.0f + 1e-4f);
+}
+
+struct WindowCase {
+    const char* what;
+    int secondKeyFrame;  // the first key goes down in frame 1
+    std::vector<std::string> triggers;
+};
+
+class BufferWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(BufferWindowTest, CommandsWithinTheWindowFormOneCombo) {
+    Fighter f;
+    std::map<int, std::function<void(Fighter&)>> script{{1, Key("d")}};
+    const auto second = Key("j");
+    auto& atSecond = script[GetParam().secondKeyFrame];
+    atSecond = [first = atSecond, second](Fighter& g) {
+        if (first) first(g);
+        second(g);
+    };
+    f.Run(80, script);
+    EXPECT_EQ(f.Triggers(), GetParam().triggers) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, BufferWindowTest,
+                         ::testing::Values(WindowCase{"same frame", 1, {"ForwardAttack"}},
+                                           WindowCase{"well inside", 12, {"ForwardAttack"}},
+                                           WindowCase{"last frame inside", 24, {"ForwardAttack"}},
+                                           WindowCase{"just outside", 27, {"MoveForward", "NormalAttack"}}));
+
+TEST(GetCommandInputTest, FacingLeftTurnsScreenDirectionsAround) {
+    Fighter f;
+    f.object.SetLocalScale({-1, 1});
+    f.Run(30, {{1, Key("d")}});
+    f.Run(30, {{31, [](Fighter& g) { g.input.SetStick(1, 0); }}});
+    EXPECT_EQ(f.Triggers(), (std::vector<std::string>{"MoveBackward", "MoveBackward"}));
+}
+
+TEST(GetCommandInputTest, AHeldStickAddsOneCommandPerSector) {
+    Fighter f;
+    f.holdMoves = true;  // the fighter stays busy: only the buffer is watched
+    f.Step([](Fighter& g) { g.input.SetStick(1, 0); });
+    f.Run(5);
+    f.Step([](Fighter& g) { g.input.SetStick(0.7f, 0.7f); });
+    EXPECT_EQ(f.commands.buffer.coms, (std::vector<Command>{Command::Forward, Command::UpForward}));
+}
+
+TEST(GetCommandInputTest, BothButtonsHeldAlternateAttackAndKick) {
+    Fighter f;
+    f.input.SetButton(game::Util::PUNCH, true);
+    f.input.SetButton(game::Util::KICK, true);
+    f.Run(3);
+    EXPECT_EQ(f.commands.buffer.coms, (std::vector<Command>{Command::Attack, Command::Kick, Command::Attack,
+                                                            Command::Kick, Command::Attack, Command::Kick}));
+}
+
+TEST(GetCommandInputTest, StickDownBlocksOnceUnlessAHazardForbidsIt) {
+    for (bool forbidden : {false, true}) {
+        Fighter f;
+        NoBlock noBlock;
+        game::HazardFlags::ins = forbidden ? &noBlock : nullptr;
+        f.Run(60, {{1, [](Fighter& g) { g.input.SetStick(0, -1); }},
+                   {5, [](Fighter& g) { g.input.SetStick(0, 0); }}});
+        game::HazardFlags::ins = nullptr;
+        EXPECT_EQ(f.Triggers(), forbidden ? std::vector<std::string>{} : std::vector<std::string>{"IsBlock"});
+        EXPECT_TRUE(f.commands.buffer.empty());
+    }
+}
+
+TEST(GetCommandInputTest, CommandsWhileBusyAreLostNotKept) {
+    Fighter f;
+    f.state.isUsingSkill = true;
+    f.Run(3, {{1, Key("j")}, {2, [](Fighter& g) { g.buttons.PunchPointDown(); }}});
+    f.state.isUsingSkill = false;
+    f.Run(40);
+    EXPECT_TRUE(f.Triggers().empty());
+}
+
+TEST(GetCommandInputTest, ABufferPlayedInTheAirIsDropped) {
+    Fighter f;
+    f.state.isGrounded = false;
+    f.Run(40, {{1, Key("j")}});
+    EXPECT_TRUE(f.Triggers().empty());
+    EXPECT_TRUE(f.commands.buffer.empty());
+    EXPECT_FALSE(f.state.isUsingSkill);
+}
+
+TEST(GetCommandInputTest, APressAfterLettingGoDuringAMoveCounts) {
+    Fighter f;
+    f.holdMoves = true;
+    f.Run(30, {{1, [](Fighter& g) { g.input.SetButton(game::Util::PUNCH, true); }}});
+    ASSERT_EQ(f.Triggers(), std::vector<std::string>{"NormalAttack"});
+    // Let go while busy (not polled), then the move ends and the button goes down again.
+    f.Run(5, {{31, [](Fighter& g) { g.input.SetButton(game::Util::PUNCH, false); }}});
+    f.state.isUsingSkill = false;
+    f.Run(1);
+    f.Run(30, {{37, [](Fighter& g) { g.input.SetButton(game::Util::PUNCH, true); }}});
+    EXPECT_EQ(f.Triggers(), (std::vector<std::string>{"NormalAttack", "NormalAttack"}));
+}
+
+TEST(GetCommandInputTest, OnScreenDirectionButtonsRepeatTheMoveWhileHeld) {
+    Fighter f;
+    f.input.SetStick(1, 0);  // the held direction the repeat re-adds
+    f.Run(80, {{1, [](Fighter& g) { g.buttons.ForwardPointerDown(); }}});
+    EXPECT_GE(f.Triggers().size(), 2u) << "each finished move is followed by the same move";
+    for (const std::string& t : f.Triggers()) EXPECT_EQ(t, "MoveForward");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "scene/fight/FightSceneBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "game/combat/Entity.h"
+#include "game/modes/GameController.h"
+#include "game/modes/OnPlayManager.h"
+#include "scene/fight/FightTestSupport.h"
+
+namespace {
+
+using game::EventID;
+using game::test::FightWorld;
+
+// Walks at the opponent and strikes: forward, punch, kick, over and over.
+void Aggressive(game::ScriptedInput& in, long frame) {
+    switch (frame % 30) {
+        case 0:
+            in.PressKey("d");
+            break;
+        case 10:
+            in.PressKey("j");
+            break;
+        case 20:
+            in.PressKey("k");
+            break;
+        default:
+            break;
+    }
+}
+
+void Idle(game::ScriptedInput&, long) {}
+
+int Count(const std::vector<EventID>& events, EventID id) {
+    return static_cast<int>(std::count(events.begin(), events.end(), id));
+}
+
+struct MatchCase {
+    const char* what;
+    float health;
+    float damage;
+    void (*script)(game::ScriptedInput&, long);
+    int playerWins;
+    int enemyWins;
+};
+
+class CampaignMatchTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(CampaignMatchTest, PlaysFromTheLoadingOverlayToTheEndOfTheMatch) {
+    const MatchCase& c = GetParam();
+    FightWorld world(c.health, c.damage);
+    world.fight.campaign->PlayNewGame(0);
+    world.RunMatch(c.script, 60L * 60 * 8);
+    ASSERT_EQ(world.endGames, 1) << c.what;
+    EXPECT_EQ(world.fight.campaign->playerWinCount, c.playerWins) << c.what;
+    EXPECT_EQ(world.fight.campaign->enemyWinCount, c.enemyWins) << c.what;
+    const int rounds = c.playerWins + c.enemyWins;
+    EXPECT_EQ(Count(world.events, EventID::OnPlayCampaignGame), 1);
+    EXPECT_EQ(Count(world.events, EventID::OnWaitTFightCampaign), rounds) << "one release per round";
+    EXPECT_EQ(Count(world.events, EventID::OnCampaignModeWin), c.playerWins);
+    EXPECT_EQ(Count(world.events, EventID::OnCampaignModeLose), c.enemyWins);
+    EXPECT_EQ(world.events.back(), EventID::OnEndGame);
+    EXPECT_FALSE(world.fight.gameController->playerCache->activeSelf()) << "fighters hidden at the end";
+    // Nothing of the match lingers: more frames post nothing and start no round.
+    const size_t before = world.events.size();
+    for (int i = 0; i < 300; ++i) world.Step(c.script);
+    EXPECT_EQ(world.events.size(), before);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, CampaignMatchTest,
+                         ::testing::Values(MatchCase{"win", 100000, 10000, Aggressive, 2, 0},
+                                           MatchCase{"loss", 1, 0, Idle, 0, 2},
+                                           MatchCase{"timeout", 1e9f, 0, Idle, 0, 2}));
+
+}  // namespace
