@@ -49,6 +49,11 @@ void Place(engine::GameObject* effect, engine::Vector2 at) {
 
 void Attack::Start() {
     if (character == nullptr) character = gameObject().GetComponentInParent<Entity>();
+    const AnimationDelegate* d = character != nullptr ? character->anim : nullptr;
+    if (hitPoint == nullptr && d != nullptr) {
+        const bool right = this == d->rightWP || this == d->rightHand || this == d->rightLeg;
+        hitPoint = right ? d->rightHitPoint : d->leftHitPoint;
+    }
 }
 
 void Attack::OnDisable() {
@@ -87,7 +92,8 @@ void Attack::OnCollider2D(const engine::Contact2D& contact, Entity& e) {
 
     float m = 1;
     engine::Random& random = engine::Random::Shared();
-    if (random.Value() <= attacker.critRate) {
+    // A draw can be exactly 0: a fighter without critical chance never strikes critically.
+    if (attacker.critRate > 0 && random.Value() <= attacker.critRate) {
         EventDispatcherExtension::PostEvent(*this, EventID::OnShowCritical, attacker.characterType);
         m = attacker.critDamage + 1;
         if (!blocking && random.Value() < 0.5f) SlowMotion(3);

@@ -15,7 +15,12 @@ class Attack : public engine::ComponentOf<Attack> {
   public:
     Entity* character = nullptr;  ///< the fighter owning the collider, found among the parents at Start
     bool isCanAttack = false;     ///< window open; set and cleared by the animation driver
-    engine::GameObject* hitPoint = nullptr;  ///< where slash effects appear; set with the object
+    /// Where slash effects appear: when not set, the driver's hit point on this collider's side.
+    engine::GameObject* hitPoint = nullptr;
+
+    Attack() = default;
+    /// A template copy finds its owner and hit point again.
+    Attack(const Attack& other) : ComponentOf(other) {}
 
     void Start() override;
     /// Disable hook: stops this collider's slow motion (restoring the time scale) and closes the

@@ -40,7 +40,10 @@ engine::GameObject* EffectPooler::GetObject(EffectType type, engine::GameObject*
         // The effect came last; moving the siblings from `index` on behind it puts it at `index`.
         const std::vector<engine::GameObject*> siblings = parent->children();
         const size_t at = index < 0 ? 0 : static_cast<size_t>(index);
-        for (size_t i = at; i + 1 < siblings.size(); ++i) siblings[i]->SetParent(parent);
+        for (size_t i = at; i + 1 < siblings.size(); ++i) {
+            siblings[i]->SetParent(nullptr);  // re-attaching to the same parent would change nothing
+            siblings[i]->SetParent(parent);
+        }
     }
     return effect;
 }

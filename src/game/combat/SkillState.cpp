@@ -4,6 +4,7 @@
 #include "engine/physics/components/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "game/combat/AnimationDelegate.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/NameTables.h"
@@ -18,6 +19,8 @@ engine::Routine ComboTimeout(SkillState& state) {
     state.comboTimeout = 0;
 }
 
+constexpr double kComboEpsilon = 1e-6;
+
 // Only the arena floor ends a jump: tagged "Ground" and on the layer "Ground".
 bool IsGround(const engine::Contact2D& contact) {
     if (contact.other == nullptr || !contact.other->CompareTag(Tags::GROUND)) return false;
@@ -31,6 +34,11 @@ void SkillState::Awake() { animDelegate = gameObject().GetComponent<AnimationDel
 
 void SkillState::SetUpComboCount() {
     if (comboTimeout != 0) StopCoroutine(comboTimeout);
+    // A strike that comes a whole window after the last one starts a new combo, even in the frame
+    // whose routines have not yet run the timeout.
+    const double now = engine::Time::time();
+    if (now - lastComboTime + kComboEpsilon >= timeInCombo) comboCount = 0;
+    lastComboTime = now;
     comboCount += 1;
     maxCombo = std::max(maxCombo, comboCount);
     EventDispatcherExtension::PostEvent(*this, EventID::OnShowCombo, TempData{comboCount, isPlayer});

@@ -36,6 +36,7 @@ class SkillState : public engine::ComponentOf<SkillState> {
     float timeInCombo = 0.8f;  ///< combo window, seconds of game time
     int32_t maxCombo = 0;      ///< highest comboCount since the last reset
     engine::ScheduleId comboTimeout = 0;  ///< the running combo timeout routine, 0 when none
+    double lastComboTime = -1e9;          ///< game time of the last landed strike, seconds
 
     void Awake() override;
 
