@@ -22,8 +22,8 @@ struct HillLayer {
 };
 
 constexpr HillLayer kHills[] = {
-    {0.15f, -0.6f, 0.9f, 7.0f, 0.35f, 2.3f, Hex(0x8fa7c9)},
-    {0.45f, -1.4f, 0.7f, 4.5f, 0.25f, 1.6f, Hex(0x5f8a6a)},
+    {0.15f, ArenaBackdrop::kFloorTop + 1.6f, 0.9f, 7.0f, 0.35f, 2.3f, Hex(0x8fa7c9)},
+    {0.45f, ArenaBackdrop::kFloorTop + 0.8f, 0.7f, 4.5f, 0.25f, 1.6f, Hex(0x5f8a6a)},
 };
 
 constexpr engine::Rgba kSkyBands[] = {Hex(0x6fa8dc), Hex(0x86b8e2), Hex(0x9fc8e8), Hex(0xbcd8ec),

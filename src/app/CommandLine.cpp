@@ -18,8 +18,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (argument == "--help" || argument == "-h")
             chooseMode(AppMode::Help, argument);
         else
-            line.errors.push_back("unknown argument '" + argument + "'");
+            line.windowArguments.push_back(argument);
     }
+    if (line.mode != AppMode::Window || line.headless)
+        for (const std::string& argument : line.windowArguments)
+            line.errors.push_back("unknown argument '" + argument + "'");
     if (line.mode == AppMode::CheckContent && !line.headless)
         line.errors.push_back("--check-content runs without a window; add --headless");
     if (line.mode == AppMode::Window && line.headless)
@@ -28,9 +31,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: clashborn                           play in a window\n"
+    return "usage: clashborn [WINDOW OPTIONS]          play in a window\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
-           "       clashborn --help                      this text\n";
+           "       clashborn --help                      this text\n"
+           "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
+           "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n";
 }
 
 }  // namespace app

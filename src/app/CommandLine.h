@@ -17,6 +17,9 @@ enum class AppMode {
 struct CommandLine {
     AppMode mode = AppMode::Window;
     bool headless = false;
+    /// The window's own arguments (--width, --screenshot FILE, ...), read by
+    /// `ParseDesktopOptions`; only the windowed game takes any.
+    std::vector<std::string> windowArguments;
     /// Problems with the arguments; the program prints them with the usage and exits with 2.
     std::vector<std::string> errors;
 };

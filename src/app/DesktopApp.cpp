@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/FixedStepper.h"
-#include "app/PlaceholderGame.h"
+#include "app/FightGame.h"
 #include "app/QuietStderr.h"
 #include "app/SdlAudioDevice.h"
 #include "app/SdlCanvasRenderer.h"
@@ -249,7 +249,7 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
 }
 
 int RunDesktop(const DesktopOptions& options) {
-    return RunDesktop(options, [] { return std::make_unique<PlaceholderGame>(); });
+    return RunDesktop(options, [] { return std::make_unique<FightGame>(); });
 }
 
 }  // namespace app

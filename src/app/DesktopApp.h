@@ -43,7 +43,7 @@ using GameFactory = std::function<std::unique_ptr<DesktopGame>()>;
 /// changes reach `engine::Application::NotifyFocus`/`NotifyPause` and `OnFocus`. Returns the
 /// process exit code: 0, or 2 (after one line naming the headless command) with no display.
 int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame);
-/// The same with the placeholder arena (until the fight scene is wired in).
+/// The same with the campaign fight (`FightGame`).
 int RunDesktop(const DesktopOptions& options);
 
 }  // namespace app

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/DesktopGame.h"
+#include "app/FightMoments.h"
+#include "app/FightRenderer.h"
+#include "engine/input/OnScreenControls.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/TuningDatabase.h"
+#include "game/equipment/ItemCatalogue.h"
+#include "game/input/EngineInputSource.h"
+#include "scene/fight/FightSceneBuilder.h"
+
+namespace game {
+class AudioManager;
+class GameManager;
+class GameManagerProgress;
+}  // namespace game
+
+namespace app {
+
+/// How a desktop fight starts.
+struct FightGameOptions {
+    /// The campaign level (0-based) of the first match; by default the player's next level
+    /// (the highest level passed, from the progress store, plus one).
+    std::optional<int32_t> level;
+    float loadingSeconds = 1.5f;  ///< the "GET READY" overlay
+    float waitSeconds = 2.0f;     ///< the "FIGHT!" overlay
+};
+
+/// The desktop program's game: the fight scene with the player's saved progress, the campaign
+/// played match after match (the next level after a win, the same one after a loss), pause from
+/// Esc, the pause button or focus loss, the fight's sounds and music, and its picture.
+class FightGame : public DesktopGame {
+  public:
+    /// Loads the shipped tuning and item catalogue (a problem is logged and the fight runs on
+    /// the defaults), opens the progress store and starts the first match.
+    explicit FightGame(FightGameOptions options = {});
+    ~FightGame() override;
+    FightGame(const FightGame&) = delete;
+    FightGame& operator=(const FightGame&) = delete;
+
+    /// One 1/60 s frame of the scene (its input stage samples `engine::Input` once); a match that
+    /// ended in the previous step makes way for the next one first.
+    void Step() override;
+    void Draw(engine::Renderer& renderer) override;
+    /// Pauses a running fight through the fight screen, or resumes a paused one.
+    void OnBack() override;
+    /// Losing the focus pauses the fight.
+    void OnFocus(bool focused) override;
+
+    /// Level (0-based) of the match now playing, and how many matches have started.
+    int32_t level() const { return level_; }
+    int matchesStarted() const { return matches_; }
+    bool paused() const;
+    const game::FightScene& fight() const { return fight_; }
+    engine::Scene& live() { return live_; }
+    const FightMoments& moments() const { return moments_; }
+
+  private:
+    void OnEndGame();
+    // Sounds of the fight posted on the bus rather than through a fighter's hook.
+    void OnRoundWon();
+    void OnRoundLost();
+    void OnCritical(const game::CharacterType& striker);
+    void StartMatch();
+    void WireSound();
+    void RouteWidgetPointer();
+
+    FightGameOptions options_;
+    game::TuningLoadResult tuning_;
+    game::ItemCatalogue::Result catalogue_;
+    engine::Scene templates_{engine::Scene::Kind::Templates};
+    engine::Scene live_;
+    game::EventDispatcher::SceneBinding binding_{live_};
+    engine::EventSystem widgets_{live_};
+    engine::OnScreenControls controls_;
+    game::EngineInputSource input_;
+    game::GameManager* progressStore_ = nullptr;
+    std::unique_ptr<game::GameManagerProgress> progress_;
+    game::AudioManager* audio_ = nullptr;
+    game::FightScene fight_;
+    FightMoments moments_;
+    FightRenderer renderer_;
+    int32_t level_ = 0;
+    int matches_ = 0;
+    bool matchOver_ = false;
+};
+
+}  // namespace app
