@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/FixedStepper.h"
 #include "app/FightGame.h"
+#include "app/FixedStepper.h"
 #include "app/QuietStderr.h"
 #include "app/SdlAudioDevice.h"
 #include "app/SdlCanvasRenderer.h"

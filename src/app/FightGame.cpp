@@ -30,7 +30,8 @@ constexpr float kBlockVolume = 0.8f;
 constexpr float kCriticalVolume = 0.9f;
 
 void LogProblems(const std::vector<std::string>& errors) {
-    for (const std::string& error : errors) engine::Log::Error("fight: " + error + " (the defaults are used)");
+    for (const std::string& error : errors)
+        engine::Log::Error("fight: " + error + " (the defaults are used)");
 }
 
 }  // namespace
@@ -93,7 +94,8 @@ void FightGame::WireSound() {
     object.SetActive(false);
     audio_ = &object.AddComponent<game::AudioManager>();
     audio_->listClip = tuning_.database.audioClips;
-    engine::AudioSource& music = live_.CreateGameObject("FightMusic", &object).AddComponent<engine::AudioSource>();
+    engine::AudioSource& music =
+        live_.CreateGameObject("FightMusic", &object).AddComponent<engine::AudioSource>();
     music.clip = "FightMusic";
     music.loop = true;
     music.SetVolume(kMusicVolume);
@@ -106,11 +108,17 @@ void FightGame::WireSound() {
     game::FightServices::ins.PlayAudio = [audio](game::AudioType type) { audio->PlayAudio(type); };
 }
 
-void FightGame::OnRoundWon() { audio_->PlayAudio(game::AudioType::Win); }
+void FightGame::OnRoundWon() {
+    audio_->PlayAudio(game::AudioType::Win);
+}
 
-void FightGame::OnRoundLost() { audio_->PlayAudio(game::AudioType::Lose); }
+void FightGame::OnRoundLost() {
+    audio_->PlayAudio(game::AudioType::Lose);
+}
 
-void FightGame::OnCritical(const game::CharacterType&) { audio_->PlayClip("Critical", kCriticalVolume); }
+void FightGame::OnCritical(const game::CharacterType&) {
+    audio_->PlayClip("Critical", kCriticalVolume);
+}
 
 void FightGame::RouteWidgetPointer() {
     const engine::PointerState& pointer = engine::Input::pointer();
@@ -130,7 +138,8 @@ void FightGame::StartMatch() {
 void FightGame::OnEndGame() {
     // A won match moves the ladder on; the result is kept so the next launch starts there.
     if (fight_.campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch) {
-        if (progressStore_->GetMaxCampaignLevelPass() < level_) progressStore_->SetMaxCampaignLevelPass(level_);
+        if (progressStore_->GetMaxCampaignLevelPass() < level_)
+            progressStore_->SetMaxCampaignLevelPass(level_);
         level_ = std::min(level_ + 1, game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
     }
     matchOver_ = true;
@@ -141,11 +150,15 @@ void FightGame::Step() {
     if (matchOver_) StartMatch();
     live_.Frame(kStep);
     const game::GameController* root = fight_.gameController;
-    moments_.Update(game::EffectPooler::ins, {root->playerCache, root->enemyCache}, engine::Time::deltaTime());
-    if (moments_.Appeared(game::EffectType::Hit) > 0 && audio_ != nullptr) audio_->PlayClip("Block", kBlockVolume);
+    moments_.Update(game::EffectPooler::ins, {root->playerCache, root->enemyCache},
+                    engine::Time::deltaTime());
+    if (moments_.Appeared(game::EffectType::Hit) > 0 && audio_ != nullptr)
+        audio_->PlayClip("Block", kBlockVolume);
 }
 
-bool FightGame::paused() const { return fight_.onPlay->pauseUI->activeSelf(); }
+bool FightGame::paused() const {
+    return fight_.onPlay->pauseUI->activeSelf();
+}
 
 void FightGame::OnBack() {
     if (!fight_.onPlayUi->activeInHierarchy()) return;

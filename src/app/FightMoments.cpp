@@ -8,8 +8,8 @@
 
 namespace app {
 
-void FightMoments::Update(const game::EffectPooler* pool, const std::array<const engine::GameObject*, 2>& fighters,
-                          float seconds) {
+void FightMoments::Update(const game::EffectPooler* pool,
+                          const std::array<const engine::GameObject*, 2>& fighters, float seconds) {
     appeared_ = {};
     std::vector<Effect> now;
     if (pool != nullptr) {
@@ -30,7 +30,8 @@ void FightMoments::Update(const game::EffectPooler* pool, const std::array<const
 
     for (size_t side = 0; side < sides_.size(); ++side) {
         Fighter& f = sides_[side];
-        const game::Entity* entity = fighters[side] != nullptr ? fighters[side]->GetComponent<game::Entity>() : nullptr;
+        const game::Entity* entity =
+            fighters[side] != nullptr ? fighters[side]->GetComponent<game::Entity>() : nullptr;
         if (entity == nullptr) {
             f = {};
             continue;

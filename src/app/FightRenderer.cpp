@@ -38,7 +38,8 @@ constexpr float kFlashSeconds = 0.12f;
 
 Rgba Mix(Rgba a, Rgba b, float t) {
     auto lerp = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
     };
     return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), a.a};
 }
@@ -83,7 +84,8 @@ void DrawFighter(engine::Renderer& r, const engine::GameObject& fighter, Rgba si
     const float flash = sinceHit < kFlashSeconds ? 0.75f * (1 - sinceHit / kFlashSeconds) : 0;
     for (const engine::DrawShape& shape : shapes) {
         const Rgba fill = flash > 0 ? Mix(shape.fill, Hex(0xffffff), flash) : shape.fill;
-        const engine::Stroke outline{std::max(shape.outlineWidth, 0.025f), shape.outline.value_or(engine::kOutlineColour)};
+        const engine::Stroke outline{std::max(shape.outlineWidth, 0.025f),
+                                     shape.outline.value_or(engine::kOutlineColour)};
         r.FillPolygon(shape.points, fill, outline);
     }
     if (shapes.empty()) return;
@@ -106,7 +108,8 @@ void DrawSlash(engine::Renderer& r, Vector2 at, float radians, Vector2 scale, Rg
             const Vector2 local = Rotated({rr * std::cos(angle), rr * std::sin(angle)}, radians);
             points.push_back({at.x + local.x * scale.x, at.y + local.y * scale.y});
         }
-    r.FillPolygon(points, WithAlpha(colour, 1 - life), engine::Stroke{0.02f, WithAlpha(Hex(0xffffff), 1 - life)});
+    r.FillPolygon(points, WithAlpha(colour, 1 - life),
+                  engine::Stroke{0.02f, WithAlpha(Hex(0xffffff), 1 - life)});
 }
 
 /// An impact: an eight-pointed spark with a white core and a ring that widens as it fades.
@@ -119,7 +122,8 @@ void DrawImpact(engine::Renderer& r, Vector2 at, float scale, float life) {
         const float rr = i % 2 == 0 ? outer : inner;
         star.push_back({at.x + rr * std::cos(a), at.y + rr * std::sin(a)});
     }
-    r.FillPolygon(star, WithAlpha(Hex(0xffd84a), 1 - life), engine::Stroke{0.02f, WithAlpha(Hex(0xff8a1f), 1 - life)});
+    r.FillPolygon(star, WithAlpha(Hex(0xffd84a), 1 - life),
+                  engine::Stroke{0.02f, WithAlpha(Hex(0xff8a1f), 1 - life)});
     r.FillCircle(at, 0.12f * scale, WithAlpha(Hex(0xffffff), 1 - life));
 }
 
@@ -150,13 +154,15 @@ engine::RectF CanvasRectOf(const engine::Component& widget) {
 }
 
 /// Behind a health bar: a dark trough in a frame of the side's colour; under it the name plate.
-void DrawBarFrame(engine::Renderer& r, const engine::RectF& bar, Rgba side, const std::string& name, bool left) {
+void DrawBarFrame(engine::Renderer& r, const engine::RectF& bar, Rgba side, const std::string& name,
+                  bool left) {
     constexpr float kPad = 8;
     r.FillRect({bar.x - kPad, bar.y - kPad, bar.width + 2 * kPad, bar.height + 2 * kPad}, Hex(0x1d1b26),
                engine::Stroke{6, side});
     const float plateWidth = 300;
     // The opponent's plate stops short of the bar's end, where its portrait hangs.
-    const engine::RectF plate{left ? bar.x - kPad : bar.xMax() - 40 - plateWidth, bar.yMax() + 14, plateWidth, 50};
+    const engine::RectF plate{left ? bar.x - kPad : bar.xMax() - 40 - plateWidth, bar.yMax() + 14, plateWidth,
+                              50};
     r.FillRect(plate, side, engine::Stroke{4});
     r.DrawText(name, plate, 34, Hex(0xffffff), engine::TextAlign::Centre);
 }
@@ -169,7 +175,8 @@ void DrawHudFrames(engine::Renderer& r, const FightView& view) {
                      "RIVAL  LV " + std::to_string(view.level + 1), false);
     if (screen.timeCountDown != nullptr) {
         const engine::RectF t = CanvasRectOf(*screen.timeCountDown);
-        r.FillCircle({t.x + t.width / 2, t.y + t.height / 2}, 62, Hex(0x1d1b26), engine::Stroke{6, Hex(0xf5f0e1)});
+        r.FillCircle({t.x + t.width / 2, t.y + t.height / 2}, 62, Hex(0x1d1b26),
+                     engine::Stroke{6, Hex(0xf5f0e1)});
     }
 }
 
@@ -205,7 +212,8 @@ void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
         widgetsFor_ = &r;
     }
     engine::UiRenderer::DrawScene(*view.live, *widgets_);
-    if (view.controls != nullptr && fight.onPlayUi->activeInHierarchy() && !fight.onPlay->pauseUI->activeSelf())
+    if (view.controls != nullptr && fight.onPlayUi->activeInHierarchy() &&
+        !fight.onPlay->pauseUI->activeSelf())
         view.controls->Draw(r);
 }
 

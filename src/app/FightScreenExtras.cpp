@@ -23,8 +23,8 @@ namespace {
 using engine::UiClip;
 using Property = engine::UiClip::Property;
 
-engine::GameObject& Widget(engine::Scene& s, engine::GameObject& parent, const char* name, engine::Vector2 anchor,
-                           engine::Vector2 size) {
+engine::GameObject& Widget(engine::Scene& s, engine::GameObject& parent, const char* name,
+                           engine::Vector2 anchor, engine::Vector2 size) {
     engine::GameObject& o = s.CreateGameObject(name, &parent);
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.SetAnchor(anchor);
@@ -41,7 +41,8 @@ engine::Text& Label(engine::Scene& s, engine::GameObject& parent, const char* na
     return label;
 }
 
-engine::Image& Panel(engine::GameObject& o, const char* sprite, engine::UiColour colour, bool catchesPointer) {
+engine::Image& Panel(engine::GameObject& o, const char* sprite, engine::UiColour colour,
+                     bool catchesPointer) {
     engine::Image& image = o.AddComponent<engine::Image>();
     image.sprite = sprite;
     image.SetColour(colour);
@@ -82,8 +83,9 @@ engine::GameObject& PoppingLabel(engine::Scene& s, engine::GameObject& parent, c
 void AddEffectPool(engine::Scene& live, engine::Scene& templates) {
     if (game::EffectPooler::ins != nullptr) return;
     auto& pooler = live.CreateGameObject("EffectPooler").AddComponent<game::EffectPooler>();
-    for (auto [name, type] : {std::pair{"Slash1", game::EffectType::Slash1},
-                              std::pair{"Slash2", game::EffectType::Slash2}, std::pair{"Hit", game::EffectType::Hit}}) {
+    for (auto [name, type] :
+         {std::pair{"Slash1", game::EffectType::Slash1}, std::pair{"Slash2", game::EffectType::Slash2},
+          std::pair{"Hit", game::EffectType::Hit}}) {
         engine::GameObject& effect = templates.CreateGameObject(name);
         effect.AddComponent<game::HitEffect>().lifetime = kHitEffectSeconds;
         pooler.pools.push_back({&effect, type});
@@ -128,7 +130,8 @@ void AddPauseControls(engine::Scene& s, game::FightScene& fight) {
         engine::GameObject& pause = Widget(s, ui, FightScreenNames::kPauseButton, {0.026f, 0.06f}, {76, 76});
         Panel(pause, engine::Image::kRoundedRectangle, {0.1f, 0.1f, 0.14f, 0.85f}, true);
         for (float x : {0.36f, 0.64f})
-            Panel(Widget(s, pause, "Bar", {x, 0.5f}, {14, 40}), engine::Image::kRectangle, {1, 1, 1, 1}, false);
+            Panel(Widget(s, pause, "Bar", {x, 0.5f}, {14, 40}), engine::Image::kRectangle, {1, 1, 1, 1},
+                  false);
         pause.AddComponent<engine::Button>().AddListener([screen] { screen->Pause(); });
     }
     engine::GameObject& panel = *screen->pauseUI;
@@ -136,8 +139,8 @@ void AddPauseControls(engine::Scene& s, game::FightScene& fight) {
         AddButton(s, panel, FightScreenNames::kResumeButton, {0.5f, 0.56f}, "RESUME", {0.2f, 0.55f, 0.3f, 1},
                   [screen] { screen->Resume(); });
     if (panel.FindChild(FightScreenNames::kLeaveButton) == nullptr)
-        AddButton(s, panel, FightScreenNames::kLeaveButton, {0.5f, 0.8f}, "LEAVE FIGHT", {0.6f, 0.2f, 0.18f, 1},
-                  [screen] { screen->Home(); });
+        AddButton(s, panel, FightScreenNames::kLeaveButton, {0.5f, 0.8f}, "LEAVE FIGHT",
+                  {0.6f, 0.2f, 0.18f, 1}, [screen] { screen->Home(); });
 }
 
 }  // namespace

@@ -35,10 +35,12 @@ std::vector<Vector2> Star(Vector2 centre, float outer, float inner) {
 
 engine::VectorShape RoundMarker(const char* name, bool won) {
     engine::VectorShape shape{name, {}};
-    shape.parts.push_back({Circle({0.5f, 0.5f}, 0.46f), won ? Hex(0x2a2433) : Hex(0x2a2433, 170),
-                           engine::kOutlineColour, 3});
-    if (won) shape.parts.push_back({Star({0.5f, 0.53f}, 0.38f, 0.16f), Hex(0xffcf3a), Hex(0x9a6a10), 2});
-    else shape.parts.push_back({Circle({0.5f, 0.5f}, 0.2f), Hex(0x6a6478), std::nullopt, 0});
+    shape.parts.push_back(
+        {Circle({0.5f, 0.5f}, 0.46f), won ? Hex(0x2a2433) : Hex(0x2a2433, 170), engine::kOutlineColour, 3});
+    if (won)
+        shape.parts.push_back({Star({0.5f, 0.53f}, 0.38f, 0.16f), Hex(0xffcf3a), Hex(0x9a6a10), 2});
+    else
+        shape.parts.push_back({Circle({0.5f, 0.5f}, 0.2f), Hex(0x6a6478), std::nullopt, 0});
     return shape;
 }
 
@@ -50,13 +52,17 @@ engine::VectorShape Portrait(const std::string& name) {
     const Rgba skin = kSkins[hash % std::size(kSkins)];
     const Rgba cloth = kCloth[(hash / 7) % std::size(kCloth)];
     engine::VectorShape shape{name, {}};
-    shape.parts.push_back({{{0.04f, 0.04f}, {0.96f, 0.04f}, {0.96f, 0.96f}, {0.04f, 0.96f}},
-                           Hex(0x3a1f24), Hex(0xef4444), 4});
+    shape.parts.push_back(
+        {{{0.04f, 0.04f}, {0.96f, 0.04f}, {0.96f, 0.96f}, {0.04f, 0.96f}}, Hex(0x3a1f24), Hex(0xef4444), 4});
     shape.parts.push_back({{{0.14f, 0.96f}, {0.2f, 0.72f}, {0.5f, 0.64f}, {0.8f, 0.72f}, {0.86f, 0.96f}},
-                           cloth, engine::kOutlineColour, 3});
+                           cloth,
+                           engine::kOutlineColour,
+                           3});
     shape.parts.push_back({Circle({0.5f, 0.42f}, 0.2f), skin, engine::kOutlineColour, 3});
     shape.parts.push_back({{{0.36f, 0.38f}, {0.64f, 0.38f}, {0.64f, 0.43f}, {0.36f, 0.43f}},
-                           engine::kOutlineColour, std::nullopt, 0});
+                           engine::kOutlineColour,
+                           std::nullopt,
+                           0});
     return shape;
 }
 

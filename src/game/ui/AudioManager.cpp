@@ -15,8 +15,8 @@ namespace game {
 namespace {
 
 constexpr std::array<std::string_view, 15> kAudioNames = {
-    "BtnClick",    "HammerAtk", "BladeAtk", "DaggerAtk", "SwordAtk", "SpearAtk", "Win",     "Lose",
-    "UpgradeItem", "PopupClaim", "Died",    "Move",      "GetHit",   "JumpUp",   "JumpDown"};
+    "BtnClick",    "HammerAtk",  "BladeAtk", "DaggerAtk", "SwordAtk", "SpearAtk", "Win",     "Lose",
+    "UpgradeItem", "PopupClaim", "Died",     "Move",      "GetHit",   "JumpUp",   "JumpDown"};
 
 bool IsShippedSound(std::string_view name) {
     return !name.empty() &&
@@ -25,7 +25,8 @@ bool IsShippedSound(std::string_view name) {
 
 /// "Sounds/GetHit.wav" and "GetHit" both name the sound "GetHit".
 std::string_view BareName(std::string_view clip) {
-    if (const size_t slash = clip.find_last_of('/'); slash != std::string_view::npos) clip.remove_prefix(slash + 1);
+    if (const size_t slash = clip.find_last_of('/'); slash != std::string_view::npos)
+        clip.remove_prefix(slash + 1);
     if (clip.ends_with(".wav")) clip.remove_suffix(4);
     return clip;
 }
@@ -68,7 +69,8 @@ std::string AudioManager::SoundOf(const ClipInfor& entry) {
     const std::string_view named = BareName(entry.clip);
     if (IsShippedSound(named)) return std::string(named);
     const std::string_view fallback = AudioTypeName(entry.type);
-    engine::Log::Warning("audio: clip \"" + entry.clip + "\" of tuning/AudioClips.json names no sound in sounds/; " +
+    engine::Log::Warning("audio: clip \"" + entry.clip +
+                         "\" of tuning/AudioClips.json names no sound in sounds/; " +
                          (fallback.empty() ? std::string("it plays nothing")
                                            : "playing \"" + std::string(fallback) + "\" instead"));
     return std::string(fallback);
@@ -120,9 +122,13 @@ void AudioManager::SwitchTracks(engine::AudioSource* on, engine::AudioSource* of
         on->Stop();
 }
 
-void AudioManager::PlayMusic() { SwitchTracks(musicAudio, ingameAudio, !isMusicMute); }
+void AudioManager::PlayMusic() {
+    SwitchTracks(musicAudio, ingameAudio, !isMusicMute);
+}
 
-void AudioManager::PlayMusicIngame() { SwitchTracks(ingameAudio, musicAudio, !isMusicMute); }
+void AudioManager::PlayMusicIngame() {
+    SwitchTracks(ingameAudio, musicAudio, !isMusicMute);
+}
 
 void AudioManager::StopAudio() {
     for (engine::AudioSource* source : listAudio) source->Stop();

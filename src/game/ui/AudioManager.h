@@ -22,13 +22,14 @@ class AudioManager : public engine::ComponentOf<AudioManager> {
     /// The one manager; a second one that wakes destroys its own object.
     static inline AudioManager* instance = nullptr;
 
-    std::vector<ClipInfor> listClip;            ///< every effect clip (scene content)
-    std::vector<engine::AudioSource*> listAudio;  ///< the effect sources, made on demand (owned by the object)
-    bool isMute = false;                          ///< effects off
-    bool isMusicMute = false;                     ///< music off
-    int32_t audioCount = 6;                       ///< most effect sources the pool may hold
-    engine::AudioSource* musicAudio = nullptr;    ///< the menu track (scene reference; may be null)
-    engine::AudioSource* ingameAudio = nullptr;   ///< the fight track (scene reference; may be null)
+    std::vector<ClipInfor> listClip;  ///< every effect clip (scene content)
+    std::vector<engine::AudioSource*>
+        listAudio;                               ///< the effect sources, made on demand (owned by the object)
+    bool isMute = false;                         ///< effects off
+    bool isMusicMute = false;                    ///< music off
+    int32_t audioCount = 6;                      ///< most effect sources the pool may hold
+    engine::AudioSource* musicAudio = nullptr;   ///< the menu track (scene reference; may be null)
+    engine::AudioSource* ingameAudio = nullptr;  ///< the fight track (scene reference; may be null)
 
     AudioManager() = default;
     /// A template copy keeps the settings, not the sources made.
