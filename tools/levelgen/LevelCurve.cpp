@@ -58,8 +58,11 @@ OpponentStats CampaignStats(int32_t index) {
     stats.optionLevel = stage / 2;
     stats.coinPrize = RoundTo(50 + 5.0 * index, 5);
     if (warden) {
-        stats.health = RoundTo(stats.health * 1.3, 10);
-        stats.damage = static_cast<int32_t>(std::lround(stats.damage * 1.15));
+        // The warden's edge grows over the first stages, so a beginner's first warden is a step up
+        // rather than a wall: +6 % health at the first stage's end, +30 % from the eighth on.
+        const double edge = std::min(1.0, (stage + 1) / 8.0);
+        stats.health = RoundTo(stats.health * (1 + 0.3 * edge) + 20, 10);
+        stats.damage = static_cast<int32_t>(std::lround(stats.damage * (1 + 0.15 * edge)));
         stats.critRate = Hundredths(stats.critRate + 0.03);
         stats.critDamage = Hundredths(stats.critDamage + 0.1);
         stats.optionCount += 1;

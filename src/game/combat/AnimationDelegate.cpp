@@ -85,7 +85,8 @@ void AnimationDelegate::Start() {
 }
 
 void AnimationDelegate::Update() {
-    if (animator != nullptr && animator->speedMultiplier() != animTimeScale) animator->SetSpeedMultiplier(animTimeScale);
+    if (animator != nullptr && animator->speedMultiplier() != animTimeScale)
+        animator->SetSpeedMultiplier(animTimeScale);
 }
 
 void AnimationDelegate::OnDestroy() {
@@ -112,7 +113,8 @@ void AnimationDelegate::ChangeEvent() {
 std::string AnimationDelegate::Suffix(std::string_view animationName) const {
     std::string name(animationName);
     if (prefix.empty()) return name;
-    for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix, at)) name.erase(at, prefix.size());
+    for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix, at))
+        name.erase(at, prefix.size());
     return name;
 }
 
@@ -126,7 +128,9 @@ void AnimationDelegate::SetTrigger(std::string_view trigger) const {
     if (animator != nullptr) animator->SetTrigger(trigger);
 }
 
-float AnimationDelegate::Facing() const { return gameObject().lossyScale().x; }
+float AnimationDelegate::Facing() const {
+    return gameObject().lossyScale().x;
+}
 
 void AnimationDelegate::SetVelocity(engine::Vector2 velocity) const {
     if (rb != nullptr) rb->SetVelocity(velocity);
@@ -165,7 +169,9 @@ void AnimationDelegate::OnStart(engine::TrackEntry& entry) {
     } else if (suffix == A::JUMP_UP) {
         s.isJump = true;
         PlayAudio(AudioType::JumpUp);
-        const float along = s.jumpType == JumpType::Forward ? 1.f : s.jumpType == JumpType::Backward ? -1.f : 0.f;
+        const float along = s.jumpType == JumpType::Forward    ? 1.f
+                            : s.jumpType == JumpType::Backward ? -1.f
+                                                               : 0.f;
         SetVelocity({along * moveSpeed * f, jumpSpeed});
     } else if (suffix == A::JUMP_DOWN || suffix == A::KICK_JUMP_DOWN) {
         PlayAudio(AudioType::JumpDown);
@@ -213,8 +219,10 @@ void AnimationDelegate::OnEvent(engine::TrackEntry& entry, const engine::EventKe
         for (const Move& move : kMoves) {
             if (suffix != move.suffix) continue;
             TakeMove(damageData.*move.record);
-            if (move.kick) SetKick();
-            else SetAttack();
+            if (move.kick)
+                SetKick();
+            else
+                SetAttack();
             break;
         }
     } else if (e.name == EventNames::CALL) {
@@ -283,7 +291,8 @@ void AnimationDelegate::OnComplete(engine::TrackEntry& entry) {
     }
 }
 
-void AnimationDelegate::OpenWindow(Attack* a, Attack* b, std::string_view layerName, bool open, AttackType type) {
+void AnimationDelegate::OpenWindow(Attack* a, Attack* b, std::string_view layerName, bool open,
+                                   AttackType type) {
     isAttack = open;
     if (open) PlayAudio(audioType);
     const engine::Physics2D* physics = engine::Physics2D::Find(scene());
@@ -304,15 +313,21 @@ void AnimationDelegate::SetAttack() {
 
 void AnimationDelegate::SetNoAttack() {
     const bool bare = prefix == Prefix::PUNCH;
-    OpenWindow(bare ? leftHand : leftWP, bare ? rightHand : rightWP, bare ? LayerNames::VICTIM : LayerNames::DEFAULTS,
-               false, AttackType::None);
+    OpenWindow(bare ? leftHand : leftWP, bare ? rightHand : rightWP,
+               bare ? LayerNames::VICTIM : LayerNames::DEFAULTS, false, AttackType::None);
 }
 
-void AnimationDelegate::SetKick() { OpenWindow(leftLeg, rightLeg, LayerNames::ATTACKER, true, AttackType::Kick); }
+void AnimationDelegate::SetKick() {
+    OpenWindow(leftLeg, rightLeg, LayerNames::ATTACKER, true, AttackType::Kick);
+}
 
-void AnimationDelegate::SetNoKick() { OpenWindow(leftLeg, rightLeg, LayerNames::DEFAULTS, false, AttackType::None); }
+void AnimationDelegate::SetNoKick() {
+    OpenWindow(leftLeg, rightLeg, LayerNames::DEFAULTS, false, AttackType::None);
+}
 
-void AnimationDelegate::FallOver() { StartCoroutine(GetUp(*this)); }
+void AnimationDelegate::FallOver() {
+    StartCoroutine(GetUp(*this));
+}
 
 void AnimationDelegate::SetUpHitPoint(engine::Vector2 rightPos, engine::Vector2 leftPos) {
     if (rightHitPoint != nullptr) rightHitPoint->SetLocalPosition(rightPos);
@@ -325,10 +340,10 @@ void AnimationDelegate::ChangeAudioType(std::string_view newPrefix) {
         AudioType type;
     };
     static constexpr Sound kSounds[] = {
-        {Prefix::AXE, AudioType::HammerAtk},   {Prefix::BLADE, AudioType::BladeAtk},
-        {Prefix::SPEAR, AudioType::SpearAtk},  {Prefix::SWORD, AudioType::SwordAtk},
+        {Prefix::AXE, AudioType::HammerAtk},    {Prefix::BLADE, AudioType::BladeAtk},
+        {Prefix::SPEAR, AudioType::SpearAtk},   {Prefix::SWORD, AudioType::SwordAtk},
         {Prefix::DAGGER, AudioType::DaggerAtk}, {Prefix::FIST, AudioType::DaggerAtk},
-        {Prefix::MACE, AudioType::DaggerAtk},  {Prefix::PUNCH, AudioType::DaggerAtk},
+        {Prefix::MACE, AudioType::DaggerAtk},   {Prefix::PUNCH, AudioType::DaggerAtk},
     };
     for (const Sound& sound : kSounds)
         if (sound.prefix == newPrefix) audioType = sound.type;

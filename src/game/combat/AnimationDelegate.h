@@ -30,10 +30,10 @@ class AnimationDelegate : public engine::ComponentOf<AnimationDelegate> {
   public:
     /// The three callbacks attached to the skeleton's current animation state.
     engine::SkeletonAnimation::ListenerHandle onStartDelegate, onCompleteDelegate, onEventDelegate;
-    engine::Animator* animator = nullptr;           ///< receives the triggers; found at Awake
+    engine::Animator* animator = nullptr;            ///< receives the triggers; found at Awake
     engine::SkeletonAnimation* skeleAnim = nullptr;  ///< plays the animations; found at Awake
-    engine::Rigidbody2D* rb = nullptr;              ///< the fighter's body; found at Awake
-    SkillState* skillState = nullptr;               ///< found at Awake
+    engine::Rigidbody2D* rb = nullptr;               ///< the fighter's body; found at Awake
+    SkillState* skillState = nullptr;                ///< found at Awake
     /// The six strike colliders, found at Awake among the children by object name (see
     /// `StrikeColliderNames`).
     Attack* leftWP = nullptr;
@@ -50,15 +50,15 @@ class AnimationDelegate : public engine::ComponentOf<AnimationDelegate> {
     /// Multiplies the playback speed of every animation started for this fighter (applied to the
     /// state machine's clip binding before each frame's animation stage).
     float animTimeScale = 1;
-    DamageData damageData;   ///< move records of the worn weapon skin
-    bool isAttack = false;   ///< a strike window is open
-    float rateDamage = 0;    ///< damage rate of the current move
-    bool isSlash1 = false;   ///< slash look of the current move
-    float rotate = 0;        ///< slash rotation of the current move, degrees
-    float xScaler = 0;       ///< slash horizontal scale of the current move
-    bool isShowPlayer = false;  ///< attach the callbacks as soon as the object starts
-    AudioType audioType = AudioType::BtnClick;  ///< played when a strike window opens
-    engine::GameObject* leftHitPoint = nullptr;   ///< weapon tips; found at Awake by object name
+    DamageData damageData;                       ///< move records of the worn weapon skin
+    bool isAttack = false;                       ///< a strike window is open
+    float rateDamage = 0;                        ///< damage rate of the current move
+    bool isSlash1 = false;                       ///< slash look of the current move
+    float rotate = 0;                            ///< slash rotation of the current move, degrees
+    float xScaler = 0;                           ///< slash horizontal scale of the current move
+    bool isShowPlayer = false;                   ///< attach the callbacks as soon as the object starts
+    AudioType audioType = AudioType::BtnClick;   ///< played when a strike window opens
+    engine::GameObject* leftHitPoint = nullptr;  ///< weapon tips; found at Awake by object name
     engine::GameObject* rightHitPoint = nullptr;
 
     /// Object names of the children the driver looks up.

@@ -39,7 +39,9 @@ constexpr Zone kZones[] = {
 
 constexpr float kBlockDivisor = 5;
 
-float NotNegative(float damage) { return damage > 0 ? damage : 0; }
+float NotNegative(float damage) {
+    return damage > 0 ? damage : 0;
+}
 
 void Place(engine::GameObject* effect, engine::Vector2 at) {
     if (effect != nullptr) effect->SetPosition(at);
@@ -67,7 +69,8 @@ void Attack::OnTriggerEnter2D(const engine::Contact2D& contact) {
     if (!isCanAttack || contact.other == nullptr) return;
     if (character == nullptr) Start();
     Entity* target = contact.other->GetComponentInParent<Entity>();
-    if (character == nullptr || target == nullptr || target->characterType == character->characterType) return;
+    if (character == nullptr || target == nullptr || target->characterType == character->characterType)
+        return;
     const SkillState* targetState = target->skillState();
     if (targetState != nullptr && targetState->isFreeDamage) {
         SetNoAttack();
@@ -103,7 +106,8 @@ void Attack::OnCollider2D(const engine::Contact2D& contact, Entity& e) {
         e.TakenDamageBody(
             NotNegative(attacker.damage / kBlockDivisor * attacker.damageCharater.Damage_Body * rateDamage));
         if (sA != nullptr) sA->isLastATBlock = true;
-        if (EffectPooler::ins != nullptr) Place(EffectPooler::ins->GetObject(EffectType::Hit), contact.other->position());
+        if (EffectPooler::ins != nullptr)
+            Place(EffectPooler::ins->GetObject(EffectType::Hit), contact.other->position());
         return;
     }
 
@@ -122,8 +126,8 @@ void Attack::OnCollider2D(const engine::Contact2D& contact, Entity& e) {
     for (const Zone& zone : kZones) {
         if (!contact.other->CompareTag(zone.tag)) continue;
         const float amount = m * attacker.damage * (attacker.damageCharater.*zone.multiplier) * rateDamage *
-                             (1 + attacker.*zone.bonus) * (1 - e.*zone.reduction) * (1 + attacker.oneWeaponPlus) *
-                             (1 + attacker.twoWeaponPlus);
+                             (1 + attacker.*zone.bonus) * (1 - e.*zone.reduction) *
+                             (1 + attacker.oneWeaponPlus) * (1 + attacker.twoWeaponPlus);
         (e.*zone.apply)(NotNegative(amount));
         break;
     }
@@ -165,10 +169,14 @@ void Attack::SetState(Entity& e) {
 void Attack::SetNoAttack() {
     if (character == nullptr || character->anim == nullptr) return;
     AnimationDelegate& d = *character->anim;
-    if (d.atType == AttackType::HandAttack) d.SetNoAttack();
-    else if (d.atType == AttackType::Kick) d.SetNoKick();
+    if (d.atType == AttackType::HandAttack)
+        d.SetNoAttack();
+    else if (d.atType == AttackType::Kick)
+        d.SetNoKick();
 }
 
-void Attack::SlowMotion(float speed) { StartCoroutine(SlowMotionRoutine(speed)); }
+void Attack::SlowMotion(float speed) {
+    StartCoroutine(SlowMotionRoutine(speed));
+}
 
 }  // namespace game

@@ -11,7 +11,9 @@ namespace game {
 
 EffectPooler* EffectPooler::ins = nullptr;
 
-void EffectPooler::Awake() { ins = this; }
+void EffectPooler::Awake() {
+    ins = this;
+}
 
 void EffectPooler::OnDestroy() {
     if (ins == this) ins = nullptr;
@@ -28,7 +30,9 @@ void PoolTicket::OnDestroy() {
     if (pool != nullptr) pool->Forget(gameObject());
 }
 
-engine::GameObject* EffectPooler::GetObject(EffectType type) { return Take(type, nullptr, false); }
+engine::GameObject* EffectPooler::GetObject(EffectType type) {
+    return Take(type, nullptr, false);
+}
 
 engine::GameObject* EffectPooler::GetObject(EffectType type, engine::GameObject* parent) {
     return Take(type, parent, true);

@@ -21,10 +21,18 @@ void Entity::Awake() {
     healthInfor.type = characterType;
 }
 
-void Entity::TakenDamageBody(float amount) { ApplyDamage(amount); }
-void Entity::TakenDamageHead(float amount) { ApplyDamage(amount); }
-void Entity::TakenDamageHand(float amount) { ApplyDamage(amount); }
-void Entity::TakenDamageLeg(float amount) { ApplyDamage(amount); }
+void Entity::TakenDamageBody(float amount) {
+    ApplyDamage(amount);
+}
+void Entity::TakenDamageHead(float amount) {
+    ApplyDamage(amount);
+}
+void Entity::TakenDamageHand(float amount) {
+    ApplyDamage(amount);
+}
+void Entity::TakenDamageLeg(float amount) {
+    ApplyDamage(amount);
+}
 
 void Entity::Dead() {
     if (FightServices::ins.PlayAudio) FightServices::ins.PlayAudio(AudioType::Died);
@@ -32,9 +40,13 @@ void Entity::Dead() {
     SlowMotion(3);
 }
 
-void Entity::SlowMotion(float speed) { StartCoroutine(SlowMotionRoutine(speed)); }
+void Entity::SlowMotion(float speed) {
+    StartCoroutine(SlowMotionRoutine(speed));
+}
 
-SkillState* Entity::skillState() const { return gameObject().GetComponent<SkillState>(); }
+SkillState* Entity::skillState() const {
+    return gameObject().GetComponent<SkillState>();
+}
 
 void Entity::ReportHealth() {
     healthInfor.maxHealth = maxHealth;

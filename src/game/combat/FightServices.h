@@ -54,8 +54,8 @@ struct FightServices {
     /// The hooks in use. Set by the scene that runs fights (and by tests); never owned by fighters.
     static FightServices ins;
 
-    std::function<void()> SetDefaultHealthBar;       ///< orchestrator: reset the player's bar
-    std::function<void()> SetDefaultEnemyHealthBar;  ///< orchestrator: reset the opponent's bar
+    std::function<void()> SetDefaultHealthBar;                   ///< orchestrator: reset the player's bar
+    std::function<void()> SetDefaultEnemyHealthBar;              ///< orchestrator: reset the opponent's bar
     std::function<void(float percent)> SetDefaultBossHealthBar;  ///< orchestrator: boss bar at `percent`
     /// `GameController.coinGetInLevel`: the fight's coin prize (a campaign level sets it, a survival
     /// opponent adds to it). Not owned; null skips.

@@ -12,6 +12,8 @@ engine::Routine HideAfter(engine::GameObject& effect, float seconds) {
 
 }  // namespace
 
-void HitEffect::OnEnable() { StartCoroutine(HideAfter(gameObject(), lifetime)); }
+void HitEffect::OnEnable() {
+    StartCoroutine(HideAfter(gameObject(), lifetime));
+}
 
 }  // namespace game

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
 #include "engine/animation/components/Animator.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/animation/components/SkeletonDataCache.h"
 #include "engine/animation/components/StateMachineAssetCache.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/combat/AnimationDelegate.h"
 #include "game/combat/Entity.h"
 #include "game/combat/OptionRolls.h"
@@ -19,7 +19,8 @@ namespace game {
 std::optional<OpponentPlan> PlanOpponent(const LevelInfor& level, const GameConfig& config,
                                          const WeaponData& weapons, std::string_view file) {
     if (level.skeletonIndex < 0 || static_cast<size_t>(level.skeletonIndex) >= config.enemySkins.size()) {
-        engine::Log::Error(std::string(file) + ": field 'skeletonIndex' " + std::to_string(level.skeletonIndex) +
+        engine::Log::Error(std::string(file) + ": field 'skeletonIndex' " +
+                           std::to_string(level.skeletonIndex) +
                            " names no enemy look; the opponent is not built");
         return std::nullopt;
     }
@@ -31,7 +32,8 @@ std::optional<OpponentPlan> PlanOpponent(const LevelInfor& level, const GameConf
                            "' names no weapon skin; the opponent is not built");
         return std::nullopt;
     }
-    return OpponentPlan{&level, &*weapon, config.enemySkins[static_cast<size_t>(level.skeletonIndex)].skeleton};
+    return OpponentPlan{&level, &*weapon,
+                        config.enemySkins[static_cast<size_t>(level.skeletonIndex)].skeleton};
 }
 
 EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameConfig& config,
@@ -46,7 +48,8 @@ EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameCon
 
     AnimationDelegate* driver = fighter.anim;
     if (driver == nullptr) {
-        engine::Log::Error(std::string(file) + ": the opponent has no animation driver; look and weapon not applied");
+        engine::Log::Error(std::string(file) +
+                           ": the opponent has no animation driver; look and weapon not applied");
         return data;
     }
     if (engine::SkeletonAnimation* skeleton = driver->skeleAnim) {
@@ -57,7 +60,8 @@ EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameCon
     }
     const Weapon& weapon = *plan.weapon;
     if (driver->animator != nullptr) {
-        if (auto machine = engine::StateMachineAssetCache::Get(weapon.controller)) driver->animator->SetAsset(machine);
+        if (auto machine = engine::StateMachineAssetCache::Get(weapon.controller))
+            driver->animator->SetAsset(machine);
     }
     driver->damageData = weapon.damageData;
     driver->prefix = weapon.prefix;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/scene/GameObject.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/combat/AnimationDelegate.h"
 #include "game/combat/FightServices.h"
 #include "game/combat/OptionRolls.h"
@@ -114,9 +114,13 @@ void Player::TakenDamageFromEnvironment(float x) {
     ApplyDamage(maxHealth * x);
 }
 
-void Player::AbateDamage(float x) { damage = (1 - x) * maxDamage; }
+void Player::AbateDamage(float x) {
+    damage = (1 - x) * maxDamage;
+}
 
-void Player::ResumeDamage() { damage = maxDamage; }
+void Player::ResumeDamage() {
+    damage = maxDamage;
+}
 
 void Player::AddHealthAfterSurvival() {
     curHealth = std::min(maxHealth, curHealth + 0.1f * maxHealth);

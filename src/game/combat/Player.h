@@ -13,9 +13,9 @@ class Player : public Entity {
   public:
     Player() { characterType = CharacterType::Player; }
 
-    PlayerData data;     ///< base stats, taken from the configuration at set-up
-    WeaponData skins;    ///< the weapon skin catalogue, set with the object
-    PlayerData addData;  ///< bonus accumulator, rebuilt at every set-up
+    PlayerData data;      ///< base stats, taken from the configuration at set-up
+    WeaponData skins;     ///< the weapon skin catalogue, set with the object
+    PlayerData addData;   ///< bonus accumulator, rebuilt at every set-up
     float maxDamage = 0;  ///< damage as set up: what hazards scale and restore
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Player>(*this); }

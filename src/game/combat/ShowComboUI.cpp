@@ -20,7 +20,8 @@ engine::ClipPlayer* ClipsOf(const W* widget) {
 }  // namespace
 
 void ShowComboUI::Start() {
-    EventDispatcherExtension::RegisterListener(*this, EventID::OnShowCombo, Callback(this, &ShowComboUI::OnShowCombo));
+    EventDispatcherExtension::RegisterListener(*this, EventID::OnShowCombo,
+                                               Callback(this, &ShowComboUI::OnShowCombo));
     EventDispatcherExtension::RegisterListener(*this, EventID::OnShowCritical,
                                                Callback(this, &ShowComboUI::OnShowCritical));
     pComboAnim = ClipsOf(playerHitIm);
@@ -55,8 +56,8 @@ void ShowComboUI::OnShowCritical(const CharacterType& type) {
             if (eCritAnim != nullptr) eCritAnim->Play(eCrit);
             return;
     }
-    engine::Log::Error("ShowComboUI: critical hit of character type " + std::to_string(static_cast<int>(type)) +
-                       " shows no label");
+    engine::Log::Error("ShowComboUI: critical hit of character type " +
+                       std::to_string(static_cast<int>(type)) + " shows no label");
 }
 
 }  // namespace game

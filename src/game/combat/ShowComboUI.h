@@ -20,9 +20,9 @@ namespace game {
 
 class ShowComboUI : public engine::ComponentOf<ShowComboUI> {
   public:
-    static constexpr std::string_view pCrit = "ShowComboCount";   ///< the player's critical label
-    static constexpr std::string_view eCrit = "ShowEnemyCount";   ///< the opponent's critical label
-    static constexpr std::string_view newCombo = "ShowNewCombo";  ///< a count that was not on screen
+    static constexpr std::string_view pCrit = "ShowComboCount";     ///< the player's critical label
+    static constexpr std::string_view eCrit = "ShowEnemyCount";     ///< the opponent's critical label
+    static constexpr std::string_view newCombo = "ShowNewCombo";    ///< a count that was not on screen
     static constexpr std::string_view addCombo = "ShowEnemyCombo";  ///< a count already on screen
 
     /// Labels and images, set with the interface (not owned).

@@ -30,7 +30,9 @@ bool IsGround(const engine::Contact2D& contact) {
 
 }  // namespace
 
-void SkillState::Awake() { animDelegate = gameObject().GetComponent<AnimationDelegate>(); }
+void SkillState::Awake() {
+    animDelegate = gameObject().GetComponent<AnimationDelegate>();
+}
 
 void SkillState::SetUpComboCount() {
     if (comboTimeout != 0) StopCoroutine(comboTimeout);
@@ -76,7 +78,8 @@ void SkillState::OnCollisionEnter2D(const engine::Contact2D& contact) {
         isJumpKick = false;
         if (animDelegate != nullptr) {
             const std::string suffix = animDelegate->CurrentSuffix();
-            if (suffix == AnimationNames::KICK_JUMP || suffix == AnimationNames::JUMP) fire(Parameters::IS_JUMP_HIT);
+            if (suffix == AnimationNames::KICK_JUMP || suffix == AnimationNames::JUMP)
+                fire(Parameters::IS_JUMP_HIT);
         }
     } else if (isJump) {
         fire(Parameters::IS_JUMP_DOWN);

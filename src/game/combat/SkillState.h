@@ -16,27 +16,27 @@ class AnimationDelegate;
 
 class SkillState : public engine::ComponentOf<SkillState> {
   public:
-    bool isPlayer = false;       ///< set with the object: the player's fighter
-    bool isGrounded = true;      ///< stands on the ground; commands wait while false
-    bool isUsingSkill = false;   ///< busy with a move
-    bool isNext = false;         ///< the combo being played allows its follow-up
-    bool isFallOver = false;     ///< knocked down
-    bool isLastATHit = false;    ///< the last strike landed (blocked ones too)
-    bool isLastATBlock = false;  ///< a strike was blocked since the last reset
-    bool isLastATMiss = false;   ///< the last strike window opened and has not landed
-    bool isFreeDamage = false;   ///< cannot be struck or damaged by hazards
-    bool isBlock = false;        ///< blocking
-    bool isLastGetHit = false;   ///< struck since the behaviour last looked
+    bool isPlayer = false;               ///< set with the object: the player's fighter
+    bool isGrounded = true;              ///< stands on the ground; commands wait while false
+    bool isUsingSkill = false;           ///< busy with a move
+    bool isNext = false;                 ///< the combo being played allows its follow-up
+    bool isFallOver = false;             ///< knocked down
+    bool isLastATHit = false;            ///< the last strike landed (blocked ones too)
+    bool isLastATBlock = false;          ///< a strike was blocked since the last reset
+    bool isLastATMiss = false;           ///< the last strike window opened and has not landed
+    bool isFreeDamage = false;           ///< cannot be struck or damaged by hazards
+    bool isBlock = false;                ///< blocking
+    bool isLastGetHit = false;           ///< struck since the behaviour last looked
     JumpType jumpType = JumpType::None;  ///< direction of the next jump
     bool isJump = false;
     bool isJumpKick = false;
-    WeaponType weaponType = WeaponType::Near;  ///< reach class of the worn weapon skin
+    WeaponType weaponType = WeaponType::Near;   ///< reach class of the worn weapon skin
     AnimationDelegate* animDelegate = nullptr;  ///< found at Awake on the same object
-    int32_t comboCount = 0;    ///< strikes landed in the current combo
-    float timeInCombo = 0.8f;  ///< combo window, seconds of game time
-    int32_t maxCombo = 0;      ///< highest comboCount since the last reset
-    engine::ScheduleId comboTimeout = 0;  ///< the running combo timeout routine, 0 when none
-    double lastComboTime = -1e9;          ///< game time of the last landed strike, seconds
+    int32_t comboCount = 0;                     ///< strikes landed in the current combo
+    float timeInCombo = 0.8f;                   ///< combo window, seconds of game time
+    int32_t maxCombo = 0;                       ///< highest comboCount since the last reset
+    engine::ScheduleId comboTimeout = 0;        ///< the running combo timeout routine, 0 when none
+    double lastComboTime = -1e9;                ///< game time of the last landed strike, seconds
 
     void Awake() override;
 

@@ -73,6 +73,8 @@ engine::Routine SlowMotionRoutine(float speed) {
     }
 }
 
-int ActiveSlowMotions() { return static_cast<int>(TimeScaleClaim::Claims().size()); }
+int ActiveSlowMotions() {
+    return static_cast<int>(TimeScaleClaim::Claims().size());
+}
 
 }  // namespace game

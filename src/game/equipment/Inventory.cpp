@@ -30,8 +30,9 @@ void Inventory::OnChangeWeaponSkin(const int32_t& skinIndex) {
 
 void Inventory::ChangeSkin() {
     if (index < 0 || static_cast<size_t>(index) >= data.weaponDatas.size()) {
-        engine::Log::Error("Inventory: skin index " + std::to_string(index) + " is outside the skin list of " +
-                           std::to_string(data.weaponDatas.size()) + "; the fighter keeps its look");
+        engine::Log::Error("Inventory: skin index " + std::to_string(index) +
+                           " is outside the skin list of " + std::to_string(data.weaponDatas.size()) +
+                           "; the fighter keeps its look");
         return;
     }
     const Weapon& w = data.weaponDatas[static_cast<size_t>(index)];

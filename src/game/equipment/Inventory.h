@@ -24,11 +24,11 @@ class Inventory : public engine::ComponentOf<Inventory> {
   public:
     /// The weapon skin list; when left empty it is taken from the game configuration at Start.
     WeaponData data;
-    engine::Animator* anim = nullptr;                  ///< the object's state machine, found at Start
+    engine::Animator* anim = nullptr;                   ///< the object's state machine, found at Start
     engine::SkeletonAnimation* skeletonAnim = nullptr;  ///< the fighter's skeleton, found at Start
-    AnimationDelegate* animDelegate = nullptr;         ///< the fighter's driver, found at Start
-    std::string skinName;                              ///< skeleton skin shown now
-    int32_t index = 0;                                 ///< position of the skin shown now
+    AnimationDelegate* animDelegate = nullptr;          ///< the fighter's driver, found at Start
+    std::string skinName;                               ///< skeleton skin shown now
+    int32_t index = 0;                                  ///< position of the skin shown now
 
     /// First frame: finds the components, takes `data`, applies the worn skin and registers for
     /// `OnWeaponSkinChange`.

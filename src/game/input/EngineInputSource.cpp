@@ -4,6 +4,10 @@
 
 namespace game {
 
+EngineInputSource::EngineInputSource() {
+    engine::Input::SetKeyboardDrivesControls(false);
+}
+
 bool EngineInputSource::GetKeyDown(std::string_view key) const {
     return engine::Input::GetKeyDown(key);
 }

@@ -9,6 +9,9 @@ namespace game {
 
 class EngineInputSource : public InputSource {
   public:
+    /// Keys are read here directly, so they stop driving the virtual joystick as well (one key
+    /// press gives one command).
+    EngineInputSource();
     bool GetKeyDown(std::string_view key) const override;
     float GetAxis(std::string_view axis) const override;
     bool GetButton(std::string_view button) const override;

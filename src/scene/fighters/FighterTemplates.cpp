@@ -102,7 +102,8 @@ void AddEntity(engine::GameObject& root, const FighterDef& def) {
 
 }  // namespace
 
-engine::GameObject& BuildFighterTemplate(engine::Scene& templates, engine::Physics2D& physics, const FighterDef& def) {
+engine::GameObject& BuildFighterTemplate(engine::Scene& templates, engine::Physics2D& physics,
+                                         const FighterDef& def) {
     FightLayers::SetUp(physics);
     const bool isPlayer = def.characterType == CharacterType::Player;
     const std::string_view sideLayerName = isPlayer ? LayerNames::PLAYER : LayerNames::ENEMY;
@@ -120,8 +121,10 @@ engine::GameObject& BuildFighterTemplate(engine::Scene& templates, engine::Physi
     driver.prefix = def.prefix;
     driver.damageData = def.damageData;
     driver.isShowPlayer = true;
-    if (def.controller != nullptr) root.AddComponent<engine::Animator>(def.controller);
-    else root.AddComponent<engine::Animator>();
+    if (def.controller != nullptr)
+        root.AddComponent<engine::Animator>(def.controller);
+    else
+        root.AddComponent<engine::Animator>();
     root.AddComponent<engine::SkeletonAnimation>(def.skeleton, def.skinName);
     engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Dynamic);
     body.SetFreezeRotation(true);
@@ -175,7 +178,8 @@ FighterTemplates BuildFighterTemplates(engine::Scene& templates, engine::Physics
     def.damageCharater = tuning.playerDamage;
     out.player = &BuildFighterTemplate(templates, physics, def);
 
-    def.skeleton = config.enemySkins.empty() ? nullptr : engine::SkeletonDataCache::Get(config.enemySkins[0].skeleton);
+    def.skeleton =
+        config.enemySkins.empty() ? nullptr : engine::SkeletonDataCache::Get(config.enemySkins[0].skeleton);
     def.characterType = CharacterType::Enemy;
     def.damageCharater = tuning.enemyDamage;
     out.enemy = &BuildFighterTemplate(templates, physics, def);
@@ -202,8 +206,10 @@ Arena BuildArena(engine::Scene& live, float halfWidth) {
     Arena arena;
     arena.ground = make("Ground", {0, -kThickness / 2}, {2 * halfWidth + 2 * kThickness, kThickness});
     arena.ground->SetTag(std::string(Tags::GROUND));
-    arena.leftWall = make("LeftWall", {-halfWidth - kThickness / 2, kWallHeight / 2}, {kThickness, kWallHeight});
-    arena.rightWall = make("RightWall", {halfWidth + kThickness / 2, kWallHeight / 2}, {kThickness, kWallHeight});
+    arena.leftWall =
+        make("LeftWall", {-halfWidth - kThickness / 2, kWallHeight / 2}, {kThickness, kWallHeight});
+    arena.rightWall =
+        make("RightWall", {halfWidth + kThickness / 2, kWallHeight / 2}, {kThickness, kWallHeight});
     return arena;
 }
 

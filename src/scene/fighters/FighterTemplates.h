@@ -35,7 +35,7 @@ struct TuningDatabase;
 /// Everything a fighter template is made from; every field has a default.
 struct FighterDef {
     CharacterType characterType = CharacterType::Player;
-    std::shared_ptr<const engine::SkeletonData> skeleton;    ///< shared look; null shows nothing
+    std::shared_ptr<const engine::SkeletonData> skeleton;         ///< shared look; null shows nothing
     std::shared_ptr<const engine::StateMachineAsset> controller;  ///< null: nothing plays until set
     std::string skinName;                  ///< skeleton skin worn at start; empty for the default
     DamageCharacterDamage damageCharater;  ///< zone multipliers of the fighter's strikes
@@ -60,7 +60,8 @@ struct Arena {
 
 /// Builds one fighter template in `templates` (a template scene). Layers are the indices of
 /// `physics`, the live scene's physics, whose fight layers this sets up first.
-engine::GameObject& BuildFighterTemplate(engine::Scene& templates, engine::Physics2D& physics, const FighterDef& def);
+engine::GameObject& BuildFighterTemplate(engine::Scene& templates, engine::Physics2D& physics,
+                                         const FighterDef& def);
 
 /// The player, enemy and boss templates from the shipped tuning: skeletons "Skeletons/player" and
 /// the first enemy look, each side's zone multipliers, the weapon skin catalogue and the first

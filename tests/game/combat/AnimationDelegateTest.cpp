@@ -40,7 +40,8 @@ TEST_F(AnimationDelegateTest, StrikeWindowsFollowAnimationTimeAtAnyFrameRate) {
             const bool open = driver().rightWP->isCanAttack;
             EXPECT_EQ(open, t >= 0.3 && t < 0.6) << "animation time " << t;
             EXPECT_EQ(driver().leftWP->isCanAttack, open);
-            EXPECT_EQ(Child(Names::RIGHT_WEAPON).layer(), Layer(open ? LayerNames::ATTACKER : LayerNames::DEFAULTS));
+            EXPECT_EQ(Child(Names::RIGHT_WEAPON).layer(),
+                      Layer(open ? LayerNames::ATTACKER : LayerNames::DEFAULTS));
             opened = opened || open;
             closed = opened && t >= 0.6;
         }
@@ -173,7 +174,7 @@ TEST_F(AnimationDelegateTest, KnockedDownFighterIsDamageableExactlyOneSecondAfte
 
 TEST_F(AnimationDelegateTest, StrikeSoundByWeaponFamily) {
     const std::pair<const char*, AudioType> table[] = {
-        {"axe", AudioType::HammerAtk}, {"blade", AudioType::BladeAtk},  {"spear", AudioType::SpearAtk},
+        {"axe", AudioType::HammerAtk},  {"blade", AudioType::BladeAtk},   {"spear", AudioType::SpearAtk},
         {"sword", AudioType::SwordAtk}, {"dagger", AudioType::DaggerAtk}, {"fist", AudioType::DaggerAtk},
         {"mace", AudioType::DaggerAtk}, {"punch", AudioType::DaggerAtk},
     };

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/Boss.h"
+#include "game/combat/CombatTestSupport.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/Player.h"
 #include "game/combat/SlowMotion.h"
 #include "game/core/NameTables.h"
-#include "game/combat/CombatTestSupport.h"
 
 namespace game::test {
 namespace {
@@ -18,7 +18,9 @@ class AttackTest : public FightFixture {
 
     /// The attacker's right weapon strike (after the first frame, when it knows its owner).
     static Attack& Striker(Entity& attacker) {
-        return *attacker.gameObject().Find(AnimationDelegate::StrikeColliderNames::RIGHT_WEAPON)->GetComponent<Attack>();
+        return *attacker.gameObject()
+                    .Find(AnimationDelegate::StrikeColliderNames::RIGHT_WEAPON)
+                    ->GetComponent<Attack>();
     }
     static engine::Contact2D Touch(Entity& target, std::string_view child) {
         return engine::Contact2D{nullptr, nullptr, target.gameObject().Find(child)};
@@ -37,9 +39,9 @@ struct StrikeCase {
 // Attacker: damage 10, move rate 1.2, critical damage 0.5, head bonus 0.1; zone multipliers
 // head 2, body 1, hand 0.5, leg 0.25. A block divides by five and uses the body multiplier only.
 constexpr StrikeCase kStrikes[] = {
-    {"Head", false, false, 26.4f}, {"Head", true, false, 39.6f},  {"Chest", false, false, 12.f},
+    {"Head", false, false, 26.4f}, {"Head", true, false, 39.6f},     {"Chest", false, false, 12.f},
     {"Chest", true, false, 18.f},  {"LowerArmR", false, false, 6.f}, {"LowerArmR", true, false, 9.f},
-    {"ShinR", false, false, 3.f},  {"ShinR", true, false, 4.5f},  {"Head", false, true, 2.4f},
+    {"ShinR", false, false, 3.f},  {"ShinR", true, false, 4.5f},     {"Head", false, true, 2.4f},
     {"Head", true, true, 2.4f},    {"ShinR", true, true, 2.4f},
 };
 
@@ -48,11 +50,13 @@ TEST_F(AttackTest, DamageByZoneCriticalBlockAndFighterKind) {
     Enemy& enemy = Spawn<Enemy>(*enemyTemplate, 1, false);
     Boss& boss = Spawn<Boss>(*bossTemplate, 3, false);
     Frames(1);
-    const std::pair<Entity*, Entity*> pairs[] = {{&player, &enemy}, {&enemy, &player}, {&boss, &player}, {&player, &boss}};
+    const std::pair<Entity*, Entity*> pairs[] = {
+        {&player, &enemy}, {&enemy, &player}, {&boss, &player}, {&player, &boss}};
     for (const auto& [attacker, target] : pairs) {
         for (const StrikeCase& c : kStrikes) {
-            SCOPED_TRACE(std::string(c.zone) + (c.critical ? " critical" : "") + (c.blocked ? " blocked" : "") +
-                         " on type " + std::to_string(static_cast<int>(target->characterType)));
+            SCOPED_TRACE(std::string(c.zone) + (c.critical ? " critical" : "") +
+                         (c.blocked ? " blocked" : "") + " on type " +
+                         std::to_string(static_cast<int>(target->characterType)));
             attacker->anim->rateDamage = 1.2f;
             attacker->critRate = c.critical ? 1.f : 0.f;
             attacker->critDamage = 0.5f;
@@ -81,7 +85,8 @@ TEST_F(AttackTest, BlockedCriticalShowsTheLabelButStartsNoSlowMotionAndKeepsTheB
         int* n;
         void On(const CharacterType&) { ++*n; }
     } counter{&criticals};
-    EventDispatcherExtension::RegisterListener(*bus, EventID::OnShowCritical, Callback(&counter, &Counter::On));
+    EventDispatcherExtension::RegisterListener(*bus, EventID::OnShowCritical,
+                                               Callback(&counter, &Counter::On));
     player.damage = 50;
     player.critRate = 1;
     player.anim->rateDamage = 1.2f;
@@ -166,8 +171,8 @@ TEST_F(AttackTest, WhatATouchOfTheOpenWindowDoes) {
         player.anim->SetAttack();
         enemy.skillState()->isFreeDamage = c.targetInvulnerable;
         Attack& striker = Striker(player);
-        engine::GameObject* touched = *c.touched != '\0' ? enemy.gameObject().Find(c.touched)
-                                                         : player.gameObject().Find("Head");
+        engine::GameObject* touched =
+            *c.touched != '\0' ? enemy.gameObject().Find(c.touched) : player.gameObject().Find("Head");
         striker.OnTriggerEnter2D(engine::Contact2D{nullptr, nullptr, touched});
         EXPECT_EQ(enemy.curHealth < 100, c.damaged);
         EXPECT_EQ(player.skillState()->comboCount, c.comboCounted ? 1 : 0);

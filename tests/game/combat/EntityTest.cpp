@@ -47,7 +47,8 @@ class EntityTest : public FightFixture {
     EntityTest() : player(Spawn<Player>(*playerTemplate, -2, true)) {
         progress.cfg.basePlayerData = {"hero", 200, 20, 0.1f, 0.5f, std::vector<float>(16, 0.f)};
         progress.cfg.optionData.optionLevelsType1 = {{0, 0.25f, 0.25f}};
-        progress.cfg.optionData.optionInfors = {{"health", 1, true}, {"damage", 4, true}, {"head plus", 5, true}};
+        progress.cfg.optionData.optionInfors = {
+            {"health", 1, true}, {"damage", 4, true}, {"head plus", 5, true}};
         Weapon skin;
         skin.skinName = "blade1";
         skin.prefix = "blade";
@@ -76,7 +77,8 @@ TEST_F(EntityTest, PlayerWithoutOptionsOrEquipmentGetsTheBaseStats) {
 }
 
 TEST_F(EntityTest, PlayerStatsAddEquipmentAndSkinOptions) {
-    progress.worn = {{ItemType::Weapon, 11}, {ItemType::Armor, 12}, {ItemType::Ring, 13}, {ItemType::Boot, 99}};
+    progress.worn = {
+        {ItemType::Weapon, 11}, {ItemType::Armor, 12}, {ItemType::Ring, 13}, {ItemType::Boot, 99}};
     progress.owned = {{11, {5, 0, 0, 0}}, {12, {0, 40, 0, 0}}, {13, {0, 0, 5, 20}}};
     player.skins.weaponDatas[0].options = {0, 1, 2};
     ASSERT_TRUE(player.SetUpData());
@@ -174,8 +176,8 @@ TEST_F(OpponentTest, CampaignLevelSetsStatsLookWeaponAndPrize) {
     EXPECT_FLOAT_EQ(enemy.curHealth, enemy.maxHealth);
     EXPECT_EQ(coins, level.coinPrize) << "a campaign level replaces the prize";
     const auto& skins = enemy.weaponData.weaponDatas;
-    const auto weapon =
-        std::find_if(skins.begin(), skins.end(), [&](const Weapon& w) { return w.skinName == level.skinName; });
+    const auto weapon = std::find_if(skins.begin(), skins.end(),
+                                     [&](const Weapon& w) { return w.skinName == level.skinName; });
     ASSERT_NE(weapon, skins.end());
     EXPECT_EQ(enemy.anim->prefix, weapon->prefix);
     EXPECT_EQ(enemy.skillState()->weaponType, weapon->type);

@@ -30,13 +30,15 @@ class ShowComboUITest : public ::testing::Test {
     W& Widget(const char* name) {
         engine::GameObject& object = live.CreateGameObject(name);
         engine::ClipPlayer& clips = object.AddComponent<engine::ClipPlayer>();
-        for (std::string_view clip : {ShowComboUI::pCrit, ShowComboUI::eCrit, ShowComboUI::newCombo,
-                                      ShowComboUI::addCombo})
+        for (std::string_view clip :
+             {ShowComboUI::pCrit, ShowComboUI::eCrit, ShowComboUI::newCombo, ShowComboUI::addCombo})
             clips.AddClip({std::string(clip), 1, {}});
         return object.AddComponent<W>();
     }
 
-    static void Post(EventID id, const std::any& payload) { EventDispatcher::Instance().PostEvent(id, payload); }
+    static void Post(EventID id, const std::any& payload) {
+        EventDispatcher::Instance().PostEvent(id, payload);
+    }
 
     engine::Scene live;
     EventDispatcher::SceneBinding binding{live};

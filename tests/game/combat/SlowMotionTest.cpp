@@ -72,7 +72,8 @@ TEST_F(SlowMotionTest, EndingEarlyRestoresFullSpeedAtOnce) {
 }
 
 TEST_F(SlowMotionTest, DisablingTheStrikeColliderEndsItsSlowMotion) {
-    engine::GameObject& strike = *player.gameObject().Find(AnimationDelegate::StrikeColliderNames::RIGHT_WEAPON);
+    engine::GameObject& strike =
+        *player.gameObject().Find(AnimationDelegate::StrikeColliderNames::RIGHT_WEAPON);
     strike.GetComponent<Attack>()->SlowMotion(3);
     Frames(8);
     ASSERT_LT(engine::Time::timeScale(), 0.9f);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/combat/CombatTestSupport.h"
 #include "engine/animation/components/StateMachineAssetCache.h"
+#include "game/combat/CombatTestSupport.h"
 #include "game/combat/Player.h"
 
 namespace game::test {
@@ -51,7 +51,8 @@ TEST_F(InventoryTest, DressesTheFighterAtStartAndOnEverySkinChange) {
     EXPECT_FLOAT_EQ(driver.damageData.normalATDamage.damage, 1.3f);
     EXPECT_EQ(driver.audioType, AudioType::SpearAtk);
     EXPECT_EQ(player.skillState()->weaponType, WeaponType::Far);
-    EXPECT_EQ(driver.animator->runtimeAnimatorController(), engine::StateMachineAssetCache::Get("StateMachines/spear"));
+    EXPECT_EQ(driver.animator->runtimeAnimatorController(),
+              engine::StateMachineAssetCache::Get("StateMachines/spear"));
 
     EventDispatcher::Instance().PostEvent(EventID::OnWeaponSkinChange, int32_t{0});
     EXPECT_EQ(inventory.skinName, "sword1");

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,23 +18,10 @@
 #include "game/core/TuningDatabase.h"
 #include "game/input/ScriptedInput.h"
 #include "game/modes/CampaignController.h"
+#include "scene/fight/BaseStatsProgress.h"
 #include "scene/fight/FightSceneBuilder.h"
 
 namespace game::test {
-
-/// Progress with no equipment, the first skin worn, and base stats from `config`.
-class FixedProgress : public PlayerProgress {
-  public:
-    GameConfig gameConfig;
-    const GameConfig& config() const override { return gameConfig; }
-    int32_t GetSkinIndex() const override { return 0; }
-    int32_t GetWeaponIndex() const override { return -1; }
-    int32_t GetArmorIndex() const override { return -1; }
-    int32_t GetHelmetIndex() const override { return -1; }
-    int32_t GetRingIndex() const override { return -1; }
-    int32_t GetBootIndex() const override { return -1; }
-    std::optional<WornItemStats> ItemStats(int32_t) const override { return std::nullopt; }
-};
 
 inline const TuningDatabase& ShippedTuning() {
     static const TuningLoadResult loaded = LoadTuningDatabase();
@@ -46,7 +32,7 @@ struct FightWorld {
     engine::Scene templates{engine::Scene::Kind::Templates};
     engine::Scene live;
     EventDispatcher::SceneBinding binding{live};
-    FixedProgress progress;
+    BaseStatsProgress progress;
     ScriptedInput input;
     FightScene fight;
     std::vector<EventID> events;  ///< every match event, in order

@@ -35,8 +35,8 @@ TEST(FightLayersTest, OnlyTheAllowedLayersTouch) {
     engine::Physics2D& physics = engine::Physics2D::Of(scene);
     FightLayers::SetUp(physics);
     std::set<std::pair<std::string, std::string>> met;
-    const std::string_view layers[] = {LayerNames::ATTACKER, LayerNames::PLAYER, LayerNames::ENEMY,
-                                       LayerNames::DEFAULTS, LayerNames::VICTIM, LayerNames::GROUND,
+    const std::string_view layers[] = {LayerNames::ATTACKER,     LayerNames::PLAYER, LayerNames::ENEMY,
+                                       LayerNames::DEFAULTS,     LayerNames::VICTIM, LayerNames::GROUND,
                                        FightLayers::FIGHTER_BODY};
     // Two colliders per layer, on separate bodies, all overlapping at the origin.
     for (int copy = 0; copy < 2; ++copy) {

@@ -39,7 +39,8 @@ constexpr ChildCase kChildren[] = {
 TEST_F(FighterTemplatesTest, FightersCarryTheirZonesAndStrikeCollidersOnTheirLayers) {
     for (const bool isPlayer : {true, false}) {
         SCOPED_TRACE(isPlayer ? "player" : "enemy");
-        engine::GameObject& fighter = SpawnFighter(live, isPlayer ? *playerTemplate : *enemyTemplate, {0, 0}, true);
+        engine::GameObject& fighter =
+            SpawnFighter(live, isPlayer ? *playerTemplate : *enemyTemplate, {0, 0}, true);
         EXPECT_EQ(fighter.tag(), isPlayer ? "Player" : "Enemy");
         EXPECT_EQ(fighter.layer(), physics.NameToLayer(isPlayer ? LayerNames::PLAYER : LayerNames::ENEMY));
         EXPECT_EQ(fighter.GetComponent<Inventory>() != nullptr, isPlayer);
@@ -55,7 +56,8 @@ TEST_F(FighterTemplatesTest, FightersCarryTheirZonesAndStrikeCollidersOnTheirLay
             EXPECT_EQ(child->layer(), c.layer.empty() ? fighter.layer() : physics.NameToLayer(c.layer));
             EXPECT_EQ(child->GetComponent<Attack>() != nullptr, c.strikes);
             ASSERT_NE(child->GetComponent<engine::Collider2D>(), nullptr);
-            EXPECT_NE(child->GetComponent<engine::Collider2D>()->isTrigger(), c.layer == FightLayers::FIGHTER_BODY);
+            EXPECT_NE(child->GetComponent<engine::Collider2D>()->isTrigger(),
+                      c.layer == FightLayers::FIGHTER_BODY);
         }
         live.Destroy(fighter);
         Frames(1);
