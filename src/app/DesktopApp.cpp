@@ -92,9 +92,13 @@ class FrameLoop {
             if (!focused_) steps = 0;
             for (int i = 0; i < steps; ++i) game_.Step();
 
+            backdrop_.BeginFrame(engine::Hex(0x000000));
+            game_.DrawBackdrop(backdrop_);
             drawer_.BeginFrame(engine::Hex(0x000000));
             game_.Draw(drawer_);
-            devices_.SetLetterbox(canvas_.Draw(drawer_.drawList()));
+            const bool layered = !backdrop_.drawList().commands().empty();
+            devices_.SetLetterbox(
+                canvas_.Draw(drawer_.drawList(), layered ? &backdrop_.drawList() : nullptr));
             if (options_.frames > 0 && frame >= options_.frames) {
                 return options_.screenshot.empty() || SaveScreenshot(platform_.renderer, options_.screenshot)
                            ? 0
@@ -158,6 +162,7 @@ class FrameLoop {
     DesktopGame& game_;
     SdlCanvasRenderer canvas_;
     engine::Renderer drawer_;
+    engine::Renderer backdrop_;
     SdlInputDevices devices_;
     FixedStepper stepper_;
     bool running_ = true;

@@ -122,6 +122,7 @@ void FightGame::OnCritical(const game::CharacterType&) {
 
 void FightGame::RouteWidgetPointer() {
     const engine::PointerState& pointer = engine::Input::pointer();
+    touchControlsShown_ = touchControlsShown_ || pointer.pressed;
     if (pointer.captured) return;
     if (pointer.pressed) widgets_.PointerDown(pointer.position);
     widgets_.PointerMove(pointer.position);
@@ -172,8 +173,16 @@ void FightGame::OnFocus(bool focused) {
     if (!focused && fight_.onPlayUi->activeInHierarchy() && !paused()) fight_.onPlay->Pause();
 }
 
+FightView FightGame::View() const {
+    return FightView{&fight_, &live_, &moments_, touchControlsShown_ ? &controls_ : nullptr, level_};
+}
+
+void FightGame::DrawBackdrop(engine::Renderer& renderer) {
+    renderer_.DrawBackdrop(renderer, View());
+}
+
 void FightGame::Draw(engine::Renderer& renderer) {
-    renderer_.Draw(renderer, FightView{&fight_, &live_, &moments_, &controls_, level_});
+    renderer_.Draw(renderer, View());
 }
 
 }  // namespace app

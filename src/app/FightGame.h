@@ -35,7 +35,8 @@ struct FightGameOptions {
 
 /// The desktop program's game: the fight scene with the player's saved progress, the campaign
 /// played match after match (the next level after a win, the same one after a loss), pause from
-/// Esc, the pause button or focus loss, the fight's sounds and music, and its picture.
+/// Esc, the pause button or focus loss, the fight's sounds and music, and its picture (the
+/// on-screen stick and buttons from the first mouse or touch press on).
 class FightGame : public DesktopGame {
   public:
     /// Loads the shipped tuning and item catalogue (a problem is logged and the fight runs on
@@ -49,6 +50,7 @@ class FightGame : public DesktopGame {
     /// ended in the previous step makes way for the next one first.
     void Step() override;
     void Draw(engine::Renderer& renderer) override;
+    void DrawBackdrop(engine::Renderer& renderer) override;
     /// Pauses a running fight through the fight screen, or resumes a paused one.
     void OnBack() override;
     /// Losing the focus pauses the fight.
@@ -63,6 +65,7 @@ class FightGame : public DesktopGame {
     const FightMoments& moments() const { return moments_; }
 
   private:
+    FightView View() const;
     void OnEndGame();
     // Sounds of the fight posted on the bus rather than through a fighter's hook.
     void OnRoundWon();
@@ -90,6 +93,9 @@ class FightGame : public DesktopGame {
     int32_t level_ = 0;
     int matches_ = 0;
     bool matchOver_ = false;
+    // The touch controls show from the first press of the mouse or a finger: keyboard and
+    // gamepad players keep the whole picture.
+    bool touchControlsShown_ = false;
 };
 
 }  // namespace app

@@ -188,10 +188,13 @@ engine::Camera2D FightRenderer::WorldCamera(const engine::Camera2D& fightCamera)
     return view;
 }
 
+void FightRenderer::DrawBackdrop(engine::Renderer& r, const FightView& view) {
+    ArenaBackdrop::Draw(r, WorldCamera(view.fight->camera->camera));
+}
+
 void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
     const game::FightScene& fight = *view.fight;
     const engine::Camera2D camera = WorldCamera(fight.camera->camera);
-    ArenaBackdrop::Draw(r, camera);
 
     r.UseWorld(camera);
     const game::GameController& root = *fight.gameController;

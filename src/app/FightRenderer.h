@@ -32,7 +32,8 @@ struct FightView {
     int32_t level = 0;                                   ///< campaign level (0-based) on the name plate
 };
 
-/// Draws a fight as it stands, back to front: the arena seen through the fight camera, both
+/// Draws a fight as it stands, back to front: the arena seen through the fight camera (its own
+/// layer, so the program can keep it in a texture), both
 /// fighters from their skeletons (flat fills, dark outlines, a white flash when struck, a marker
 /// in their side's colour), the hit effects fading as they age, the bar frames and name plates,
 /// the fight screen's widgets, and the touch controls. Changes nothing.
@@ -45,6 +46,9 @@ class FightRenderer {
     /// Draws widgets' named sprites from `sprites`.
     explicit FightRenderer(std::vector<engine::VectorShape> sprites) : sprites_(std::move(sprites)) {}
 
+    /// The arena seen through the fight camera (the picture's back layer).
+    void DrawBackdrop(engine::Renderer& renderer, const FightView& view);
+    /// Everything in front of the arena.
     void Draw(engine::Renderer& renderer, const FightView& view);
     /// The camera the world is drawn through: the fight camera raised so the floor sits in the
     /// lower part of the picture.
