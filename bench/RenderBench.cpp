@@ -79,7 +79,8 @@ double ResidentMegabytes() {
 std::unique_ptr<app::FightGame> FightUnderWay(bool touch = false) {
     app::FightGameOptions options;
     options.level = 0;
-    auto game = std::make_unique<app::FightGame>(options);
+    std::vector<std::string> errors;
+    auto game = app::FightGame::Create(options, errors);
     if (touch) {
         engine::Input::PointerDown({960, 400});
         game->Step();
@@ -154,7 +155,8 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         engine::KeyValueStore::SetShared(nullptr);
-        auto game = std::make_unique<app::FightGame>();
+        std::vector<std::string> errors;
+        auto game = app::FightGame::Create({}, errors);
         app::SdlCanvasRenderer canvas(out.sdl);
         engine::Renderer drawing, backdrop;
         game->Step();

@@ -1,6 +1,24 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
+#include <limits>
+
+#include "game/core/LevelFiles.h"
+
 namespace app {
+namespace {
+
+// Reads a whole decimal number within [min, max]; anything else is refused.
+template <class Int>
+bool ReadNumber(const std::string& text, Int min, Int max, Int& out) {
+    Int value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
@@ -10,29 +28,71 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.mode = mode;
         modeChosen = true;
     };
-    for (const std::string& argument : arguments) {
-        if (argument == "--headless")
+    bool simulationOption = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // The value after a flag, or an error naming the flag.
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 < arguments.size()) return &arguments[++i];
+            line.errors.push_back(argument + " needs " + what);
+            return nullptr;
+        };
+        auto number = [&](auto min, auto max, auto& out, const char* what) {
+            if (const std::string* text = value(what); text && !ReadNumber(*text, min, max, out))
+                line.errors.push_back(argument + " takes " + what + ", not '" + *text + "'");
+        };
+        SimulationOptions& sim = line.simulation;
+        if (argument == "--headless") {
             line.headless = true;
-        else if (argument == "--check-content")
+        } else if (argument == "--check-content") {
             chooseMode(AppMode::CheckContent, argument);
-        else if (argument == "--help" || argument == "-h")
+        } else if (argument == "--campaign") {
+            chooseMode(AppMode::Simulate, argument);
+            sim.mode = game::GameMode::Campaign;
+            number(0, game::LevelFiles::kCampaignLevelCount - 1, sim.index, "a level from 0 to 399");
+        } else if (argument == "--survival") {
+            chooseMode(AppMode::Simulate, argument);
+            sim.mode = game::GameMode::Survival;
+        } else if (argument == "--boss") {
+            chooseMode(AppMode::Simulate, argument);
+            sim.mode = game::GameMode::BossMode;
+            number(0, game::LevelFiles::kBossCount - 1, sim.index, "a boss from 0 to 19");
+        } else if (argument == "--seed") {
+            simulationOption = true;
+            number(uint64_t{0}, std::numeric_limits<uint64_t>::max(), sim.seed, "a whole number");
+        } else if (argument == "--fights") {
+            simulationOption = true;
+            number(1, 1000000, sim.fights, "a count from 1 to 1000000");
+        } else if (argument == "--player") {
+            simulationOption = true;
+            if (const std::string* text = value("scripted, random or idle");
+                text && !SimulatedPlayer::Parse(*text, sim.player))
+                line.errors.push_back("--player takes scripted, random or idle, not '" + *text + "'");
+        } else if (argument == "--help" || argument == "-h") {
             chooseMode(AppMode::Help, argument);
-        else
+        } else {
             line.windowArguments.push_back(argument);
+        }
     }
-    if (line.mode != AppMode::Window || line.headless)
-        for (const std::string& argument : line.windowArguments)
-            line.errors.push_back("unknown argument '" + argument + "'");
-    if (line.mode == AppMode::CheckContent && !line.headless)
-        line.errors.push_back("--check-content runs without a window; add --headless");
+    if (line.mode != AppMode::Window)
+        for (const std::string& unknown : line.windowArguments)
+            line.errors.push_back("unknown argument '" + unknown + "'");
+    if (simulationOption && line.mode != AppMode::Simulate)
+        line.errors.push_back("--seed, --fights and --player go with --campaign, --survival or --boss");
+    if ((line.mode == AppMode::CheckContent || line.mode == AppMode::Simulate) && !line.headless)
+        line.errors.push_back("this mode runs without a window; add --headless");
     if (line.mode == AppMode::Window && line.headless)
-        line.errors.push_back("--headless needs a mode, for example --check-content");
+        line.errors.push_back("--headless needs a mode, for example --check-content or --campaign 0");
     return line;
 }
 
 std::string Usage() {
     return "usage: clashborn [WINDOW OPTIONS]          play in a window\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
+           "       clashborn --headless --campaign LEVEL [--seed S] [--fights N] [--player "
+           "scripted|random|idle]\n"
+           "                                           simulate whole campaign matches and print the "
+           "results\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
            "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n";

@@ -6,19 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/Simulator.h"
+
 namespace app {
 
 enum class AppMode {
     Window,        ///< the desktop game (no arguments)
     CheckContent,  ///< --headless --check-content: load and check every shipped content file
+    Simulate,      ///< --headless --campaign LEVEL | --survival | --boss N, with --seed, --fights, --player
     Help,          ///< --help
 };
 
 struct CommandLine {
     AppMode mode = AppMode::Window;
     bool headless = false;
-    /// The window's own arguments (--width, --screenshot FILE, ...), read by
-    /// `ParseDesktopOptions`; only the windowed game takes any.
+    SimulationOptions simulation;
+    /// Arguments no headless mode knows, left for the desktop program's own options.
     std::vector<std::string> windowArguments;
     /// Problems with the arguments; the program prints them with the usage and exits with 2.
     std::vector<std::string> errors;

@@ -246,6 +246,7 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
     engine::AudioDevice::SetCurrent(platform.audio.get());
 
     std::unique_ptr<DesktopGame> game = makeGame();
+    if (game == nullptr) return 1;  // the factory said why
     FrameLoop loop(options, platform, *game);
     loop.SetVsync((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     const int code = loop.Run();
@@ -254,7 +255,12 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
 }
 
 int RunDesktop(const DesktopOptions& options) {
-    return RunDesktop(options, [] { return std::make_unique<FightGame>(); });
+    return RunDesktop(options, [] {
+        std::vector<std::string> errors;
+        std::unique_ptr<FightGame> game = FightGame::Create({}, errors);
+        for (const std::string& error : errors) engine::Log::Error("clashborn: " + error);
+        return game;
+    });
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "game/combat/EffectPooler.h"
 #include "game/combat/FightServices.h"
+#include "game/core/EventDispatcher.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
@@ -29,45 +30,29 @@ constexpr float kMusicVolume = 0.45f;
 constexpr float kBlockVolume = 0.8f;
 constexpr float kCriticalVolume = 0.9f;
 
-void LogProblems(const std::vector<std::string>& errors) {
-    for (const std::string& error : errors)
-        engine::Log::Error("fight: " + error + " (the defaults are used)");
-}
-
 }  // namespace
 
-FightGame::FightGame(FightGameOptions options)
+std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vector<std::string>& errors) {
+    // The scene polls the input source the game owns, so the game is made around it.
+    auto input = std::make_unique<game::EngineInputSource>();
+    std::unique_ptr<game::GameScene> scene = game::GameScene::Create(*input, errors);
+    if (scene == nullptr) return nullptr;
+    return std::unique_ptr<FightGame>(new FightGame(options, std::move(scene), std::move(input)));
+}
+
+FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
+                     std::unique_ptr<game::EngineInputSource> input)
     : options_(options),
-      tuning_(game::LoadTuningDatabase()),
-      catalogue_(game::ItemCatalogue::Load()),
-      renderer_(FightSprites(tuning_.database.gameConfig)) {
-    LogProblems(tuning_.errors);
-    LogProblems(catalogue_.errors);
-    engine::Time::Reset();
+      input_(std::move(input)),
+      scene_(std::move(scene)),
+      widgets_(scene_->live()),
+      renderer_(FightSprites(scene_->tuning().gameConfig)) {
     engine::Input::SetOnScreenControls(&controls_);
-    live_.AddStageHook(engine::Scene::Stage::Input, [this](float) {
+    scene_->live().AddStageHook(engine::Scene::Stage::Input, [this](float) {
         engine::Input::Sample();
         RouteWidgetPointer();
     });
-
-    // The progress store's creation step runs before anything reads progress.
-    engine::GameObject& store = live_.CreateGameObject("GameManager");
-    store.SetActive(false);
-    progressStore_ = &store.AddComponent<game::GameManager>();
-    progressStore_->config = &tuning_.database.gameConfig;
-    progressStore_->weaponData = &tuning_.database.gameConfig.skinData;
-    progressStore_->itemData = &catalogue_.data;
-    store.SetActive(true);
-    progress_ = std::make_unique<game::GameManagerProgress>(*progressStore_);
-
-    game::FightSceneDef def;
-    def.tuning = &tuning_.database;
-    def.progress = progress_.get();
-    def.input = &input_;
-    def.loadingSeconds = options_.loadingSeconds;
-    def.waitSeconds = options_.waitSeconds;
-    game::BuildFightScene(live_, templates_, def, fight_);
-    AddFightScreenExtras(live_, templates_, fight_);
+    AddFightScreenExtras(scene_->live(), effectTemplates_, scene_->fight());
     WireSound();
 
     auto& bus = game::EventDispatcher::Instance();
@@ -77,25 +62,24 @@ FightGame::FightGame(FightGameOptions options)
     bus.RegisterListener(game::EventID::OnShowCritical, game::Callback(this, &FightGame::OnCritical));
 
     const int32_t last = game::GameManager::CAMPAIGN_LEVEL_COUNT - 1;
-    level_ = std::clamp(options_.level.value_or(progressStore_->GetMaxCampaignLevelPass() + 1), 0, last);
+    level_ = std::clamp(options_.level.value_or(scene_->NextCampaignLevel()), 0, last);
     StartMatch();
 }
 
 FightGame::~FightGame() {
     engine::Input::SetOnScreenControls(nullptr);
     game::EventDispatcher::DestroyInstance();
-    game::FightServices::ins = {};
+    scene_.reset();
     game::ModeServices::ins = nullptr;
-    engine::Time::Reset();
 }
 
 void FightGame::WireSound() {
-    engine::GameObject& object = live_.CreateGameObject("AudioManager");
+    engine::GameObject& object = live().CreateGameObject("AudioManager");
     object.SetActive(false);
     audio_ = &object.AddComponent<game::AudioManager>();
-    audio_->listClip = tuning_.database.audioClips;
+    audio_->listClip = scene_->tuning().audioClips;
     engine::AudioSource& music =
-        live_.CreateGameObject("FightMusic", &object).AddComponent<engine::AudioSource>();
+        live().CreateGameObject("FightMusic", &object).AddComponent<engine::AudioSource>();
     music.clip = "FightMusic";
     music.loop = true;
     music.SetVolume(kMusicVolume);
@@ -103,8 +87,8 @@ void FightGame::WireSound() {
     object.SetActive(true);
 
     game::AudioManager* audio = audio_;
-    fight_.services.PlayMusicIngame = [audio] { audio->PlayMusicIngame(); };
-    fight_.services.PlayMusic = [audio] { audio->PlayMusic(); };
+    scene_->fight().services.PlayMusicIngame = [audio] { audio->PlayMusicIngame(); };
+    scene_->fight().services.PlayMusic = [audio] { audio->PlayMusic(); };
     game::FightServices::ins.PlayAudio = [audio](game::AudioType type) { audio->PlayAudio(type); };
 }
 
@@ -133,14 +117,14 @@ void FightGame::StartMatch() {
     matchOver_ = false;
     ++matches_;
     engine::Log::Info("fight: campaign level " + std::to_string(level_ + 1));
-    fight_.campaign->PlayNewGame(level_);
+    scene_->StartCampaign(level_);
 }
 
 void FightGame::OnEndGame() {
     // A won match moves the ladder on; the result is kept so the next launch starts there.
-    if (fight_.campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch) {
-        if (progressStore_->GetMaxCampaignLevelPass() < level_)
-            progressStore_->SetMaxCampaignLevelPass(level_);
+    if (fight().campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch) {
+        game::GameManager& progress = scene_->progress();
+        if (progress.GetMaxCampaignLevelPass() < level_) progress.SetMaxCampaignLevelPass(level_);
         level_ = std::min(level_ + 1, game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
     }
     matchOver_ = true;
@@ -149,8 +133,8 @@ void FightGame::OnEndGame() {
 void FightGame::Step() {
     // The next match starts outside the bus post that ended the last one.
     if (matchOver_) StartMatch();
-    live_.Frame(kStep);
-    const game::GameController* root = fight_.gameController;
+    scene_->Frame(kStep);
+    const game::GameController* root = fight().gameController;
     moments_.Update(game::EffectPooler::ins, {root->playerCache, root->enemyCache},
                     engine::Time::deltaTime());
     if (moments_.Appeared(game::EffectType::Hit) > 0 && audio_ != nullptr)
@@ -158,23 +142,24 @@ void FightGame::Step() {
 }
 
 bool FightGame::paused() const {
-    return fight_.onPlay->pauseUI->activeSelf();
+    return fight().onPlay->pauseUI->activeSelf();
 }
 
 void FightGame::OnBack() {
-    if (!fight_.onPlayUi->activeInHierarchy()) return;
+    if (!fight().onPlayUi->activeInHierarchy()) return;
     if (paused())
-        fight_.onPlay->Resume();
+        fight().onPlay->Resume();
     else
-        fight_.onPlay->Pause();
+        fight().onPlay->Pause();
 }
 
 void FightGame::OnFocus(bool focused) {
-    if (!focused && fight_.onPlayUi->activeInHierarchy() && !paused()) fight_.onPlay->Pause();
+    if (!focused && fight().onPlayUi->activeInHierarchy() && !paused()) fight().onPlay->Pause();
 }
 
 FightView FightGame::View() const {
-    return FightView{&fight_, &live_, &moments_, touchControlsShown_ ? &controls_ : nullptr, level_};
+    return FightView{&scene_->fight(), &scene_->live(), &moments_, touchControlsShown_ ? &controls_ : nullptr,
+                     level_};
 }
 
 void FightGame::DrawBackdrop(engine::Renderer& renderer) {

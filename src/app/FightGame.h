@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/DesktopGame.h"
 #include "app/FightMoments.h"
@@ -10,17 +12,12 @@
 #include "engine/input/OnScreenControls.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/EventDispatcher.h"
-#include "game/core/TuningDatabase.h"
-#include "game/equipment/ItemCatalogue.h"
 #include "game/input/EngineInputSource.h"
-#include "scene/fight/FightSceneBuilder.h"
+#include "scene/game/GameScene.h"
 
 namespace game {
 class AudioManager;
-class GameManager;
-class GameManagerProgress;
-}  // namespace game
+}
 
 namespace app {
 
@@ -29,8 +26,6 @@ struct FightGameOptions {
     /// The campaign level (0-based) of the first match; by default the player's next level
     /// (the highest level passed, from the progress store, plus one).
     std::optional<int32_t> level;
-    float loadingSeconds = 1.5f;  ///< the "GET READY" overlay
-    float waitSeconds = 2.0f;     ///< the "FIGHT!" overlay
 };
 
 /// The desktop program's game: the fight scene with the player's saved progress, the campaign
@@ -39,9 +34,9 @@ struct FightGameOptions {
 /// on-screen stick and buttons from the first mouse or touch press on).
 class FightGame : public DesktopGame {
   public:
-    /// Loads the shipped tuning and item catalogue (a problem is logged and the fight runs on
-    /// the defaults), opens the progress store and starts the first match.
-    explicit FightGame(FightGameOptions options = {});
+    /// Builds the game scene (shipped content, progress store, fight) and starts the first match;
+    /// null, with every content problem in `errors`, when the shipped content is broken.
+    static std::unique_ptr<FightGame> Create(FightGameOptions options, std::vector<std::string>& errors);
     ~FightGame() override;
     FightGame(const FightGame&) = delete;
     FightGame& operator=(const FightGame&) = delete;
@@ -60,11 +55,13 @@ class FightGame : public DesktopGame {
     int32_t level() const { return level_; }
     int matchesStarted() const { return matches_; }
     bool paused() const;
-    const game::FightScene& fight() const { return fight_; }
-    engine::Scene& live() { return live_; }
+    const game::FightScene& fight() const { return scene_->fight(); }
+    engine::Scene& live() { return scene_->live(); }
     const FightMoments& moments() const { return moments_; }
 
   private:
+    FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
+              std::unique_ptr<game::EngineInputSource> input);
     FightView View() const;
     void OnEndGame();
     // Sounds of the fight posted on the bus rather than through a fighter's hook.
@@ -76,18 +73,12 @@ class FightGame : public DesktopGame {
     void RouteWidgetPointer();
 
     FightGameOptions options_;
-    game::TuningLoadResult tuning_;
-    game::ItemCatalogue::Result catalogue_;
-    engine::Scene templates_{engine::Scene::Kind::Templates};
-    engine::Scene live_;
-    game::EventDispatcher::SceneBinding binding_{live_};
-    engine::EventSystem widgets_{live_};
+    std::unique_ptr<game::EngineInputSource> input_;  // polled by the scene: declared before it
+    std::unique_ptr<game::GameScene> scene_;
+    engine::Scene effectTemplates_{engine::Scene::Kind::Templates};
+    engine::EventSystem widgets_;
     engine::OnScreenControls controls_;
-    game::EngineInputSource input_;
-    game::GameManager* progressStore_ = nullptr;
-    std::unique_ptr<game::GameManagerProgress> progress_;
     game::AudioManager* audio_ = nullptr;
-    game::FightScene fight_;
     FightMoments moments_;
     FightRenderer renderer_;
     int32_t level_ = 0;

@@ -6,6 +6,7 @@
 #include "app/CheckContent.h"
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
+#include "app/sim/Simulator.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
             // The report lists every problem itself; the log would print each a second time.
             engine::Log::SetEcho(false);
             return app::RunCheckContent(std::cout, std::cerr);
+        case app::AppMode::Simulate:
+            return app::RunSimulation(line.simulation, std::cout, std::cerr);
         case app::AppMode::Window:
             break;
     }
@@ -32,6 +35,6 @@ int main(int argc, char** argv) {
         std::cerr << "clashborn: " << error << "\n" << app::Usage();
         return 2;
     }
-    options->headlessCommand = std::string(argv[0]) + " --headless --check-content";
+    options->headlessCommand = std::string(argv[0]) + " --headless --campaign 0";
     return app::RunDesktop(*options);
 }

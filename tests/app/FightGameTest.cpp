@@ -52,7 +52,9 @@ class FightGameTest : public ::testing::Test {
     FightGame& Start(std::optional<int32_t> level = std::nullopt) {
         FightGameOptions options;
         options.level = level;
-        game = std::make_unique<FightGame>(options);
+        std::vector<std::string> errors;
+        game = FightGame::Create(options, errors);
+        EXPECT_TRUE(errors.empty()) << errors.front();
         return *game;
     }
     void Steps(int count) {

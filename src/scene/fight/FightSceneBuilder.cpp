@@ -16,15 +16,22 @@
 #include "game/ai/ShortATAI.h"
 #include "game/combat/FightServices.h"
 #include "game/core/TuningDatabase.h"
+#include "game/hazards/EnvironmentController.h"
 #include "game/input/GetCommandInput.h"
+#include "game/input/HazardFlags.h"
 #include "game/input/PlayerController.h"
+#include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/CampaignModeManager.h"
 #include "game/modes/GameController.h"
 #include "game/modes/LoadingGameController.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SurvivalController.h"
+#include "game/modes/SurvivalModeManager.h"
 #include "game/modes/UIAnimation.h"
+#include "scene/hazards/HazardHooks.h"
+#include "scene/hazards/HazardTemplates.h"
 
 namespace game {
 namespace {
@@ -163,6 +170,61 @@ void BuildFightScreen(engine::Scene& s, FightScene& out) {
     out.campaignMode = &overlay;
 }
 
+// The hazard director's two rule flags, as the player's command input reads them.
+class DirectorFlags final : public HazardFlags {
+  public:
+    bool isCantBlock() const override { return EnvironmentController::CantBlock(); }
+    bool isCantJump() const override { return EnvironmentController::CantJump(); }
+};
+const DirectorFlags kDirectorFlags;
+
+// A result screen of a mode: a caption on a panel, hidden until the mode shows it.
+engine::GameObject& ResultScreen(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                 const char* caption) {
+    engine::GameObject& result = Widget(s, parent, name, {0.5f, 0.5f}, {900, 600});
+    Label(s, result, "Caption", {0.5f, 0.3f}, caption, 90);
+    result.SetActive(false);
+    return result;
+}
+
+// Survival and boss sequencers beside the campaign's, sharing the fighters and the overlays.
+void AddSurvivalAndBoss(engine::Scene& live, FightScene& out) {
+    SurvivalController& survival =
+        live.CreateGameObject("SurvivalController").AddComponent<SurvivalController>();
+    survival.playerTemplate = out.templates.player;
+    survival.enemyTemplate = out.templates.enemy;
+    survival.waitAnim = out.waitClips;
+    out.gameController->c_Survival = &survival;
+    out.survival = &survival;
+    // On an object of its own, always active, so it hears the run start while its panel is hidden.
+    SurvivalModeManager& survivalOverlay =
+        live.CreateGameObject("SurvivalModeManager").AddComponent<SurvivalModeManager>();
+    survivalOverlay.survivalMode = out.onPlay->survivalMode;
+    survivalOverlay.loseUI = &ResultScreen(live, *out.onPlayUi, "SurvivalLose", "RUN OVER");
+    out.survivalMode = &survivalOverlay;
+
+    BossModeController& boss = live.CreateGameObject("BossModeController").AddComponent<BossModeController>();
+    boss.playerTemplate = out.templates.player;
+    boss.bossTemplate = out.templates.boss;
+    boss.waitAnim = out.waitClips;
+    boss.winUi = &ResultScreen(live, *out.onPlayUi, "BossWin", "BOSS DEFEATED");
+    boss.loseUi = &ResultScreen(live, *out.onPlayUi, "BossLose", "DEFEATED");
+    out.gameController->c_BossMode = &boss;
+    out.bossMode = &boss;
+}
+
+// The boss fights' hazard director with its templates, under the fight camera.
+void AddHazards(engine::Scene& live, engine::Scene& templates, engine::Physics2D& physics, FightScene& out) {
+    const HazardArena arena{out.camera->camera.HalfExtents(), 0};
+    const HazardTemplates made = BuildHazardTemplates(templates, physics, arena);
+    EnvironmentController& director =
+        live.CreateGameObject("EnvironmentController").AddComponent<EnvironmentController>();
+    AssignHazardTemplates(director, made, arena);
+    director.mainCamera = &out.camera->gameObject();
+    out.environment = &director;
+    HazardFlags::ins = &kDirectorFlags;
+}
+
 }  // namespace
 
 void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightSceneDef& def,
@@ -207,6 +269,9 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
         &Widget(live, out.loadingClips->gameObject(), "EnemyAvatar", {0.5f, 0.7f}, {200, 200})
              .AddComponent<engine::Image>();
     out.loading = &loading;
+    AddSurvivalAndBoss(live, out);
+    // After the fighter templates: setting the fight layers up resets the hazard layer's rules.
+    AddHazards(live, templates, physics, out);
 
     engine::GameObject* ui = out.onPlayUi;
     out.services.ShowPlayUI = [ui] { ui->SetActive(true); };
@@ -219,7 +284,9 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     hooks.SetDefaultEnemyHealthBar = [screen] { screen->SetDefaultEnemyHealthBar(); };
     hooks.SetDefaultBossHealthBar = [screen](float percent) { screen->SetDefaultBossHealthBar(percent); };
     hooks.coinGetInLevel = &gameController.coinGetInLevel;
+    hooks.coinPrize = &out.bossCoinPrize;
     hooks.progress = def.progress;
+    ConnectHazardHooks(hooks);
 }
 
 }  // namespace game

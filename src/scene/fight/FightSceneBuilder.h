@@ -2,9 +2,10 @@
 
 // Builds the fight part of the one game scene into a live scene: the fighter templates with their
 // command input, executor and behaviour, the arena, the scene root `GameController`, the fight
-// screen `OnPlayManager` with its bars, countdown, round markers and pause panel, the campaign
-// sequencer and overlay, the fight camera `MultiTarget`, and the loading and wait-to-fight
-// overlays; and wires the fighters' service hooks to them.
+// screen `OnPlayManager` with its bars, countdown, round markers and pause panel, the campaign,
+// survival and boss sequencers with their overlays, the hazard director with its templates, the
+// fight camera `MultiTarget`, and the loading and wait-to-fight overlays; and wires the fighters'
+// service hooks to them.
 //
 // Start a campaign match with `fight.campaign->PlayNewGame(level)`; the match ends with
 // `OnEndGame` on the bus, after which the result is in
@@ -24,7 +25,11 @@ class Scene;
 
 namespace game {
 
+class BossModeController;
 class CampaignController;
+class EnvironmentController;
+class SurvivalController;
+class SurvivalModeManager;
 class CampaignModeManager;
 class GameController;
 class InputSource;
@@ -55,6 +60,11 @@ struct FightScene {
     LoadingGameController* loading = nullptr;
     engine::ClipPlayer* loadingClips = nullptr;
     engine::ClipPlayer* waitClips = nullptr;
+    SurvivalController* survival = nullptr;
+    SurvivalModeManager* survivalMode = nullptr;
+    BossModeController* bossMode = nullptr;
+    EnvironmentController* environment = nullptr;  ///< the boss fights' hazard director
+    int32_t bossCoinPrize = 0;               ///< the boss fight's coin prize (the boss screen's `coinPrize`)
     engine::GameObject* onPlayUi = nullptr;  ///< the fight screen's root (inactive until a match)
     /// Screen, music and ads hooks in use: by default the fight screen switches itself on and
     /// off; the caller may replace any hook (the object must stay where it is).

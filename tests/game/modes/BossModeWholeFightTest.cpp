@@ -27,16 +27,7 @@ struct ForgetScreenHooks {
 TEST(BossModeWholeFight, ALostFightContinuesAtTheHealthLeftWithRealFighters) {
     ForgetScreenHooks forget;
     game::test::FightWorld world(5000, 10);
-    game::BossModeController& bossMode =
-        world.live.CreateGameObject("BossModeController").AddComponent<game::BossModeController>();
-    bossMode.playerTemplate = world.fight.templates.player;
-    bossMode.bossTemplate = world.fight.templates.boss;
-    bossMode.waitAnim = world.fight.waitClips;
-    bossMode.winUi = &world.live.CreateGameObject("BossWin");
-    bossMode.loseUi = &world.live.CreateGameObject("BossLose");
-    bossMode.winUi->SetActive(false);
-    bossMode.loseUi->SetActive(false);
-    world.fight.gameController->c_BossMode = &bossMode;
+    game::BossModeController& bossMode = *world.fight.bossMode;
     std::string hazard;
     game::FightServices::ins.SetEnvironment = [&](const std::string& e, int32_t) { hazard = e; };
     game::FightServices::ins.StopEnvironment = [&] { hazard.clear(); };

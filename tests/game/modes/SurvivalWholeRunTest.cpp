@@ -29,16 +29,8 @@ using game::EventID;
 TEST(SurvivalWholeRun, RealFightersMeetOpponentAfterOpponentUntilThePlayerFalls) {
     ForgetScreenHooks forget;
     game::test::FightWorld world(5000, 10);
-    game::SurvivalController& survival =
-        world.live.CreateGameObject("SurvivalController").AddComponent<game::SurvivalController>();
-    survival.playerTemplate = world.fight.templates.player;
-    survival.enemyTemplate = world.fight.templates.enemy;
-    survival.waitAnim = world.fight.waitClips;
-    world.fight.gameController->c_Survival = &survival;
-    game::SurvivalModeManager& overlay =
-        world.live.CreateGameObject("SurvivalOverlay").AddComponent<game::SurvivalModeManager>();
-    overlay.loseUI = &world.live.CreateGameObject("SurvivalLose");
-    overlay.loseUI->SetActive(false);
+    game::SurvivalController& survival = *world.fight.survival;
+    game::SurvivalModeManager& overlay = *world.fight.survivalMode;
     world.Step();
 
     auto runUntil = [&](const std::function<bool()>& done) {

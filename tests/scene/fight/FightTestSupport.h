@@ -71,6 +71,7 @@ struct FightWorld {
     ~FightWorld() {
         EventDispatcher::DestroyInstance();
         FightServices::ins = {};
+        ModeServices::ins = nullptr;
         engine::Time::Reset();
     }
 

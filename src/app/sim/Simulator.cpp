@@ -1,0 +1,227 @@
+#include "app/sim/Simulator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Random.h"
+#include "game/combat/Entity.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/TempData.h"
+#include "game/input/ScriptedInput.h"
+#include "game/modes/CampaignController.h"
+#include "game/modes/GameController.h"
+#include "game/modes/SurvivalController.h"
+#include "scene/game/GameScene.h"
+
+namespace app {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+// Far more than any match, run or boss fight needs; one still going past it is stopped and
+// reported, never left to spin.
+constexpr long kFrameLimit = 60L * 60 * 60;
+
+struct MatchResult {
+    bool finished = false;
+    bool playerWon = false;
+    int playerRounds = 0;
+    int enemyRounds = 0;
+    int opponentsBeaten = 0;  // survival
+    int coins = 0;            // the fight's coin prize as it stood at the end
+    double seconds = 0;
+    float healthLeft = 0;    // the player's, fraction of maximum, at the end
+    float opponentLeft = 0;  // the opponent's, fraction of maximum, at the end
+    int hits = 0;            // the player's landed strikes
+    int bestCombo = 0;
+};
+
+// Counts the player's landed strikes, best combo and the rounds from the bus.
+struct MatchWatcher {
+    MatchResult* result;
+    game::GameMode mode;
+    /// A campaign match ends with `OnEndGame`; a survival run with its first loss; a boss fight
+    /// with its one round (a time-out posts only the loss).
+    bool Over(int endedMatches) const {
+        switch (mode) {
+            case game::GameMode::Campaign:
+                return endedMatches > 0;
+            case game::GameMode::Survival:
+                return result->enemyRounds > 0;
+            case game::GameMode::BossMode:
+                break;
+        }
+        return result->enemyRounds + result->playerRounds > 0;
+    }
+    void OnShowCombo(const game::TempData& data) {
+        if (!data.isPlayer) return;
+        ++result->hits;
+        result->bestCombo = std::max(result->bestCombo, data.comboCount);
+    }
+    void OnWin() { ++result->playerRounds; }
+    void OnLose() { ++result->enemyRounds; }
+};
+
+uint64_t MatchSeed(uint64_t seed, int match, uint64_t stream) {
+    // Separate, reproducible streams per match for the fight and for the simulated player.
+    return seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(match) * 0xBF58476D1CE4E5B9ull + stream;
+}
+
+float HealthFraction(const engine::GameObject* fighter) {
+    if (fighter == nullptr) return 0;
+    const auto* entity = fighter->GetComponent<game::Entity>();
+    if (entity == nullptr || entity->maxHealth <= 0) return 0;
+    return std::clamp(entity->curHealth / entity->maxHealth, 0.0f, 1.0f);
+}
+
+void Watch(MatchWatcher& watcher, game::GameMode mode) {
+    using game::EventID;
+    auto& bus = game::EventDispatcher::Instance();
+    bus.RegisterListener(EventID::OnShowCombo, game::Callback(&watcher, &MatchWatcher::OnShowCombo));
+    const auto [win, lose] =
+        mode == game::GameMode::Campaign ? std::pair{EventID::OnCampaignModeWin, EventID::OnCampaignModeLose}
+        : mode == game::GameMode::Survival ? std::pair{EventID::OnSurvivalWin, EventID::OnSurvivalLose}
+                                           : std::pair{EventID::OnBossModeWin, EventID::OnBossModeLose};
+    bus.RegisterListener(win, game::Callback(&watcher, &MatchWatcher::OnWin));
+    bus.RegisterListener(lose, game::Callback(&watcher, &MatchWatcher::OnLose));
+}
+
+MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<std::string>& errors) {
+    MatchResult result;
+    engine::Random::Shared().Reseed(MatchSeed(options.seed, match, 0));
+    game::ScriptedInput input;
+    std::unique_ptr<game::GameScene> game = game::GameScene::Create(input, errors);
+    if (!game) return result;
+    std::unique_ptr<SimulatedPlayer> player =
+        SimulatedPlayer::Make(options.player, MatchSeed(options.seed, match, 1));
+    MatchWatcher watcher{&result, options.mode};
+    Watch(watcher, options.mode);
+
+    switch (options.mode) {
+        case game::GameMode::Campaign:
+            game->StartCampaign(options.index);
+            break;
+        case game::GameMode::Survival:
+            game->StartSurvival();
+            break;
+        case game::GameMode::BossMode:
+            game->StartBoss(options.index);
+            break;
+    }
+    const game::GameController& root = *game->fight().gameController;
+    long frames = 0;
+    for (; frames < kFrameLimit && !watcher.Over(game->endedMatches()); ++frames) {
+        const engine::GameObject* opponent =
+            options.mode == game::GameMode::BossMode ? root.bossCache : root.enemyCache;
+        player->Act({root.playerCache, opponent}, input);
+        game->Frame(kStep);
+        input.NextFrame();
+    }
+    result.finished = watcher.Over(game->endedMatches());
+    result.seconds = static_cast<double>(frames) * kStep;
+    result.coins = root.coinGetInLevel;
+    result.healthLeft = HealthFraction(root.playerCache);
+    result.opponentLeft =
+        HealthFraction(options.mode == game::GameMode::BossMode ? root.bossCache : root.enemyCache);
+    result.opponentsBeaten = result.playerRounds;
+    const game::CampaignController& campaign = *game->fight().campaign;
+    result.playerWon = options.mode == game::GameMode::Campaign
+                           ? campaign.playerWinCount > campaign.enemyWinCount
+                           : result.playerRounds > 0;
+    return result;
+}
+
+std::string Line(const SimulationOptions& options, int match, const MatchResult& r) {
+    char text[240];
+    const char* stopped = r.finished ? "" : " (stopped: did not end)";
+    const int health = static_cast<int>(r.healthLeft * 100.0f + 0.5f);
+    switch (options.mode) {
+        case game::GameMode::Campaign:
+            std::snprintf(text, sizeof text,
+                          "match %d: winner %s, rounds %d-%d, time %.1f s, health left %d%%, hits %d, "
+                          "best combo %d%s",
+                          match + 1, r.playerWon ? "player" : "enemy", r.playerRounds, r.enemyRounds,
+                          r.seconds, health, r.hits, r.bestCombo, stopped);
+            break;
+        case game::GameMode::Survival:
+            std::snprintf(text, sizeof text,
+                          "run %d: opponents beaten %d, time %.1f s, coins %d, hits %d, best combo %d%s",
+                          match + 1, r.opponentsBeaten, r.seconds, r.coins, r.hits, r.bestCombo, stopped);
+            break;
+        case game::GameMode::BossMode:
+            std::snprintf(
+                text, sizeof text,
+                "fight %d: winner %s, time %.1f s, health left %d%%, boss health left %d%%, hits %d, "
+                "best combo %d%s",
+                match + 1, r.playerWon ? "player" : "boss", r.seconds, health,
+                static_cast<int>(r.opponentLeft * 100.0f + 0.5f), r.hits, r.bestCombo, stopped);
+            break;
+    }
+    return text;
+}
+
+std::string Title(const SimulationOptions& options) {
+    switch (options.mode) {
+        case game::GameMode::Campaign:
+            return "campaign level " + std::to_string(options.index);
+        case game::GameMode::Survival:
+            return "survival";
+        case game::GameMode::BossMode:
+            break;
+    }
+    return "boss " + std::to_string(options.index);
+}
+
+}  // namespace
+
+int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostream& err) {
+    // Per-match lines and the summary are the output; the game's own log stays quiet.
+    engine::Log::SetEcho(std::getenv("CLASHBORN_SIM_LOG") != nullptr);
+    const auto started = std::chrono::steady_clock::now();
+    int playerWins = 0;
+    long opponentsBeaten = 0;
+    double totalSeconds = 0;
+    const int progressEvery = std::max(1, options.fights / 10);
+    for (int match = 0; match < options.fights; ++match) {
+        std::vector<std::string> errors;
+        const MatchResult result = PlayMatch(options, match, errors);
+        if (!errors.empty()) {
+            for (const std::string& error : errors) err << "error: " << error << "\n";
+            return 1;
+        }
+        out << Line(options, match, result) << "\n";
+        playerWins += result.playerWon ? 1 : 0;
+        opponentsBeaten += result.opponentsBeaten;
+        totalSeconds += result.seconds;
+        if (options.fights >= 20 && (match + 1) % progressEvery == 0)
+            err << "simulated " << (match + 1) << "/" << options.fights << "\n";
+    }
+    const double n = std::max(1, options.fights);
+    char summary[240];
+    if (options.mode == game::GameMode::Survival) {
+        std::snprintf(summary, sizeof summary,
+                      "%s, %d runs, seed %llu, player %s: mean opponents beaten %.1f, mean run %.1f s",
+                      Title(options).c_str(), options.fights, static_cast<unsigned long long>(options.seed),
+                      std::string(SimulatedPlayer::Name(options.player)).c_str(), opponentsBeaten / n,
+                      totalSeconds / n);
+    } else {
+        std::snprintf(
+            summary, sizeof summary,
+            "%s, %d matches, seed %llu, player %s: player won %d (%.0f%%), lost %d, mean match %.1f s",
+            Title(options).c_str(), options.fights, static_cast<unsigned long long>(options.seed),
+            std::string(SimulatedPlayer::Name(options.player)).c_str(), playerWins, 100.0 * playerWins / n,
+            options.fights - playerWins, totalSeconds / n);
+    }
+    out << summary << "\n";
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    err << "simulated " << options.fights << " in " << wall << " s ("
+        << (wall > 0 ? options.fights / wall : 0.0) << " per second)\n";
+    return 0;
+}
+
+}  // namespace app

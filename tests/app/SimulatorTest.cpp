@@ -1,0 +1,74 @@
+#include "app/sim/Simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+#include "engine/platform/TempFolder.h"
+
+namespace {
+
+// The simulator as a player runs it: the program, a progress folder of its own; its stdout, and
+// its exit status in `status`.
+std::string RunProgram(const std::string& arguments, const std::string& dataFolder, int* status = nullptr) {
+    const std::string command = "CLASHBORN_DATA_DIR='" + dataFolder +
+                                "' '" CLASHBORN_BINARY_DIR "/clashborn' " + arguments + " 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        size_t read = 0;
+        while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            output.append(buffer.data(), read);
+        const int code = pclose(pipe);
+        if (status != nullptr)
+            *status = code;
+        else
+            EXPECT_EQ(code, 0) << command;
+    }
+    return output;
+}
+
+TEST(SimulatorTest, SameSeedPrintsTheSameBytes) {
+    engine::testing::TempFolder first, second;
+    const std::string arguments = "--headless --campaign 0 --fights 2 --seed 11 --player random";
+    const std::string a = RunProgram(arguments, first.Path());
+    const std::string b = RunProgram(arguments, second.Path());
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, RunProgram("--headless --campaign 0 --fights 2 --seed 12 --player random", first.Path()));
+}
+
+TEST(SimulatorTest, PrintsOneLinePerMatchAndASummary) {
+    engine::testing::TempFolder folder;
+    const std::string out = RunProgram("--headless --campaign 0 --fights 2 --player idle", folder.Path());
+    const std::regex match(
+        R"(match [12]: winner (player|enemy), rounds [0-2]-[0-2], time [0-9.]+ s, health left [0-9]+%, hits [0-9]+, best combo [0-9]+\n)");
+    std::smatch found;
+    std::string rest = out;
+    int lines = 0;
+    while (std::regex_search(rest, found, match)) {
+        ++lines;
+        rest = found.suffix();
+    }
+    EXPECT_EQ(lines, 2) << out;
+    // A player who never moves loses every match.
+    EXPECT_NE(out.find("campaign level 0, 2 matches, seed 1, player idle: player won 0 (0%), lost 2"),
+              std::string::npos)
+        << out;
+}
+
+TEST(SimulatorTest, BrokenContentStopsWithTheProblem) {
+    engine::testing::TempFolder assets, data;
+    setenv("CLASHBORN_ASSETS", assets.Path().c_str(), 1);
+    int status = 0;
+    const std::string out = RunProgram("--headless --survival", data.Path(), &status);
+    unsetenv("CLASHBORN_ASSETS");
+    EXPECT_EQ(out, "");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+}  // namespace
