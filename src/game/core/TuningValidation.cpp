@@ -1,12 +1,10 @@
 #include "game/core/TuningValidation.h"
 
-#include <filesystem>
-
-#include "engine/platform/Resources.h"
-
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
+#include "engine/platform/Resources.h"
 #include "game/core/NameTables.h"
 
 namespace game {
