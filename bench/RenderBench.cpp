@@ -1,131 +1,178 @@
-// Drawing a representative fight frame: the arena backdrop, two fighter-like figures of about 30
-// outlined polygons each, and a HUD of two health bars with names, timer and combo text, recorded
-// through engine::Renderer and played by SDL's software renderer into a 1280x720 surface.
+// Drawing a real fight frame: the campaign's first level built as the desktop program builds it,
+// played by its fighters for a few seconds, then drawn (arena, both skeletons, hit effects, the
+// fight screen and the touch controls) through engine::Renderer and played by SDL's software
+// renderer into an off-screen 1280x720 surface. Also the cold start (building the whole fight
+// to its first picture) and the process's resident memory during the fight.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
-#include <cmath>
-#include <vector>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
 
-#include "app/ArenaBackdrop.h"
+#include "app/FightGame.h"
 #include "app/SdlCanvasRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
-using engine::Hex;
-using engine::Vector2;
+/// Frames from the start of a match to a few seconds into its first round.
+constexpr int kFramesIntoFight = 60 * 7;
 
-/// One limb or part of a figure: a quad or a round shape, in world units about the figure's feet.
-struct Part {
-    Vector2 from, to;
-    float width;
-    bool round;
+/// A data folder of its own for the fight's progress store; removed at the end.
+class FightData {
+  public:
+    FightData() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "clashborn-render-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) return;
+        path_ = pattern;
+        ::setenv("CLASHBORN_DATA_DIR", path_.c_str(), 1);
+        engine::Application::ResetForTests();
+        engine::KeyValueStore::SetShared(nullptr);
+        engine::Log::SetEcho(false);
+    }
+    ~FightData() {
+        engine::KeyValueStore::SetShared(nullptr);
+        ::unsetenv("CLASHBORN_DATA_DIR");
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    bool Ok() const { return !path_.empty(); }
+
+  private:
+    std::string path_;
 };
 
-/// A standing figure of 15 parts; drawn twice (a layer of armour over each), about 30 polygons.
-const std::vector<Part>& FigureParts() {
-    static const std::vector<Part> parts = {
-        {{-0.15f, 0}, {-0.1f, 0.5f}, 0.16f, false},     {{0.15f, 0}, {0.12f, 0.5f}, 0.16f, false},
-        {{-0.1f, 0.5f}, {-0.08f, 0.95f}, 0.2f, false},  {{0.12f, 0.5f}, {0.1f, 0.95f}, 0.2f, false},
-        {{-0.22f, 0}, {-0.02f, 0.06f}, 0.1f, false},    {{0.08f, 0}, {0.3f, 0.06f}, 0.1f, false},
-        {{0, 0.95f}, {0, 1.55f}, 0.42f, false},         {{0, 1.2f}, {0, 1.2f}, 0.25f, true},
-        {{0, 1.78f}, {0, 1.78f}, 0.2f, true},           {{-0.2f, 1.5f}, {-0.35f, 1.15f}, 0.13f, false},
-        {{-0.35f, 1.15f}, {-0.2f, 0.9f}, 0.12f, false}, {{0.2f, 1.5f}, {0.45f, 1.3f}, 0.13f, false},
-        {{0.45f, 1.3f}, {0.7f, 1.35f}, 0.12f, false},   {{0.7f, 1.35f}, {1.5f, 1.7f}, 0.06f, false},
-        {{1.35f, 1.55f}, {1.6f, 1.8f}, 0.18f, false},
-    };
-    return parts;
-}
+/// An off-screen 1280x720 picture drawn by SDL's software renderer.
+struct Surface {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~Surface() {
+        if (sdl != nullptr) SDL_DestroyRenderer(sdl);
+        if (surface != nullptr) SDL_FreeSurface(surface);
+    }
+};
 
-void DrawFigure(engine::Renderer& r, Vector2 feet, float facing, engine::Rgba skin, engine::Rgba armour,
-                float sway) {
-    for (int layer = 0; layer < 2; ++layer) {
-        const engine::Rgba colour = layer == 0 ? skin : armour;
-        const float inset = layer == 0 ? 1.0f : 0.6f;
-        for (const Part& p : FigureParts()) {
-            const Vector2 a{feet.x + facing * p.from.x, feet.y + p.from.y + sway * p.from.y * 0.05f};
-            const Vector2 b{feet.x + facing * p.to.x, feet.y + p.to.y + sway * p.to.y * 0.05f};
-            if (p.round) {
-                r.FillCircle(a, p.width * inset, colour, engine::Stroke{0.03f});
-                continue;
-            }
-            Vector2 d = b - a;
-            const float length = std::max(d.Length(), 1e-3f);
-            const Vector2 n{-d.y / length * p.width * inset / 2, d.x / length * p.width * inset / 2};
-            const Vector2 quad[] = {a + n, b + n * 0.8f, b - n * 0.8f, a - n};
-            r.FillPolygon(quad, colour, engine::Stroke{0.03f});
+/// The process's resident memory, megabytes (VmRSS of /proc/self/status); 0 when unknown.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
         }
+        status.ignore(4096, '\n');
     }
+    return 0;
 }
 
-void DrawHud(engine::Renderer& r, float playerHealth, float enemyHealth) {
-    r.UseCanvas();
-    const float fills[] = {playerHealth, enemyHealth};
-    for (int side = 0; side < 2; ++side) {
-        const float x = side == 0 ? 60.0f : 1060.0f;
-        r.FillRect({x, 50, 800, 56}, Hex(0x2a2630), engine::Stroke{6});
-        const float width = 788 * fills[side];
-        r.FillRect({side == 0 ? x + 6 : x + 794 - width, 56, width, 44},
-                   side == 0 ? Hex(0x4fc36b) : Hex(0xe0563f));
-        r.DrawText(side == 0 ? "Player" : "Enemy", engine::RectF{x, 112, 800, 44}, 34, Hex(0xffffff),
-                   side == 0 ? engine::TextAlign::Left : engine::TextAlign::Right);
+/// A campaign fight stepped `kFramesIntoFight` frames in, with the player walking at the opponent;
+/// `touch`: a tap on the sky first, so the on-screen controls show.
+std::unique_ptr<app::FightGame> FightUnderWay(bool touch = false) {
+    app::FightGameOptions options;
+    options.level = 0;
+    std::vector<std::string> errors;
+    auto game = app::FightGame::Create(options, errors);
+    if (touch) {
+        engine::Input::PointerDown({960, 400});
+        game->Step();
+        engine::Input::PointerUp({960, 400});
     }
-    r.FillCircle({960, 80}, 62, Hex(0x2a2630), engine::Stroke{6});
-    r.DrawText("87", Vector2{960, 80}, 56, Hex(0xffffff));
-    r.DrawText("3 Hits Combo!", Vector2{960, 260}, 64, Hex(0xffd34a));
-}
-
-void DrawFightFrame(engine::Renderer& r, int frame) {
-    r.BeginFrame(Hex(0));
-    engine::Camera2D camera;
-    camera.position.x = 0.5f * std::sin(static_cast<float>(frame) * 0.01f);
-    app::ArenaBackdrop::Draw(r, camera);
-    r.UseWorld(camera);
-    const float sway = std::sin(static_cast<float>(frame) * 0.1f);
-    DrawFigure(r, {-1.6f, app::ArenaBackdrop::kFloorTop}, 1, Hex(0xe0b48a), Hex(0x4466aa), sway);
-    DrawFigure(r, {1.6f, app::ArenaBackdrop::kFloorTop}, -1, Hex(0xc98f65), Hex(0xaa4433), -sway);
-    DrawHud(r, 0.72f, 0.41f);
+    engine::Input::SetKey(engine::Key::D, true);
+    for (int i = 0; i < kFramesIntoFight; ++i) game->Step();
+    engine::Input::SetKey(engine::Key::D, false);
+    return game;
 }
 
 void BM_RenderFightFrame(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    if (!sdl) {
-        state.SkipWithError("no software renderer");
+    FightData data;
+    Surface out;
+    if (!data.Ok() || out.sdl == nullptr) {
+        state.SkipWithError("no data folder or software renderer");
         return;
     }
-    int frame = 0;
+    std::unique_ptr<app::FightGame> game = FightUnderWay(state.range(0) != 0);
     {
-        app::SdlCanvasRenderer canvas(sdl);
-        engine::Renderer drawing;
+        app::SdlCanvasRenderer canvas(out.sdl);
+        engine::Renderer drawing, backdrop;
         for (auto _ : state) {
-            DrawFightFrame(drawing, frame++);
-            canvas.Draw(drawing.drawList());
-            SDL_RenderFlush(sdl);
-            benchmark::DoNotOptimize(surface->pixels);
+            backdrop.BeginFrame(engine::Hex(0));
+            game->DrawBackdrop(backdrop);
+            drawing.BeginFrame(engine::Hex(0));
+            game->Draw(drawing);
+            canvas.Draw(drawing.drawList(), &backdrop.drawList());
+            SDL_RenderFlush(out.sdl);
+            benchmark::DoNotOptimize(out.surface->pixels);
         }
-        engine::Renderer counted;
-        DrawFightFrame(counted, 0);
-        state.counters["polygons"] = counted.drawList().Count(engine::DrawKind::Polygon) +
-                                     counted.drawList().Count(engine::DrawKind::Circle);
-        state.counters["triangles"] = counted.drawList().TriangleCount();
+        state.counters["triangles"] = drawing.drawList().TriangleCount();
+        state.counters["commands"] = static_cast<double>(drawing.drawList().commands().size());
+        state.counters["rss_MB"] = ResidentMegabytes();
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
+    game.reset();
+    engine::Input::Reset();
 }
-BENCHMARK(BM_RenderFightFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// 0: keyboard play (no touch controls), 1: the on-screen stick and buttons shown.
+BENCHMARK(BM_RenderFightFrame)
+    ->ArgName("touch")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /// Recording alone: what the frame costs before any pixel is touched.
 void BM_RecordFightFrame(benchmark::State& state) {
+    FightData data;
+    std::unique_ptr<app::FightGame> game = FightUnderWay();
     engine::Renderer drawing;
-    int frame = 0;
     for (auto _ : state) {
-        DrawFightFrame(drawing, frame++);
+        drawing.BeginFrame(engine::Hex(0));
+        game->DrawBackdrop(drawing);
+        game->Draw(drawing);
         benchmark::DoNotOptimize(drawing.drawList().vertices().data());
     }
+    game.reset();
+    engine::Input::Reset();
 }
 BENCHMARK(BM_RecordFightFrame)->Unit(benchmark::kMicrosecond);
+
+/// Cold start: tuning, catalogue, progress store, fighters, fight screen, the first step and the
+/// first picture on the software renderer (the font opened, the texts rendered).
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    FightData data;
+    Surface out;
+    if (!data.Ok() || out.sdl == nullptr) {
+        state.SkipWithError("no data folder or software renderer");
+        return;
+    }
+    for (auto _ : state) {
+        engine::KeyValueStore::SetShared(nullptr);
+        std::vector<std::string> errors;
+        auto game = app::FightGame::Create({}, errors);
+        app::SdlCanvasRenderer canvas(out.sdl);
+        engine::Renderer drawing, backdrop;
+        game->Step();
+        backdrop.BeginFrame(engine::Hex(0));
+        game->DrawBackdrop(backdrop);
+        drawing.BeginFrame(engine::Hex(0));
+        game->Draw(drawing);
+        canvas.Draw(drawing.drawList(), &backdrop.drawList());
+        SDL_RenderFlush(out.sdl);
+        benchmark::DoNotOptimize(out.surface->pixels);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    engine::Input::Reset();
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

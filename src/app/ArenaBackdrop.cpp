@@ -22,72 +22,93 @@ struct HillLayer {
 };
 
 constexpr HillLayer kHills[] = {
-    {0.15f, -0.6f, 0.9f, 7.0f, 0.35f, 2.3f, Hex(0x8fa7c9)},
-    {0.45f, -1.4f, 0.7f, 4.5f, 0.25f, 1.6f, Hex(0x5f8a6a)},
+    {0.15f, ArenaBackdrop::kFloorTop + 1.6f, 0.9f, 7.0f, 0.35f, 2.3f, Hex(0x8fa7c9)},
+    {0.45f, ArenaBackdrop::kFloorTop + 0.8f, 0.7f, 4.5f, 0.25f, 1.6f, Hex(0x5f8a6a)},
 };
 
 constexpr engine::Rgba kSkyBands[] = {Hex(0x6fa8dc), Hex(0x86b8e2), Hex(0x9fc8e8), Hex(0xbcd8ec),
                                       Hex(0xd9e6ee)};
 
-void DrawHills(engine::Renderer& renderer, const engine::Camera2D& camera, const HillLayer& layer) {
-    engine::Camera2D view = camera;
-    view.position.x *= layer.parallax;
-    renderer.UseWorld(view);
-    const Vector2 half = view.HalfExtents();
-    const float left = view.position.x - half.x - 0.5f, right = view.position.x + half.x + 0.5f;
-    const float bottom = view.position.y - half.y - 1;
-    constexpr int kColumns = 32;
-    std::vector<Vector2> ridge;
+/// A range of hills as the camera sees it: the ridge across the view and its lowest dip.
+struct Ridge {
+    engine::Camera2D view;
+    std::vector<Vector2> points;
     float lowest = 1e9f;
+};
+
+Ridge RidgeOf(const engine::Camera2D& camera, const HillLayer& layer) {
+    Ridge ridge{camera, {}, 1e9f};
+    ridge.view.position.x *= layer.parallax;
+    const Vector2 half = ridge.view.HalfExtents();
+    const float left = ridge.view.position.x - half.x - 0.5f, right = ridge.view.position.x + half.x + 0.5f;
+    constexpr int kColumns = 32;
     for (int i = 0; i <= kColumns; ++i) {
         const float x = left + (right - left) * static_cast<float>(i) / kColumns;
         const float y = layer.base +
                         layer.height1 * (0.5f + 0.5f * std::sin(x / layer.wavelength1 * 6.2832f)) +
                         layer.height2 * std::sin(x / layer.wavelength2 * 6.2832f + 1.3f);
-        ridge.push_back({x, y});
-        lowest = std::min(lowest, y);
+        ridge.points.push_back({x, y});
+        ridge.lowest = std::min(ridge.lowest, y);
     }
-    // The solid part below the lowest dip is one rectangle (filled fast); only the band between
-    // the ridge and that dip needs triangles.
-    renderer.FillRect({left, bottom, right - left, lowest - bottom}, layer.colour);
+    return ridge;
+}
+
+/// One range: the band between its ridge and its lowest dip in triangles, and the solid part
+/// below the dip as one rectangle (filled fast) that stops at `solidBottom` (world y), where the
+/// next layer in front covers everything.
+void DrawHills(engine::Renderer& renderer, const Ridge& ridge, const HillLayer& layer, float solidBottom) {
+    renderer.UseWorld(ridge.view);
+    const float left = ridge.points.front().x, right = ridge.points.back().x;
+    if (ridge.lowest > solidBottom)
+        renderer.FillRect({left, solidBottom, right - left, ridge.lowest - solidBottom}, layer.colour);
     std::vector<Vector2> points;
     std::vector<int> indices;
-    for (size_t i = 0; i < ridge.size(); ++i) {
-        points.push_back(ridge[i]);
-        points.push_back({ridge[i].x, lowest});
+    for (size_t i = 0; i < ridge.points.size(); ++i) {
+        points.push_back(ridge.points[i]);
+        points.push_back({ridge.points[i].x, ridge.lowest});
         if (i > 0) {
             const int a = 2 * static_cast<int>(i - 1);
             indices.insert(indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
         }
     }
     renderer.FillTriangles(points, indices, layer.colour);
-    renderer.StrokePolygon(ridge, engine::Stroke{0.05f, engine::Shaded(layer.colour, 0.55f)}, false);
+    renderer.StrokePolygon(ridge.points, engine::Stroke{0.05f, engine::Shaded(layer.colour, 0.55f)}, false);
 }
 
 void DrawFloor(engine::Renderer& renderer, const engine::Camera2D& camera) {
     renderer.UseWorld(camera);
     const Vector2 half = camera.HalfExtents();
     const float left = std::floor(camera.position.x - half.x) - 1, right = camera.position.x + half.x + 1;
-    const float depth = ArenaBackdrop::kFloorTop - (camera.position.y - half.y) + 1;
-    renderer.FillRect({left, ArenaBackdrop::kFloorTop - depth, right - left, depth}, Hex(0x8a6240));
+    constexpr float kPlank = 0.35f;
+    const float top = ArenaBackdrop::kFloorTop - kPlank;
+    const float depth = top - (camera.position.y - half.y) + 1;
+    renderer.FillRect({left, top - depth, right - left, depth}, Hex(0x8a6240));
     // Planks one world unit wide, alternating, so the floor's motion is easy to read.
     for (float x = left; x < right; x += 1) {
         const bool odd = static_cast<int>(std::floor(x)) % 2 != 0;
-        renderer.FillRect({x, ArenaBackdrop::kFloorTop - 0.35f, 1, 0.35f},
-                          odd ? Hex(0xa57a50) : Hex(0x9a7048), engine::Stroke{0.03f});
+        renderer.FillRect({x, top, 1, kPlank}, odd ? Hex(0xa57a50) : Hex(0x9a7048), engine::Stroke{0.03f});
     }
 }
 
 }  // namespace
 
 void ArenaBackdrop::Draw(engine::Renderer& renderer, const engine::Camera2D& camera) {
+    // Back to front, each layer filled only down to where the layers in front cover everything,
+    // so a software renderer touches each pixel about once.
+    std::vector<Ridge> ridges;
+    for (const HillLayer& layer : kHills) ridges.push_back(RidgeOf(camera, layer));
     renderer.UseCanvas();
-    const float band = engine::kCanvasHeight / static_cast<float>(std::size(kSkyBands));
+    const float skyBottom =
+        std::clamp(camera.WorldToCanvas(Vector2{0, ridges.front().lowest}).y, 0.0f, engine::kCanvasHeight);
+    const float band = skyBottom / static_cast<float>(std::size(kSkyBands));
     for (size_t i = 0; i < std::size(kSkyBands); ++i)
         renderer.FillRect({0, band * static_cast<float>(i), engine::kCanvasWidth, band + 1}, kSkyBands[i]);
     renderer.FillCircle({1660 - camera.position.x * 8, 190}, 80, Hex(0xfff1b8),
                         engine::Stroke{6, Hex(0xf2c46b)});
-    for (const HillLayer& layer : kHills) DrawHills(renderer, camera, layer);
+    for (size_t i = 0; i < ridges.size(); ++i) {
+        const float solidBottom = i + 1 < ridges.size() ? ridges[i + 1].lowest : kFloorTop;
+        DrawHills(renderer, ridges[i], kHills[i], solidBottom);
+    }
     DrawFloor(renderer, camera);
 }
 

@@ -14,7 +14,7 @@ namespace app {
 class ArenaBackdrop {
   public:
     /// World height of the floor's top edge, where fighters stand.
-    static constexpr float kFloorTop = -2.2f;
+    static constexpr float kFloorTop = 0;
 
     static void Draw(engine::Renderer& renderer, const engine::Camera2D& camera);
 };

@@ -87,13 +87,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: clashborn                           play in a window\n"
+    return "usage: clashborn [WINDOW OPTIONS]          play in a window\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
            "       clashborn --headless --campaign LEVEL [--seed S] [--fights N] [--player "
            "scripted|random|idle]\n"
            "                                           simulate whole campaign matches and print the "
            "results\n"
-           "       clashborn --help                      this text\n";
+           "       clashborn --help                      this text\n"
+           "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
+           "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n";
 }
 
 }  // namespace app

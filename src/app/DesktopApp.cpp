@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/FightGame.h"
 #include "app/FixedStepper.h"
-#include "app/PlaceholderGame.h"
 #include "app/QuietStderr.h"
 #include "app/SdlAudioDevice.h"
 #include "app/SdlCanvasRenderer.h"
@@ -92,9 +92,13 @@ class FrameLoop {
             if (!focused_) steps = 0;
             for (int i = 0; i < steps; ++i) game_.Step();
 
+            backdrop_.BeginFrame(engine::Hex(0x000000));
+            game_.DrawBackdrop(backdrop_);
             drawer_.BeginFrame(engine::Hex(0x000000));
             game_.Draw(drawer_);
-            devices_.SetLetterbox(canvas_.Draw(drawer_.drawList()));
+            const bool layered = !backdrop_.drawList().commands().empty();
+            devices_.SetLetterbox(
+                canvas_.Draw(drawer_.drawList(), layered ? &backdrop_.drawList() : nullptr));
             if (options_.frames > 0 && frame >= options_.frames) {
                 return options_.screenshot.empty() || SaveScreenshot(platform_.renderer, options_.screenshot)
                            ? 0
@@ -158,6 +162,7 @@ class FrameLoop {
     DesktopGame& game_;
     SdlCanvasRenderer canvas_;
     engine::Renderer drawer_;
+    engine::Renderer backdrop_;
     SdlInputDevices devices_;
     FixedStepper stepper_;
     bool running_ = true;
@@ -241,6 +246,7 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
     engine::AudioDevice::SetCurrent(platform.audio.get());
 
     std::unique_ptr<DesktopGame> game = makeGame();
+    if (game == nullptr) return 1;  // the factory said why
     FrameLoop loop(options, platform, *game);
     loop.SetVsync((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     const int code = loop.Run();
@@ -249,7 +255,12 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
 }
 
 int RunDesktop(const DesktopOptions& options) {
-    return RunDesktop(options, [] { return std::make_unique<PlaceholderGame>(); });
+    return RunDesktop(options, [] {
+        std::vector<std::string> errors;
+        std::unique_ptr<FightGame> game = FightGame::Create({}, errors);
+        for (const std::string& error : errors) engine::Log::Error("clashborn: " + error);
+        return game;
+    });
 }
 
 }  // namespace app

@@ -33,7 +33,8 @@ struct DesktopOptions {
 /// `error` set, for an unknown argument or a bad value.
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error);
 
-/// Makes the game once the window and the sound device are open.
+/// Makes the game once the window and the sound device are open; null (having logged why) ends
+/// the program with exit code 1.
 using GameFactory = std::function<std::unique_ptr<DesktopGame>()>;
 
 /// Runs the desktop program until the window closes (or `frames` have run): opens the window,
@@ -43,7 +44,7 @@ using GameFactory = std::function<std::unique_ptr<DesktopGame>()>;
 /// changes reach `engine::Application::NotifyFocus`/`NotifyPause` and `OnFocus`. Returns the
 /// process exit code: 0, or 2 (after one line naming the headless command) with no display.
 int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame);
-/// The same with the placeholder arena (until the fight scene is wired in).
+/// The same with the campaign fight (`FightGame`); broken shipped content is logged.
 int RunDesktop(const DesktopOptions& options);
 
 }  // namespace app

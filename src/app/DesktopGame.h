@@ -16,6 +16,9 @@ class DesktopGame {
     virtual void Step() = 0;
     /// Draws the state as it stands; must not change it.
     virtual void Draw(engine::Renderer& renderer) = 0;
+    /// Draws the picture's back layer (an arena that changes only when the camera moves), under
+    /// what `Draw` draws; the program keeps it in a texture while it stays the same.
+    virtual void DrawBackdrop(engine::Renderer&) {}
     /// Esc (or a gamepad's Back/Start) was pressed: back or pause.
     virtual void OnBack() = 0;
     /// The window gained (true) or lost (false) the focus. Logic steps stop while it is unfocused.

@@ -43,6 +43,7 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer) : renderer_(rendere
 
 SdlCanvasRenderer::~SdlCanvasRenderer() {
     for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+    if (backdropTexture_ != nullptr) SDL_DestroyTexture(backdropTexture_);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     if (ttfStarted_) TTF_Quit();
 }
@@ -109,7 +110,91 @@ void SdlCanvasRenderer::DropUnusedTexts() {
     });
 }
 
-engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list) {
+namespace {
+
+/// A fingerprint of everything a list draws (FNV-1a over its geometry, commands and texts).
+std::uint64_t Fingerprint(const engine::DrawList& list) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto bytes = [&h](const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    bytes(list.vertices().data(), list.vertices().size() * sizeof(engine::DrawVertex));
+    bytes(list.indices().data(), list.indices().size() * sizeof(int));
+    for (const engine::DrawCommand& c : list.commands()) {
+        const float fields[] = {static_cast<float>(c.kind),
+                                static_cast<float>(c.firstIndex),
+                                static_cast<float>(c.indexCount),
+                                static_cast<float>(c.text),
+                                c.rect.x,
+                                c.rect.y,
+                                c.rect.width,
+                                c.rect.height};
+        bytes(fields, sizeof fields);
+        bytes(&c.colour, sizeof c.colour);
+    }
+    for (const engine::TextCommand& t : list.texts()) {
+        bytes(t.text.data(), t.text.size());
+        const float fields[] = {t.box.x,      t.box.y,    t.box.width,
+                                t.box.height, t.fontSize, static_cast<float>(t.align)};
+        bytes(fields, sizeof fields);
+        bytes(&t.colour, sizeof t.colour);
+    }
+    const engine::Rgba bg = list.background();
+    bytes(&bg, sizeof bg);
+    return h;
+}
+
+}  // namespace
+
+void SdlCanvasRenderer::UseCanvas(const engine::Letterbox& box) {
+    const SDL_Rect viewport{static_cast<int>(box.viewport.x), static_cast<int>(box.viewport.y),
+                            static_cast<int>(box.viewport.width), static_cast<int>(box.viewport.height)};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetScale(renderer_, box.scale, box.viewport.height / engine::kCanvasHeight);
+    SetClip({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+}
+
+bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box,
+                                     int width, int height) {
+    if (backdropTexture_ == nullptr || backdropWidth_ != width || backdropHeight_ != height) {
+        if (backdropTexture_ != nullptr) SDL_DestroyTexture(backdropTexture_);
+        backdropTexture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        backdropWidth_ = width;
+        backdropHeight_ = height;
+        backdropValid_ = false;
+        if (backdropTexture_ == nullptr) return false;
+        SDL_SetTextureBlendMode(backdropTexture_, SDL_BLENDMODE_NONE);
+    }
+    const std::uint64_t fingerprint = Fingerprint(backdrop);
+    if (!backdropValid_ || fingerprint != backdropFingerprint_) {
+        if (SDL_SetRenderTarget(renderer_, backdropTexture_) != 0) return false;
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetScale(renderer_, 1, 1);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        UseCanvas(box);
+        const engine::Rgba bg = backdrop.background();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
+        SDL_RenderFillRectF(renderer_, &full);
+        Play(backdrop, box);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        backdropFingerprint_ = fingerprint;
+        backdropValid_ = true;
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, backdropTexture_, nullptr, nullptr);
+    return true;
+}
+
+engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list, const engine::DrawList* backdrop) {
     ++frame_;
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
@@ -127,20 +212,24 @@ engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     else
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    // A backdrop texture covers the whole output, bars included.
+    const bool backdropShown = backdrop != nullptr && DrawBackdrop(*backdrop, box, outputWidth, outputHeight);
+    if (!backdropShown) SDL_RenderClear(renderer_);
 
     // From here on, coordinates are canvas pixels: the viewport is the letterbox, the scale its zoom.
-    const SDL_Rect viewport{static_cast<int>(box.viewport.x), static_cast<int>(box.viewport.y),
-                            static_cast<int>(box.viewport.width), static_cast<int>(box.viewport.height)};
-    SDL_RenderSetViewport(renderer_, &viewport);
-    SDL_RenderSetScale(renderer_, box.scale, box.viewport.height / engine::kCanvasHeight);
-    SetClip({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
-    if (bars) {
+    UseCanvas(box);
+    if (bars && !backdropShown) {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
         SDL_RenderFillRectF(renderer_, &full);
     }
+    Play(list, box);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    DropUnusedTexts();
+    return box;
+}
 
+void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterbox& box) {
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     const auto* xy = reinterpret_cast<const float*>(vertices.data());
@@ -191,9 +280,6 @@ engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list) {
             DrawText(list.texts()[static_cast<size_t>(command.text)], box);
     }
     flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    DropUnusedTexts();
-    return box;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -25,8 +26,9 @@ class SdlCanvasRenderer {
     SdlCanvasRenderer& operator=(const SdlCanvasRenderer&) = delete;
 
     /// Clears the output (bars black), draws `list` letterboxed, and returns the letterbox used.
-    /// Does not present.
-    engine::Letterbox Draw(const engine::DrawList& list);
+    /// Does not present. A `backdrop` (a layer that seldom changes, drawn under `list`) is kept
+    /// drawn in a texture and only drawn again when what it draws differs from last time.
+    engine::Letterbox Draw(const engine::DrawList& list, const engine::DrawList* backdrop = nullptr);
     /// Texts kept rendered between frames.
     size_t cachedTexts() const { return texts_.size(); }
 
@@ -43,6 +45,13 @@ class SdlCanvasRenderer {
     /// Clips to a canvas rectangle; false (clip unchanged) when it is empty and nothing shows.
     bool SetClip(const engine::RectF& canvasClip);
     void DropUnusedTexts();
+    /// Canvas coordinates from here on: the letterbox's viewport and zoom, clipped to the canvas.
+    void UseCanvas(const engine::Letterbox& box);
+    /// Draws a list's commands in canvas coordinates.
+    void Play(const engine::DrawList& list, const engine::Letterbox& box);
+    /// Copies the backdrop's texture over the output, drawing it first when it changed; false
+    /// when the renderer has no texture targets.
+    bool DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box, int width, int height);
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
@@ -50,6 +59,11 @@ class SdlCanvasRenderer {
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<std::string, int>, CachedText> texts_;
     long frame_ = 0;
+    SDL_Texture* backdropTexture_ = nullptr;
+    int backdropWidth_ = 0;
+    int backdropHeight_ = 0;
+    std::uint64_t backdropFingerprint_ = 0;
+    bool backdropValid_ = false;
 };
 
 }  // namespace app

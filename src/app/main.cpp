@@ -1,9 +1,11 @@
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CheckContent.h"
 #include "app/CommandLine.h"
+#include "app/DesktopApp.h"
 #include "app/sim/Simulator.h"
 #include "engine/core/Log.h"
 
@@ -27,6 +29,12 @@ int main(int argc, char** argv) {
         case app::AppMode::Window:
             break;
     }
-    engine::Log::Info("clashborn: the windowed game is not built yet; try --headless --check-content");
-    return 0;
+    std::string error;
+    std::optional<app::DesktopOptions> options = app::ParseDesktopOptions(line.windowArguments, error);
+    if (!options) {
+        std::cerr << "clashborn: " << error << "\n" << app::Usage();
+        return 2;
+    }
+    options->headlessCommand = std::string(argv[0]) + " --headless --campaign 0";
+    return app::RunDesktop(*options);
 }

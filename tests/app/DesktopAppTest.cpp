@@ -33,8 +33,9 @@ class CountingGame : public DesktopGame {
     void OnFocus(bool) override {}
 };
 
-TEST(DesktopAppTest, PlaceholderRunsFramesAndSavesAPictureThatIsNotBlank) {
-    const auto shot = TempFile("placeholder.bmp");
+TEST(DesktopAppTest, TheFightRunsFramesAndSavesAPictureThatIsNotBlank) {
+    const auto shot = TempFile("fight.bmp");
+    ::setenv("CLASHBORN_DATA_DIR", TempFile("data").c_str(), 1);
     DesktopOptions options;
     options.audio = false;
     options.screenshot = shot.string();
@@ -50,7 +51,7 @@ TEST(DesktopAppTest, PlaceholderRunsFramesAndSavesAPictureThatIsNotBlank) {
     for (int y = 0; y < rgba->h; y += 7)
         for (int x = 0; x < rgba->w; x += 7)
             colours.insert(static_cast<const Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x]);
-    EXPECT_GT(colours.size(), 20u) << "sky, hills, floor, title and controls give many colours";
+    EXPECT_GT(colours.size(), 20u) << "sky, hills, floor, bars and controls give many colours";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(picture);
 }

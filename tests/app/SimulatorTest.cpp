@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
-#include <regex>
 #include <sstream>
 
 #include "engine/platform/TempFolder.h"
@@ -45,17 +44,28 @@ TEST(SimulatorTest, SameSeedPrintsTheSameBytes) {
 TEST(SimulatorTest, PrintsOneLinePerMatchAndASummary) {
     engine::testing::TempFolder folder;
     const std::string out = RunProgram("--headless --campaign 0 --fights 2 --player idle", folder.Path());
-    const std::regex match(
-        R"(match [12]: winner (player|enemy), rounds [0-2]-[0-2], time [0-9.]+ s, health left [0-9]+%, hits [0-9]+, best combo [0-9]+\n)");
-    std::smatch found;
-    std::string rest = out;
-    int lines = 0;
-    while (std::regex_search(rest, found, match)) {
-        ++lines;
-        rest = found.suffix();
+    std::istringstream lines(out);
+    std::string line;
+    int matches = 0;
+    while (std::getline(lines, line)) {
+        int number = 0, won = 0, lost = 0, health = 0, hits = 0, combo = 0;
+        char winner[16] = {};
+        float seconds = 0;
+        const int read =
+            std::sscanf(line.c_str(),
+                        "match %d: winner %15[a-z], rounds %d-%d, time %f s, health left %d%%, hits %d, "
+                        "best combo %d",
+                        &number, winner, &won, &lost, &seconds, &health, &hits, &combo);
+        if (read != 8) continue;
+        ++matches;
+        // A player who never moves loses every match, two rounds to none.
+        EXPECT_STREQ(winner, "enemy") << line;
+        EXPECT_EQ(won, 0) << line;
+        EXPECT_EQ(lost, 2) << line;
+        EXPECT_EQ(hits, 0) << line;
+        EXPECT_GT(seconds, 0) << line;
     }
-    EXPECT_EQ(lines, 2) << out;
-    // A player who never moves loses every match.
+    EXPECT_EQ(matches, 2) << out;
     EXPECT_NE(out.find("campaign level 0, 2 matches, seed 1, player idle: player won 0 (0%), lost 2"),
               std::string::npos)
         << out;

@@ -11,7 +11,7 @@ namespace game {
 struct ClipInfor {
     SoundType soundType = SoundType::effect;
     AudioType type = AudioType::BtnClick;
-    std::string clip;  ///< resource path of the sound file ("Sounds/blade_attack.wav")
+    std::string clip;  ///< resource path of the sound file ("sounds/BladeAtk.wav")
     float volume = 0;  ///< 0 to 1
 };
 

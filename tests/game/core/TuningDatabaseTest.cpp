@@ -85,7 +85,7 @@ TEST(TuningDatabaseTest, SmallValidDocumentsReadWithoutErrors) {
     EXPECT_EQ(ReadUnchanged(SmallAi()), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(SmallDistance()), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(DamageCharacterDamage{1.5f, 1, 0.7f, 0.8f}), std::vector<std::string>{});
-    EXPECT_EQ(ReadUnchanged(std::vector<ClipInfor>{{SoundType::effect, AudioType::Win, "Sounds/win.wav", 1}}),
+    EXPECT_EQ(ReadUnchanged(std::vector<ClipInfor>{{SoundType::effect, AudioType::Win, "sounds/Win.wav", 1}}),
               std::vector<std::string>{});
 }
 
@@ -209,10 +209,17 @@ TEST(TuningDatabaseTest, EachBrokenDocumentIsReportedWithItsFileAndField) {
         {"volume above 1",
          [&] {
              return ReadBroken(
-                 std::vector<ClipInfor>{{SoundType::effect, AudioType::Win, "Sounds/win.wav", 1}},
+                 std::vector<ClipInfor>{{SoundType::effect, AudioType::Win, "sounds/Win.wav", 1}},
                  "tuning/AudioClips.json", [](Json& j) { j[0]["volume"] = 2; });
          },
          "tuning/AudioClips.json: field '[0].volume' is 2"},
+        {"clip that is not shipped",
+         [&] {
+             return ReadBroken(
+                 std::vector<ClipInfor>{{SoundType::effect, AudioType::Win, "sounds/Win.wav", 1}},
+                 "tuning/AudioClips.json", [](Json& j) { j[0]["clip"] = "sounds/fanfare.wav"; });
+         },
+         "tuning/AudioClips.json: field '[0].clip' names 'sounds/fanfare.wav', which is not a shipped sound"},
     };
     for (const BrokenCase& c : cases) {
         const std::vector<std::string> errors = c.read();
