@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/FightScreenExtras.h"
 #include "app/FightSprites.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/combat/EffectPooler.h"
 #include "game/combat/FightServices.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modes/CampaignController.h"
@@ -52,7 +50,6 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
         engine::Input::Sample();
         RouteWidgetPointer();
     });
-    AddFightScreenExtras(scene_->live(), effectTemplates_, scene_->fight());
     WireSound();
 
     auto& bus = game::EventDispatcher::Instance();
@@ -135,7 +132,7 @@ void FightGame::Step() {
     if (matchOver_) StartMatch();
     scene_->Frame(kStep);
     const game::GameController* root = fight().gameController;
-    moments_.Update(game::EffectPooler::ins, {root->playerCache, root->enemyCache},
+    moments_.Update(fight().effects, {root->playerCache, root->enemyCache},
                     engine::Time::deltaTime());
     if (moments_.Appeared(game::EffectType::Hit) > 0 && audio_ != nullptr)
         audio_->PlayClip("Block", kBlockVolume);

@@ -75,7 +75,6 @@ class FightGame : public DesktopGame {
     FightGameOptions options_;
     std::unique_ptr<game::EngineInputSource> input_;  // polled by the scene: declared before it
     std::unique_ptr<game::GameScene> scene_;
-    engine::Scene effectTemplates_{engine::Scene::Kind::Templates};
     engine::EventSystem widgets_;
     engine::OnScreenControls controls_;
     game::AudioManager* audio_ = nullptr;

@@ -8,7 +8,6 @@
 
 #include "app/ArenaBackdrop.h"
 #include "app/FightMoments.h"
-#include "app/FightScreenExtras.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/input/OnScreenControls.h"
 #include "engine/render/Renderer.h"
@@ -129,7 +128,7 @@ void DrawImpact(engine::Renderer& r, Vector2 at, float scale, float life) {
 
 void DrawEffects(engine::Renderer& r, const FightMoments& moments) {
     for (const FightMoments::Effect& effect : moments.effects()) {
-        const float life = std::clamp(effect.age / kHitEffectSeconds, 0.0f, 1.0f);
+        const float life = std::clamp(effect.age / game::kHitEffectSeconds, 0.0f, 1.0f);
         const Vector2 at = effect.object->position();
         const float radians = effect.object->rotation() * 3.1416f / 180;
         const Vector2 scale = effect.object->lossyScale();

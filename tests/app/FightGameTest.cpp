@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/FightScreenExtras.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -172,7 +171,7 @@ struct PauseCase {
 
 class FightGamePauseTest : public FightGameTest, public ::testing::WithParamInterface<PauseCase> {
   public:
-    void PressPauseButton() { Click(CentreOf(FightScreenNames::kPauseButton)); }
+    void PressPauseButton() { Click(CentreOf(game::FightScreenNames::kPauseButton)); }
 };
 
 TEST_P(FightGamePauseTest, PausingFreezesTheCountdownAndResumingGoesOn) {
@@ -234,7 +233,7 @@ TEST_F(FightGameTest, ALostOrLeftMatchIsPlayedAgain) {
 
     ToFight();
     game->OnBack();
-    Click(CentreOf(FightScreenNames::kLeaveButton));
+    Click(CentreOf(game::FightScreenNames::kLeaveButton));
     Steps(2);
     EXPECT_EQ(game->matchesStarted(), 3);
     EXPECT_EQ(game->level(), 4);
