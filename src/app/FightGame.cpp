@@ -132,8 +132,7 @@ void FightGame::Step() {
     if (matchOver_) StartMatch();
     scene_->Frame(kStep);
     const game::GameController* root = fight().gameController;
-    moments_.Update(fight().effects, {root->playerCache, root->enemyCache},
-                    engine::Time::deltaTime());
+    moments_.Update(fight().effects, {root->playerCache, root->enemyCache}, engine::Time::deltaTime());
     if (moments_.Appeared(game::EffectType::Hit) > 0 && audio_ != nullptr)
         audio_->PlayClip("Block", kBlockVolume);
 }

@@ -74,8 +74,8 @@ void AddComboSide(engine::Scene& s, engine::GameObject& ui, ShowComboUI& combo, 
 
 EffectPooler& AddHitEffects(engine::Scene& live, engine::Scene& templates) {
     auto& pooler = live.CreateGameObject("EffectPooler").AddComponent<EffectPooler>();
-    for (auto [name, type] : {std::pair{"Slash1", EffectType::Slash1}, std::pair{"Slash2", EffectType::Slash2},
-                              std::pair{"Hit", EffectType::Hit}}) {
+    for (auto [name, type] : {std::pair{"Slash1", EffectType::Slash1},
+                              std::pair{"Slash2", EffectType::Slash2}, std::pair{"Hit", EffectType::Hit}}) {
         engine::GameObject& effect = templates.CreateGameObject(name);
         effect.AddComponent<HitEffect>().lifetime = kHitEffectSeconds;
         pooler.pools.push_back({&effect, type});
@@ -93,18 +93,19 @@ ShowComboUI& AddComboLabels(engine::Scene& live, FightScene& fight) {
 
 void AddPauseControls(engine::Scene& live, FightScene& fight) {
     OnPlayManager* screen = fight.onPlay;
-    engine::GameObject& pause = Widget(live, *fight.onPlayUi, FightScreenNames::kPauseButton, {0.026f, 0.06f},
-                                       {76, 76});
+    engine::GameObject& pause =
+        Widget(live, *fight.onPlayUi, FightScreenNames::kPauseButton, {0.026f, 0.06f}, {76, 76});
     Panel(pause, engine::Image::kRoundedRectangle, {0.1f, 0.1f, 0.14f, 0.85f}, true);
     for (float x : {0.36f, 0.64f})
-        Panel(Widget(live, pause, "Bar", {x, 0.5f}, {14, 40}), engine::Image::kRectangle, {1, 1, 1, 1}, false);
+        Panel(Widget(live, pause, "Bar", {x, 0.5f}, {14, 40}), engine::Image::kRectangle, {1, 1, 1, 1},
+              false);
     pause.AddComponent<engine::Button>().AddListener([screen] { screen->Pause(); });
 
     engine::GameObject& panel = *screen->pauseUI;
     AddButton(live, panel, FightScreenNames::kResumeButton, {0.5f, 0.56f}, "RESUME", {0.2f, 0.55f, 0.3f, 1},
               [screen] { screen->Resume(); });
-    AddButton(live, panel, FightScreenNames::kLeaveButton, {0.5f, 0.8f}, "LEAVE FIGHT", {0.6f, 0.2f, 0.18f, 1},
-              [screen] { screen->Home(); });
+    AddButton(live, panel, FightScreenNames::kLeaveButton, {0.5f, 0.8f}, "LEAVE FIGHT",
+              {0.6f, 0.2f, 0.18f, 1}, [screen] { screen->Home(); });
 }
 
 }  // namespace game

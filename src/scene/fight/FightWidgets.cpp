@@ -29,7 +29,8 @@ engine::Text& Label(engine::Scene& s, engine::GameObject& parent, const char* na
     return label;
 }
 
-engine::Image& Panel(engine::GameObject& o, const char* sprite, engine::UiColour colour, bool catchesPointer) {
+engine::Image& Panel(engine::GameObject& o, const char* sprite, engine::UiColour colour,
+                     bool catchesPointer) {
     engine::Image& image = o.AddComponent<engine::Image>();
     image.sprite = sprite;
     image.SetColour(colour);
