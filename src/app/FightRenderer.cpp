@@ -31,9 +31,6 @@ using engine::Hex;
 using engine::Rgba;
 using engine::Vector2;
 
-/// How far up the picture the camera's centre is raised, in half view heights: the floor line
-/// lands at about four fifths of the picture's height.
-constexpr float kFraming = 0.6f;
 /// Seconds a struck fighter shows its flash.
 constexpr float kFlashSeconds = 0.12f;
 
@@ -222,7 +219,7 @@ void DrawHudFrames(engine::Renderer& r, const FightView& view) {
 
 engine::Camera2D FightRenderer::WorldCamera(const engine::Camera2D& fightCamera) {
     engine::Camera2D view = fightCamera;
-    view.position.y += kFraming * view.orthographicSize;
+    view.position.y += game::kViewFraming * view.orthographicSize;
     return view;
 }
 

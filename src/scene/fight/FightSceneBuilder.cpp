@@ -202,14 +202,22 @@ void AddSurvivalAndBoss(engine::Scene& live, FightScene& out) {
     out.bossMode = &boss;
 }
 
-// The boss fights' hazard director with its templates, under the fight camera.
+// World units at the top of the picture under the fight screen's bars and clock (150 canvas pixels
+// at the closest zoom).
+constexpr float kHudBand = 1.0f;
+
+// The boss fights' hazard director with its templates. Hazards that move with the view are laid
+// out for the part of the picture below the bars and go under a point of the camera at its centre.
 void AddHazards(engine::Scene& live, engine::Scene& templates, engine::Physics2D& physics, FightScene& out) {
-    const HazardArena arena{out.camera->camera.HalfExtents(), 0};
+    const engine::Vector2 picture = out.camera->camera.HalfExtents();
+    const HazardArena arena{{picture.x, picture.y - kHudBand / 2}, 0};
     const HazardTemplates made = BuildHazardTemplates(templates, physics, arena);
     EnvironmentController& director =
         live.CreateGameObject("EnvironmentController").AddComponent<EnvironmentController>();
     AssignHazardTemplates(director, made, arena);
-    director.mainCamera = &out.camera->gameObject();
+    engine::GameObject& view = live.CreateGameObject("HazardView", &out.camera->gameObject());
+    view.SetLocalPosition({0, kViewFraming * picture.y - kHudBand / 2});
+    director.mainCamera = &view;
     out.environment = &director;
     HazardFlags::ins = &kDirectorFlags;
 }

@@ -50,6 +50,10 @@ struct FightScreenNames {
     static constexpr const char* kLeaveButton = "LeaveButton";
 };
 
+/// How far above the fight camera the picture's centre sits, in half view heights, so the floor
+/// lands low in the picture. The hazards that move with the view are laid out around that centre.
+inline constexpr float kViewFraming = 0.6f;
+
 /// Seconds a pooled hit effect stays up.
 inline constexpr float kHitEffectSeconds = 0.3f;
 
