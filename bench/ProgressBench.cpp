@@ -4,13 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "LatencyPercentiles.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -19,13 +17,6 @@
 #include "game/progress/SavingDataWithJson.h"
 
 namespace {
-
-double PercentileMicros(std::vector<double> nanos, double fraction) {
-    if (nanos.empty()) return 0;
-    const auto index = static_cast<size_t>(fraction * static_cast<double>(nanos.size() - 1));
-    std::nth_element(nanos.begin(), nanos.begin() + static_cast<std::ptrdiff_t>(index), nanos.end());
-    return nanos[index] / 1000.0;
-}
 
 // A data folder under TMPDIR (so the figure can be taken on the disk the game writes to), with
 // the process-wide store opened in it; removed at the end.
@@ -70,19 +61,15 @@ void BM_StoreSetter(benchmark::State& state) {
     {
         engine::Scene scene;
         game::GameManager& gm = scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
-        std::vector<double> nanos;
-        nanos.reserve(1 << 20);
+        bench::LatencyPercentiles latency;
         int coins = 0;
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            gm.SetCoin(++coins);
-            benchmark::DoNotOptimize(gm.GetCoin());
-            nanos.push_back(
-                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+            latency.Time([&] {
+                gm.SetCoin(++coins);
+                benchmark::DoNotOptimize(gm.GetCoin());
+            });
         }
-        state.counters["p50_us"] = PercentileMicros(nanos, 0.50);
-        state.counters["p99_us"] = PercentileMicros(nanos, 0.99);
-        state.counters["max_us"] = PercentileMicros(nanos, 1.0);
+        latency.Report(state);
     }
     engine::Log::SetEcho(true);
 }

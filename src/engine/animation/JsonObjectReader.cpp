@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 JsonObjectReader::JsonObjectReader(const json::Json& j, std::string path, json::ReadErrors& errors)
@@ -42,6 +44,33 @@ const json::Json* JsonObjectReader::Array(const char* name, bool required) {
 
 std::string JsonObjectReader::PathOf(const char* name) const {
     return path_.empty() ? std::string(name) : path_ + "." + name;
+}
+
+std::string IndexedPath(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
+
+std::string QuotedName(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+bool ReadContent(std::string_view text, std::string_view kind, std::string_view file,
+                 json::ReadErrors& faults, const std::function<void(const json::Json&)>& read,
+                 std::vector<std::string>* lines) {
+    json::Json root;
+    std::string parseError;
+    if (json::Parse(text, root, parseError))
+        read(root);
+    else
+        faults.Add("", parseError);
+    if (lines != nullptr) lines->clear();
+    if (faults.Ok()) return true;
+    for (const std::string& message : faults.messages) {
+        const std::string line = std::string(kind) + " " + std::string(file) + ": " + message;
+        Log::Error(line);
+        if (lines != nullptr) lines->push_back(line);
+    }
+    return false;
 }
 
 }  // namespace engine

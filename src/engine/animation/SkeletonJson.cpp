@@ -18,14 +18,6 @@ using json::ReadErrors;
 constexpr int kCircleSegments = 20;
 constexpr float kDefaultOutlineWidth = 0.05f;
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
-std::string Indexed(const std::string& path, size_t i) {
-    return path + "[" + std::to_string(i) + "]";
-}
-
 bool ParseHexColour(const std::string& text, Rgba& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     std::uint8_t channels[4] = {0, 0, 0, 255};
@@ -55,23 +47,6 @@ bool ReadColour(JsonObjectReader& reader, const char* name, bool required, Rgba&
     return false;
 }
 
-// Reads a name member and checks it is non-empty and not already used by an earlier item.
-template <class T>
-bool ReadUniqueName(JsonObjectReader& reader, const std::vector<T>& earlier, std::string& out) {
-    if (!reader.Required("name", out)) return false;
-    if (out.empty()) {
-        reader.Errors().Add(reader.PathOf("name"), "must not be empty");
-        return false;
-    }
-    for (const T& item : earlier) {
-        if (item.name == out) {
-            reader.Errors().Add(reader.PathOf("name"), "repeats the name " + Quoted(out));
-            return false;
-        }
-    }
-    return true;
-}
-
 class Loader {
   public:
     explicit Loader(std::string file) { data_.file = std::move(file); }
@@ -94,9 +69,9 @@ class Loader {
   private:
     void ReadBones(const Json& array, const std::string& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             BoneData bone;
-            ReadUniqueName(reader, data_.bones, bone.name);
+            reader.UniqueName(data_.bones, bone.name);
             std::string parent;
             if (reader.Optional("parent", parent)) {
                 bone.parent = data_.FindBone(parent);
@@ -116,24 +91,24 @@ class Loader {
     std::string UnknownBone(const Json& bones, const std::string& name) const {
         for (const Json& later : bones) {
             if (later.is_object() && later.value("name", Json()) == name)
-                return "names bone " + Quoted(name) + ", which must come before its children";
+                return "names bone " + QuotedName(name) + ", which must come before its children";
         }
-        return "names unknown bone " + Quoted(name);
+        return "names unknown bone " + QuotedName(name);
     }
 
     int ResolveBone(JsonObjectReader& reader, const char* member) {
         std::string name;
         if (!reader.Required(member, name)) return -1;
         const int bone = data_.FindBone(name);
-        if (bone < 0) errors_.Add(reader.PathOf(member), "names unknown bone " + Quoted(name));
+        if (bone < 0) errors_.Add(reader.PathOf(member), "names unknown bone " + QuotedName(name));
         return bone;
     }
 
     void ReadSlots(const Json& array, const std::string& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             SlotData slot;
-            ReadUniqueName(reader, data_.slots, slot.name);
+            reader.UniqueName(data_.slots, slot.name);
             slot.bone = std::max(0, ResolveBone(reader, "bone"));
             reader.Optional("attachment", slot.attachment);
             data_.slots.push_back(std::move(slot));
@@ -142,9 +117,9 @@ class Loader {
 
     void ReadSkins(const Json& array, const std::string& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             Skin skin;
-            ReadUniqueName(reader, data_.skins, skin.name);
+            reader.UniqueName(data_.skins, skin.name);
             if (const Json* attachments = reader.Array("attachments", true))
                 ReadAttachments(*attachments, reader.PathOf("attachments"), skin);
             data_.skins.push_back(std::move(skin));
@@ -153,19 +128,19 @@ class Loader {
 
     void ReadAttachments(const Json& array, const std::string& path, Skin& skin) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             Skin::Entry entry;
             std::string slotName;
             if (reader.Required("slot", slotName)) {
                 entry.slot = data_.FindSlot(slotName);
                 if (entry.slot < 0)
-                    errors_.Add(reader.PathOf("slot"), "names unknown slot " + Quoted(slotName));
+                    errors_.Add(reader.PathOf("slot"), "names unknown slot " + QuotedName(slotName));
             }
             Attachment& attachment = entry.attachment;
             if (reader.Required("name", attachment.name) && entry.slot >= 0 &&
                 skin.Find(entry.slot, attachment.name) != nullptr)
-                errors_.Add(reader.PathOf("name"),
-                            "repeats attachment " + Quoted(attachment.name) + " of slot " + Quoted(slotName));
+                errors_.Add(reader.PathOf("name"), "repeats attachment " + QuotedName(attachment.name) +
+                                                       " of slot " + QuotedName(slotName));
             ReadShape(reader, attachment);
             ReadColour(reader, "fill", true, attachment.fill);
             Rgba outline;
@@ -229,16 +204,17 @@ class Loader {
                 return skin.Find(static_cast<int>(i), slot.attachment) != nullptr;
             });
             if (!found)
-                errors_.Add(Indexed(path, i) + ".attachment", "names attachment " + Quoted(slot.attachment) +
-                                                                  ", which no skin has for this slot");
+                errors_.Add(
+                    IndexedPath(path, i) + ".attachment",
+                    "names attachment " + QuotedName(slot.attachment) + ", which no skin has for this slot");
         }
     }
 
     void ReadAnimations(const Json& array, const std::string& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             Animation animation;
-            ReadUniqueName(reader, data_.animations, animation.name);
+            reader.UniqueName(data_.animations, animation.name);
             if (reader.Required("duration", animation.duration) && !(animation.duration > 0))
                 errors_.Add(reader.PathOf("duration"), "must be a positive number of seconds");
             if (const Json* bones = reader.Array("bones", false))
@@ -257,7 +233,7 @@ class Loader {
                            {"translate", BoneProperty::Translate},
                            {"scale", BoneProperty::Scale}};
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             const int bone = ResolveBone(reader, "bone");
             for (const auto& entry : kProperties) {
                 const Json* keys = reader.Array(entry.member, false);
@@ -285,7 +261,7 @@ class Loader {
         const size_t values = static_cast<size_t>(timeline.ValueCount());
         for (size_t k = 0; k < keys.size(); ++k) {
             const Json& key = keys[k];
-            const std::string keyPath = Indexed(path, k);
+            const std::string keyPath = IndexedPath(path, k);
             const bool hasCurve = key.is_array() && key.size() == values + 2 && key.back().is_string();
             if (!key.is_array() || key.size() != values + 1 + (hasCurve ? 1 : 0)) {
                 errors_.Add(keyPath, "must be [time, " + std::string(values == 1 ? "value" : "x, y") +
@@ -295,25 +271,26 @@ class Loader {
             float numbers[3] = {0, 0, 0};
             const size_t before = errors_.messages.size();
             for (size_t n = 0; n <= values; ++n)
-                json::ReadStrict(key[n], numbers[n], errors_, Indexed(keyPath, n));
+                json::ReadStrict(key[n], numbers[n], errors_, IndexedPath(keyPath, n));
             if (errors_.messages.size() != before) continue;
             Curve curve = Curve::Linear;
             if (hasCurve) {
                 const auto* found = std::find_if(std::begin(kCurves), std::end(kCurves),
                                                  [&](const auto& c) { return key.back() == c.name; });
                 if (found == std::end(kCurves)) {
-                    errors_.Add(Indexed(keyPath, values + 1), "must be \"linear\", \"stepped\" or \"ease\"");
+                    errors_.Add(IndexedPath(keyPath, values + 1),
+                                "must be \"linear\", \"stepped\" or \"ease\"");
                     continue;
                 }
                 curve = found->curve;
             }
             const float time = numbers[0];
             if (time < 0 || time > duration) {
-                errors_.Add(Indexed(keyPath, 0), "must be a time within the animation's duration");
+                errors_.Add(IndexedPath(keyPath, 0), "must be a time within the animation's duration");
                 continue;
             }
             if (!timeline.times.empty() && !(time > timeline.times.back())) {
-                errors_.Add(Indexed(keyPath, 0), "must be later than the key before it");
+                errors_.Add(IndexedPath(keyPath, 0), "must be later than the key before it");
                 continue;
             }
             timeline.times.push_back(time);
@@ -324,7 +301,7 @@ class Loader {
 
     void ReadEvents(const Json& array, const std::string& path, Animation& animation) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             EventKey event;
             if (reader.Required("name", event.name) && event.name.empty())
                 errors_.Add(reader.PathOf("name"), "must not be empty");
@@ -345,20 +322,10 @@ class Loader {
 std::shared_ptr<const SkeletonData> SkeletonJson::Load(std::string_view text, std::string_view file,
                                                        std::vector<std::string>* errors) {
     Loader loader{std::string(file)};
-    Json root;
-    std::string parseError;
-    if (json::Parse(text, root, parseError))
-        loader.Read(root);
-    else
-        loader.Errors().Add("", parseError);
-    if (errors != nullptr) errors->clear();
-    if (loader.Errors().Ok()) return std::make_shared<const SkeletonData>(std::move(loader.Data()));
-    for (const std::string& message : loader.Errors().messages) {
-        const std::string line = "skeleton " + std::string(file) + ": " + message;
-        Log::Error(line);
-        if (errors != nullptr) errors->push_back(line);
-    }
-    return nullptr;
+    if (!ReadContent(
+            text, "skeleton", file, loader.Errors(), [&](const Json& root) { loader.Read(root); }, errors))
+        return nullptr;
+    return std::make_shared<const SkeletonData>(std::move(loader.Data()));
 }
 
 std::shared_ptr<const SkeletonData> SkeletonJson::LoadResource(std::string_view resourcePath) {

@@ -16,14 +16,6 @@ using Type = StateMachineParameter::Type;
 constexpr const char* kAnyState = "*";
 constexpr float kMaxSpeed = 100;
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
-std::string Indexed(const std::string& path, size_t i) {
-    return path + "[" + std::to_string(i) + "]";
-}
-
 template <class T>
 int IndexByName(const std::vector<T>& items, std::string_view name) {
     for (size_t i = 0; i < items.size(); ++i) {
@@ -36,6 +28,7 @@ class Loader {
   public:
     explicit Loader(std::string file) { asset_.file = std::move(file); }
 
+    // A machine without states is refused too: its default state names none of them.
     void Read(const Json& root) {
         JsonObjectReader reader(root, "", errors_);
         if (const Json* parameters = reader.Array("parameters", true))
@@ -54,25 +47,11 @@ class Loader {
     StateMachineAsset& Asset() { return asset_; }
 
   private:
-    template <class T>
-    bool ReadName(JsonObjectReader& reader, const std::vector<T>& earlier, std::string& out) {
-        if (!reader.Required("name", out)) return false;
-        if (out.empty() || out == kAnyState) {
-            reader.Errors().Add(reader.PathOf("name"), "must not be empty or \"*\"");
-            return false;
-        }
-        if (IndexByName(earlier, out) >= 0) {
-            reader.Errors().Add(reader.PathOf("name"), "repeats the name " + Quoted(out));
-            return false;
-        }
-        return true;
-    }
-
     void ReadParameters(const Json& array, const std::string& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             StateMachineParameter parameter;
-            ReadName(reader, asset_.parameters, parameter.name);
+            reader.UniqueName(asset_.parameters, parameter.name, kAnyState);
             std::string type;
             if (reader.Required("type", type)) {
                 if (type == "trigger")
@@ -90,9 +69,9 @@ class Loader {
 
     void ReadStates(const Json& array, const std::string& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             StateMachineState state;
-            ReadName(reader, asset_.states, state.name);
+            reader.UniqueName(asset_.states, state.name, kAnyState);
             if (reader.Required("animation", state.animation) && state.animation.empty())
                 errors_.Add(reader.PathOf("animation"), "must not be empty");
             if (reader.Optional("speed", state.speed) && !(state.speed >= 0 && state.speed <= kMaxSpeed))
@@ -105,7 +84,7 @@ class Loader {
     int ResolveState(JsonObjectReader& reader, const char* member, const std::string& name, bool anyAllowed) {
         if (anyAllowed && name == kAnyState) return -1;
         const int index = asset_.FindState(name);
-        if (index < 0) errors_.Add(reader.PathOf(member), "names unknown state " + Quoted(name));
+        if (index < 0) errors_.Add(reader.PathOf(member), "names unknown state " + QuotedName(name));
         return index;
     }
 
@@ -114,9 +93,9 @@ class Loader {
         if (!reader.Required(member, name)) return -1;
         const int index = asset_.FindParameter(name);
         if (index < 0) {
-            errors_.Add(reader.PathOf(member), "names unknown parameter " + Quoted(name));
+            errors_.Add(reader.PathOf(member), "names unknown parameter " + QuotedName(name));
         } else if (asset_.parameters[static_cast<size_t>(index)].type != type) {
-            errors_.Add(reader.PathOf(member), "names parameter " + Quoted(name) + ", which is not a " +
+            errors_.Add(reader.PathOf(member), "names parameter " + QuotedName(name) + ", which is not a " +
                                                    (type == Type::Trigger ? "trigger" : "bool"));
             return -1;
         }
@@ -125,7 +104,7 @@ class Loader {
 
     void ReadTransitions(const Json& array, const std::string& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             StateMachineTransition transition;
             std::string name;
             if (reader.Required("from", name)) transition.from = ResolveState(reader, "from", name, true);
@@ -138,14 +117,14 @@ class Loader {
             reader.Optional("exitTime", transition.exitTime);
             if (reader.Member("trigger") == nullptr && reader.Member("conditions") == nullptr &&
                 !transition.exitTime)
-                errors_.Add(Indexed(path, i), "needs a trigger, conditions or exitTime");
+                errors_.Add(IndexedPath(path, i), "needs a trigger, conditions or exitTime");
             asset_.transitions.push_back(std::move(transition));
         }
     }
 
     void ReadConditions(const Json& array, const std::string& path, StateMachineTransition& transition) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], Indexed(path, i), errors_);
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
             StateMachineTransition::Condition condition;
             condition.parameter = ResolveParameter(reader, "bool", Type::Bool);
             reader.Required("value", condition.value);
@@ -162,22 +141,11 @@ class Loader {
 std::shared_ptr<const StateMachineAsset> StateMachineAsset::Load(std::string_view text, std::string_view file,
                                                                  std::vector<std::string>* errors) {
     Loader loader{std::string(file)};
-    Json root;
-    std::string parseError;
-    if (json::Parse(text, root, parseError))
-        loader.Read(root);
-    else
-        loader.Errors().Add("", parseError);
-    if (loader.Errors().Ok() && loader.Asset().states.empty())
-        loader.Errors().Add("states", "must not be empty");
-    if (errors != nullptr) errors->clear();
-    if (loader.Errors().Ok()) return std::make_shared<const StateMachineAsset>(std::move(loader.Asset()));
-    for (const std::string& message : loader.Errors().messages) {
-        const std::string line = "state machine " + std::string(file) + ": " + message;
-        Log::Error(line);
-        if (errors != nullptr) errors->push_back(line);
-    }
-    return nullptr;
+    if (!ReadContent(
+            text, "state machine", file, loader.Errors(), [&](const Json& root) { loader.Read(root); },
+            errors))
+        return nullptr;
+    return std::make_shared<const StateMachineAsset>(std::move(loader.Asset()));
 }
 
 std::shared_ptr<const StateMachineAsset> StateMachineAsset::LoadResource(std::string_view resourcePath) {
@@ -190,8 +158,9 @@ std::vector<std::string> StateMachineAsset::Validate(const SkeletonData& skeleto
     std::vector<std::string> problems;
     for (const StateMachineState& state : states) {
         if (skeleton.FindAnimation(state.animation) != nullptr) continue;
-        problems.push_back("state machine " + file + ": state " + Quoted(state.name) + " names animation " +
-                           Quoted(state.animation) + ", which skeleton " + skeleton.file + " does not have");
+        problems.push_back("state machine " + file + ": state " + QuotedName(state.name) +
+                           " names animation " + QuotedName(state.animation) + ", which skeleton " +
+                           skeleton.file + " does not have");
         Log::Error(problems.back());
     }
     return problems;

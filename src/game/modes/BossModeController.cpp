@@ -17,7 +17,7 @@
 #include "game/input/PlayerController.h"
 #include "game/modes/LoadingGameController.h"
 #include "game/modes/OnPlayManager.h"
-#include "game/modes/SurvivalSharedFighter.h"
+#include "game/modes/SharedFighter.h"
 
 namespace game {
 namespace {

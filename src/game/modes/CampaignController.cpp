@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/physics/components/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ClipPlayer.h"
@@ -19,21 +18,15 @@
 #include "game/modes/LoadingGameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SharedFighter.h"
 
 namespace game {
 namespace {
 
 using Bus = EventDispatcherExtension;
 
-// Places a fighter for a new round: at its start position, facing as given, at rest.
-void Place(engine::GameObject& fighter, engine::Vector2 position, engine::Vector2 scale) {
-    fighter.SetPosition(position);
-    fighter.SetLocalScale(scale);
-    if (auto* body = fighter.GetComponent<engine::Rigidbody2D>()) {
-        body->SetPosition(position);
-        body->SetVelocity({0, 0});
-    }
-}
+constexpr engine::Vector2 kPlayerScale{1, 1};
+constexpr engine::Vector2 kEnemyScale{-1, 1};  // the opponent faces left
 
 }  // namespace
 
@@ -61,56 +54,23 @@ void CampaignController::WaitToPlay() {
     InstanceFighters(curIndex);
 }
 
-engine::GameObject* CampaignController::ObtainPlayer() {
-    GameController* root = GameController::ins;
-    if (playerCache != nullptr) {
-        playerCache->SetPosition(p_Pos);
-    } else if (root != nullptr && root->playerCache != nullptr) {
-        playerCache = root->playerCache;
-        p_Pos = root->p_Pos;
-        playerCache->SetPosition(p_Pos);
-        p_Controller = playerCache->GetComponent<GetCommandInput>();
-    } else if (playerTemplate != nullptr) {
-        playerCache = &scene().Instantiate(*playerTemplate);
-        p_Controller = playerCache->GetComponent<GetCommandInput>();
-        p_Pos = playerCache->position();
-        if (root != nullptr) {
-            root->playerCache = playerCache;
-            root->p_Pos = p_Pos;
-        }
-        engine::Log::Info("Instance");
-    }
-    return playerCache;
-}
-
-engine::GameObject* CampaignController::ObtainEnemy() {
-    GameController* root = GameController::ins;
-    if (enemyCache != nullptr) {
-        enemyCache->SetPosition(e_Pos);
-    } else if (root != nullptr && root->enemyCache != nullptr) {
-        enemyCache = root->enemyCache;
-        e_Pos = root->e_Pos;
-        enemyCache->SetPosition(e_Pos);
-        e_Controller = enemyCache->GetComponent<ShortATAI>();
-    } else if (enemyTemplate != nullptr) {
-        enemyCache = &scene().Instantiate(*enemyTemplate);
-        e_Controller = enemyCache->GetComponent<ShortATAI>();
-        e_Pos = enemyCache->position();
-        if (root != nullptr) {
-            root->enemyCache = enemyCache;
-            root->e_Pos = e_Pos;
-        }
-    }
-    return enemyCache;
-}
-
 void CampaignController::InstanceFighters(int32_t index) {
     curIndex = index;
-    engine::GameObject* player = ObtainPlayer();
-    engine::GameObject* enemy = ObtainEnemy();
+    const SharedFighter<GetCommandInput> playerFighter{playerCache,
+                                                       p_Pos,
+                                                       p_Controller,
+                                                       playerTemplate,
+                                                       &GameController::playerCache,
+                                                       &GameController::p_Pos,
+                                                       "Instance"};
+    const SharedFighter<ShortATAI> enemyFighter{
+        enemyCache, e_Pos, e_Controller, enemyTemplate, &GameController::enemyCache, &GameController::e_Pos};
+    // Both are obtained even when the player is missing, so a made opponent is kept for later.
+    engine::GameObject* player = playerFighter.Obtain(scene());
+    engine::GameObject* enemy = enemyFighter.Obtain(scene());
     if (player == nullptr || enemy == nullptr) return AbandonMatch("no fighter template");
 
-    Place(*player, p_Pos, {1, 1});
+    PlaceFighter(*player, p_Pos, kPlayerScale);
     auto* playerEntity = player->GetComponent<Player>();
     if (playerEntity == nullptr || !playerEntity->SetUpData())
         return AbandonMatch("the player cannot be set up");
@@ -120,7 +80,7 @@ void CampaignController::InstanceFighters(int32_t index) {
     }
     player->SetActive(true);
 
-    Place(*enemy, e_Pos, {-1, 1});
+    PlaceFighter(*enemy, e_Pos, kEnemyScale);
     auto* enemyEntity = enemy->GetComponent<Enemy>();
     if (enemyEntity == nullptr || !enemyEntity->Config(index, GameMode::Campaign))
         return AbandonMatch("the opponent cannot be built");

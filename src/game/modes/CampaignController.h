@@ -71,8 +71,6 @@ class CampaignController : public engine::ComponentOf<CampaignController>, publi
     int32_t CurIndex() const override { return curIndex; }
 
   private:
-    engine::GameObject* ObtainPlayer();
-    engine::GameObject* ObtainEnemy();
     void SetControls(bool enabled);
     void EndRound(int32_t& winnerCount);
     void CancelNextRound();

@@ -14,8 +14,8 @@
 #include "game/input/GetCommandInput.h"
 #include "game/input/PlayerController.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SharedFighter.h"
 #include "game/modes/SurvivalLadder.h"
-#include "game/modes/SurvivalSharedFighter.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
@@ -155,20 +155,11 @@ void SurvivalController::InstanceNextFighters(int32_t index) {
 }
 
 void SurvivalController::OnLose() {
-    if (state_ == State::Idle) return;
-    state_ = State::Idle;
-    CancelNextOpponent();
-    SetControls(false);
-    HideFighters();
+    if (state_ != State::Idle) EndRun(false);
 }
 
 void SurvivalController::OnEndGame() {
-    if (state_ == State::Idle) return;
-    state_ = State::Idle;
-    CancelNextOpponent();
-    SetControls(false);
-    if (waitAnim != nullptr) waitAnim->Stop();
-    HideFighters();
+    if (state_ != State::Idle) EndRun(true);
 }
 
 void SurvivalController::PlayNewGame(int32_t index) {
@@ -202,7 +193,12 @@ void SurvivalController::CancelNextOpponent() {
     nextOpponent_ = 0;
 }
 
-void SurvivalController::HideFighters() {
+void SurvivalController::EndRun(bool stopOverlay) {
+    // Idle before the overlay stops, so a clip ending now releases nothing.
+    state_ = State::Idle;
+    CancelNextOpponent();
+    SetControls(false);
+    if (stopOverlay && waitAnim != nullptr) waitAnim->Stop();
     for (engine::GameObject* fighter : {playerCache, enemyCache})
         if (fighter != nullptr) fighter->SetActive(false);
 }
@@ -210,10 +206,7 @@ void SurvivalController::HideFighters() {
 void SurvivalController::AbandonRun(const char* why) {
     engine::Log::Error("survival opponent " + std::to_string(curIndex) + ": " + why +
                        "; the run is abandoned");
-    state_ = State::Idle;
-    CancelNextOpponent();
-    SetControls(false);
-    HideFighters();
+    EndRun(false);
     Bus::PostEvent(*this, EventID::OnEndGame);
 }
 

@@ -83,7 +83,9 @@ class SurvivalController : public engine::ComponentOf<SurvivalController>, publi
     bool ConfigureOpponent(Enemy& enemy, int32_t index);
     void SetControls(bool enabled);
     void CancelNextOpponent();
-    void HideFighters();
+    /// The run is over: idle, no next opponent, controls off, the overlay stopped when asked,
+    /// both fighters hidden.
+    void EndRun(bool stopOverlay);
     void AbandonRun(const char* why);
 
     State state_ = State::Idle;

@@ -76,6 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "field 'parameters[0].type' must be \"trigger\" or \"bool\""},
         BrokenCase{"/states/0/blend", "0.2", "field 'states[0].blend' is not a known field"}));
 
+TEST_F(StateMachineAssetTest, RefusesAMachineWithoutStates) {
+    Json sample = Json::parse(test::kSampleStateMachine);
+    sample["states"] = Json::array();
+    sample["transitions"] = Json::array();
+    std::vector<std::string> errors;
+    EXPECT_EQ(StateMachineAsset::Load(sample.dump(), "machines/empty.json", &errors), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "state machine machines/empty.json: field 'defaultState' names unknown state 'idle'");
+}
+
 TEST_F(StateMachineAssetTest, ValidateNamesEveryStateWhoseAnimationTheSkeletonLacks) {
     Json sample = Json::parse(test::kSampleStateMachine);
     sample["states"][1]["animation"] = "blade_normal";

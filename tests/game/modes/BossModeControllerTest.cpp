@@ -26,6 +26,8 @@
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SceneFrames.h"
+#include "scene/fight/BaseStatsProgress.h"
 
 namespace {
 
@@ -33,20 +35,6 @@ using game::EventID;
 
 constexpr float kBossHealth = 800;
 constexpr int kBossPrize = 500;
-
-// The saved progress the player's set-up reads: base stats, one skin, nothing worn.
-class BareProgress : public game::PlayerProgress {
-  public:
-    game::GameConfig gameConfig;
-    const game::GameConfig& config() const override { return gameConfig; }
-    int32_t GetSkinIndex() const override { return 0; }
-    int32_t GetWeaponIndex() const override { return -1; }
-    int32_t GetArmorIndex() const override { return -1; }
-    int32_t GetHelmetIndex() const override { return -1; }
-    int32_t GetRingIndex() const override { return -1; }
-    int32_t GetBootIndex() const override { return -1; }
-    std::optional<game::WornItemStats> ItemStats(int32_t) const override { return std::nullopt; }
-};
 
 // A fight scene for boss fights: two boss level files, the scene root, the fight screen, the boss
 // sequencer with its result screens, fighter templates made of the real entity, skill state, input
@@ -122,15 +110,9 @@ class BossFight : public ::testing::Test {
         engine::Log::SetEcho(true);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->Frame(1.0f / 60.0f);
-    }
+    void Frames(int count) { game::test::Frames(*scene, count); }
     bool RunUntil(const std::function<bool()>& done, float seconds = 5) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            scene->Frame(1.0f / 60.0f);
-        }
-        return done();
+        return game::test::RunUntil(*scene, done, seconds);
     }
     void Post(EventID id) { game::EventDispatcher::Instance().PostEvent(id); }
     void HideScreens() {
@@ -152,7 +134,7 @@ class BossFight : public ::testing::Test {
 
     engine::testing::TempFolder assets;
     game::WeaponData skins;
-    BareProgress progress;
+    game::BaseStatsProgress progress;
     std::unique_ptr<engine::Scene> templates;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<game::EventDispatcher::SceneBinding> binding;

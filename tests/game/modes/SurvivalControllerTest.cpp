@@ -29,9 +29,11 @@
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SceneFrames.h"
 #include "game/modes/SurvivalLadder.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
+#include "scene/fight/BaseStatsProgress.h"
 
 namespace {
 
@@ -46,20 +48,6 @@ int FileHealth(int file) {
 int FilePrize(int file) {
     return 10 + file;
 }
-
-// The saved progress the player's set-up reads: base stats, one skin, nothing worn.
-class BareProgress : public game::PlayerProgress {
-  public:
-    game::GameConfig gameConfig;
-    const game::GameConfig& config() const override { return gameConfig; }
-    int32_t GetSkinIndex() const override { return 0; }
-    int32_t GetWeaponIndex() const override { return -1; }
-    int32_t GetArmorIndex() const override { return -1; }
-    int32_t GetHelmetIndex() const override { return -1; }
-    int32_t GetRingIndex() const override { return -1; }
-    int32_t GetBootIndex() const override { return -1; }
-    std::optional<game::WornItemStats> ItemStats(int32_t) const override { return std::nullopt; }
-};
 
 // A fight scene for survival runs: saved progress in a temporary folder, twelve survival level
 // files of known health and prize, the scene root, the fight screen, the survival sequencer and
@@ -159,16 +147,9 @@ class SurvivalRun : public ::testing::Test {
         routinesAtRest = scene->scheduler().RoutineCount();
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->Frame(1.0f / 60.0f);
-    }
-    /// Runs frames until `done` holds, for at most `seconds` of real time; true if it held.
+    void Frames(int count) { game::test::Frames(*scene, count); }
     bool RunUntil(const std::function<bool()>& done, float seconds = 5) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            scene->Frame(1.0f / 60.0f);
-        }
-        return done();
+        return game::test::RunUntil(*scene, done, seconds);
     }
     void Post(EventID id) { game::EventDispatcher::Instance().PostEvent(id); }
 
@@ -192,7 +173,7 @@ class SurvivalRun : public ::testing::Test {
     engine::testing::TempFolder data;
     engine::testing::TempFolder assets;
     game::WeaponData skins;
-    BareProgress progress;
+    game::BaseStatsProgress progress;
     std::unique_ptr<engine::Scene> templates;
     const engine::GameObject* playerTemplate = nullptr;
     const engine::GameObject* enemyTemplate = nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The shared fighter objects as the survival and boss sequencers obtain them: the one player, the
-// one regular enemy and the one boss are made once from a template by whichever mode needs them
-// first, kept by `GameController` with their start positions, and reused by every mode after.
+// The shared fighter objects as the campaign, survival and boss sequencers obtain them: the one
+// player, the one regular enemy and the one boss are made once from a template by whichever mode
+// needs them first, kept by `GameController` with their start positions, and reused by every mode.
 
+#include "engine/core/Log.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/components/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -22,10 +23,12 @@ struct SharedFighter {
     const engine::GameObject* source;  ///< template used when no such fighter exists yet
     engine::GameObject* GameController::*sharedCache;
     engine::Vector2 GameController::*sharedPosition;
+    const char* madeLine = nullptr;  ///< info line logged when a new copy is made (none when null)
 
     /// The fighter at its start position: the one already held, else the one another mode made
     /// (taking its start position), else a new copy of `source` made in `scene` (its position
-    /// becoming the start position of every mode). Null when none exists and there is no template.
+    /// becoming the start position of every mode; `madeLine` is logged). Null when none exists and
+    /// there is no template. Moves nothing: `PlaceFighter` puts it at its start position.
     engine::GameObject* Obtain(engine::Scene& scene) const {
         GameController* root = GameController::ins;
         if (cache == nullptr && root != nullptr && root->*sharedCache != nullptr) {
@@ -40,6 +43,7 @@ struct SharedFighter {
                 root->*sharedCache = cache;
                 root->*sharedPosition = position;
             }
+            if (madeLine != nullptr) engine::Log::Info(madeLine);
         }
         return cache;
     }
