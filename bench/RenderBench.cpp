@@ -78,7 +78,7 @@ double ResidentMegabytes() {
 /// `touch`: a tap on the sky first, so the on-screen controls show.
 std::unique_ptr<app::FightGame> FightUnderWay(bool touch = false) {
     app::FightGameOptions options;
-    options.level = 0;
+    options.index = 0;
     std::vector<std::string> errors;
     auto game = app::FightGame::Create(options, errors);
     if (touch) {

@@ -74,12 +74,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.windowArguments.push_back(argument);
         }
     }
+    // Without --headless a mode flag picks the fights the window plays.
+    if (line.mode == AppMode::Simulate && !line.headless) {
+        line.mode = AppMode::Window;
+        line.fight.mode = line.simulation.mode;
+        if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
+        if (simulationOption) line.errors.push_back("--seed, --fights and --player need --headless");
+    } else if (simulationOption && line.mode != AppMode::Simulate) {
+        line.errors.push_back("--seed, --fights and --player go with --campaign, --survival or --boss");
+    }
     if (line.mode != AppMode::Window)
         for (const std::string& unknown : line.windowArguments)
             line.errors.push_back("unknown argument '" + unknown + "'");
-    if (simulationOption && line.mode != AppMode::Simulate)
-        line.errors.push_back("--seed, --fights and --player go with --campaign, --survival or --boss");
-    if ((line.mode == AppMode::CheckContent || line.mode == AppMode::Simulate) && !line.headless)
+    if (line.mode == AppMode::CheckContent && !line.headless)
         line.errors.push_back("this mode runs without a window; add --headless");
     if (line.mode == AppMode::Window && line.headless)
         line.errors.push_back("--headless needs a mode, for example --check-content or --campaign 0");
@@ -87,12 +94,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: clashborn [WINDOW OPTIONS]          play in a window\n"
+    return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the campaign from the next level,\n"
+           "                                           or MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
-           "       clashborn --headless --campaign LEVEL [--seed S] [--fights N] [--player "
-           "scripted|random|idle]\n"
-           "                                           simulate whole campaign matches and print the "
-           "results\n"
+           "       clashborn --headless MODE [--seed S] [--fights N] [--player scripted|random|idle]\n"
+           "                                           simulate whole matches, runs or boss fights and\n"
+           "                                           print the results\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
            "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n";

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/FightGameOptions.h"
 #include "app/sim/Simulator.h"
 
 namespace app {
 
 enum class AppMode {
-    Window,        ///< the desktop game (no arguments)
+    Window,        ///< the desktop game: the campaign, or --campaign LEVEL, --survival or --boss N
     CheckContent,  ///< --headless --check-content: load and check every shipped content file
     Simulate,      ///< --headless --campaign LEVEL | --survival | --boss N, with --seed, --fights, --player
     Help,          ///< --help
@@ -21,6 +22,8 @@ struct CommandLine {
     AppMode mode = AppMode::Window;
     bool headless = false;
     SimulationOptions simulation;
+    /// The fights the window plays.
+    FightGameOptions fight;
     /// Arguments no headless mode knows, left for the desktop program's own options.
     std::vector<std::string> windowArguments;
     /// Problems with the arguments; the program prints them with the usage and exits with 2.

@@ -254,10 +254,10 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
     return code;
 }
 
-int RunDesktop(const DesktopOptions& options) {
-    return RunDesktop(options, [] {
+int RunDesktop(const DesktopOptions& options, const FightGameOptions& fight) {
+    return RunDesktop(options, [&fight] {
         std::vector<std::string> errors;
-        std::unique_ptr<FightGame> game = FightGame::Create({}, errors);
+        std::unique_ptr<FightGame> game = FightGame::Create(fight, errors);
         for (const std::string& error : errors) engine::Log::Error("clashborn: " + error);
         return game;
     });

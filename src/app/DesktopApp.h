@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DesktopGame.h"
+#include "app/FightGameOptions.h"
 
 namespace app {
 
@@ -44,7 +45,7 @@ using GameFactory = std::function<std::unique_ptr<DesktopGame>()>;
 /// changes reach `engine::Application::NotifyFocus`/`NotifyPause` and `OnFocus`. Returns the
 /// process exit code: 0, or 2 (after one line naming the headless command) with no display.
 int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame);
-/// The same with the campaign fight (`FightGame`); broken shipped content is logged.
-int RunDesktop(const DesktopOptions& options);
+/// The same with the fights of `fight` (`FightGame`); broken shipped content is logged.
+int RunDesktop(const DesktopOptions& options, const FightGameOptions& fight);
 
 }  // namespace app

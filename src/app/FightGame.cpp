@@ -3,20 +3,23 @@
 #include <algorithm>
 #include <string>
 
-#include "app/FightScreenExtras.h"
 #include "app/FightSprites.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/combat/EffectPooler.h"
 #include "game/combat/FightServices.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/LevelFiles.h"
+#include "game/hazards/EnvironmentController.h"
+#include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SurvivalController.h"
+#include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/AudioManager.h"
 #include "scene/fighters/GameManagerProgress.h"
@@ -29,6 +32,7 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr float kMusicVolume = 0.45f;
 constexpr float kBlockVolume = 0.8f;
 constexpr float kCriticalVolume = 0.9f;
+constexpr float kHazardHitVolume = 0.85f;
 
 }  // namespace
 
@@ -52,17 +56,32 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
         engine::Input::Sample();
         RouteWidgetPointer();
     });
-    AddFightScreenExtras(scene_->live(), effectTemplates_, scene_->fight());
     WireSound();
 
+    using game::EventID;
     auto& bus = game::EventDispatcher::Instance();
-    bus.RegisterListener(game::EventID::OnEndGame, game::Callback(this, &FightGame::OnEndGame));
-    bus.RegisterListener(game::EventID::OnCampaignModeWin, game::Callback(this, &FightGame::OnRoundWon));
-    bus.RegisterListener(game::EventID::OnCampaignModeLose, game::Callback(this, &FightGame::OnRoundLost));
-    bus.RegisterListener(game::EventID::OnShowCritical, game::Callback(this, &FightGame::OnCritical));
+    bus.RegisterListener(EventID::OnEndGame, game::Callback(this, &FightGame::OnEndGame));
+    bus.RegisterListener(EventID::OnBossModeWin, game::Callback(this, &FightGame::OnBossWon));
+    for (EventID lost : {EventID::OnBossModeLose, EventID::OnSurvivalLose})
+        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnModeLost));
+    for (EventID won : {EventID::OnCampaignModeWin, EventID::OnSurvivalWin, EventID::OnBossModeWin})
+        bus.RegisterListener(won, game::Callback(this, &FightGame::OnRoundWon));
+    for (EventID lost : {EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose})
+        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnRoundLost));
+    bus.RegisterListener(EventID::OnShowCritical, game::Callback(this, &FightGame::OnCritical));
 
-    const int32_t last = game::GameManager::CAMPAIGN_LEVEL_COUNT - 1;
-    level_ = std::clamp(options_.level.value_or(scene_->NextCampaignLevel()), 0, last);
+    switch (options_.mode) {
+        case game::GameMode::Campaign:
+            index_ = std::clamp(options_.index.value_or(scene_->NextCampaignLevel()), 0,
+                                game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
+            break;
+        case game::GameMode::BossMode:
+            index_ =
+                std::clamp(options_.index.value_or(FirstUnbeatenBoss()), 0, game::LevelFiles::kBossCount - 1);
+            break;
+        case game::GameMode::Survival:
+            break;
+    }
     StartMatch();
 }
 
@@ -90,6 +109,7 @@ void FightGame::WireSound() {
     scene_->fight().services.PlayMusicIngame = [audio] { audio->PlayMusicIngame(); };
     scene_->fight().services.PlayMusic = [audio] { audio->PlayMusic(); };
     game::FightServices::ins.PlayAudio = [audio](game::AudioType type) { audio->PlayAudio(type); };
+    scene_->fight().environment->onPlayerHit = [audio] { audio->PlayClip("GetHit", kHazardHitVolume); };
 }
 
 void FightGame::OnRoundWon() {
@@ -115,27 +135,100 @@ void FightGame::RouteWidgetPointer() {
 
 void FightGame::StartMatch() {
     matchOver_ = false;
+    bossWon_ = false;
     ++matches_;
-    engine::Log::Info("fight: campaign level " + std::to_string(level_ + 1));
-    scene_->StartCampaign(level_);
+    for (engine::GameObject* screen : ResultScreens())
+        if (screen != nullptr) screen->SetActive(false);
+    switch (options_.mode) {
+        case game::GameMode::Campaign:
+            engine::Log::Info("fight: campaign level " + std::to_string(index_ + 1));
+            scene_->StartCampaign(index_);
+            break;
+        case game::GameMode::BossMode:
+            engine::Log::Info("fight: boss " + std::to_string(index_ + 1));
+            scene_->StartBoss(index_);
+            break;
+        case game::GameMode::Survival:
+            engine::Log::Info("fight: survival run");
+            scene_->StartSurvival();
+            break;
+    }
 }
 
-void FightGame::OnEndGame() {
-    // A won match moves the ladder on; the result is kept so the next launch starts there.
-    if (fight().campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch) {
-        game::GameManager& progress = scene_->progress();
-        if (progress.GetMaxCampaignLevelPass() < level_) progress.SetMaxCampaignLevelPass(level_);
-        level_ = std::min(level_ + 1, game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
-    }
+void FightGame::OnModeLost() {
+    if (options_.mode != game::GameMode::Campaign) EndMatch();
+}
+
+void FightGame::EndMatch() {
+    // A boss or survival loss posts its lose event and then `OnEndGame`: the fight ends once.
+    if (matchOver_) return;
     matchOver_ = true;
+    resultFrames_ = static_cast<int>(kResultSeconds / kStep);
+    switch (options_.mode) {
+        case game::GameMode::Campaign:
+            // A won match moves the ladder on; the result is kept so the next launch starts there.
+            if (fight().campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch) {
+                game::GameManager& progress = scene_->progress();
+                if (progress.GetMaxCampaignLevelPass() < index_) progress.SetMaxCampaignLevelPass(index_);
+                index_ = std::min(index_ + 1, game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
+            }
+            break;
+        case game::GameMode::BossMode:
+            if (bossWon_) {
+                RecordBossWin();
+                index_ = std::min(index_ + 1, game::LevelFiles::kBossCount - 1);
+            }
+            break;
+        case game::GameMode::Survival:
+            break;
+    }
+}
+
+void FightGame::RecordBossWin() {
+    game::GameManager& progress = scene_->progress();
+    game::PlayerBossLevelData bosses = progress.BossInfor();
+    const auto at = static_cast<size_t>(index_);
+    if (at >= bosses.data.size()) return;
+    bosses.data[at].lvType = game::LevelType::Pass;
+    bosses.data[at].percent = 1;
+    bosses.data[at].isMaxHealth = true;
+    if (at + 1 < bosses.data.size() && bosses.data[at + 1].lvType == game::LevelType::Lock)
+        bosses.data[at + 1].lvType = game::LevelType::Unlock;
+    progress.BossInfor(bosses);
+}
+
+int32_t FightGame::FirstUnbeatenBoss() {
+    const game::PlayerBossLevelData bosses = scene_->progress().BossInfor();
+    for (const game::BossLevelInfor& boss : bosses.data)
+        if (boss.lvType != game::LevelType::Pass) return boss.index;
+    return game::LevelFiles::kBossCount - 1;
+}
+
+std::array<engine::GameObject*, 2> FightGame::ResultScreens() const {
+    switch (options_.mode) {
+        case game::GameMode::BossMode:
+            return {fight().bossMode->winUi, fight().bossMode->loseUi};
+        case game::GameMode::Survival:
+            return {fight().survivalMode->loseUI, nullptr};
+        case game::GameMode::Campaign:
+            break;
+    }
+    return {nullptr, nullptr};
 }
 
 void FightGame::Step() {
-    // The next match starts outside the bus post that ended the last one.
-    if (matchOver_) StartMatch();
+    // The next fight starts outside the bus post that ended the last one, once its result screen
+    // has been seen (a fight left through the pause panel shows none).
+    if (matchOver_) {
+        const std::array<engine::GameObject*, 2> screens = ResultScreens();
+        const bool resultShown = std::any_of(screens.begin(), screens.end(), [](const engine::GameObject* s) {
+            return s != nullptr && s->activeInHierarchy();
+        });
+        if (!resultShown || --resultFrames_ <= 0) StartMatch();
+    }
     scene_->Frame(kStep);
     const game::GameController* root = fight().gameController;
-    moments_.Update(game::EffectPooler::ins, {root->playerCache, root->enemyCache},
+    moments_.Update(fight().effects, {root->playerCache, FightRenderer::Opponent(fight())},
                     engine::Time::deltaTime());
     if (moments_.Appeared(game::EffectType::Hit) > 0 && audio_ != nullptr)
         audio_->PlayClip("Block", kBlockVolume);
@@ -146,7 +239,7 @@ bool FightGame::paused() const {
 }
 
 void FightGame::OnBack() {
-    if (!fight().onPlayUi->activeInHierarchy()) return;
+    if (matchOver_ || !fight().onPlayUi->activeInHierarchy()) return;
     if (paused())
         fight().onPlay->Resume();
     else
@@ -154,12 +247,25 @@ void FightGame::OnBack() {
 }
 
 void FightGame::OnFocus(bool focused) {
-    if (!focused && fight().onPlayUi->activeInHierarchy() && !paused()) fight().onPlay->Pause();
+    if (!focused && !matchOver_ && fight().onPlayUi->activeInHierarchy() && !paused())
+        fight().onPlay->Pause();
 }
 
 FightView FightGame::View() const {
     return FightView{&scene_->fight(), &scene_->live(), &moments_, touchControlsShown_ ? &controls_ : nullptr,
-                     level_};
+                     RivalName()};
+}
+
+std::string FightGame::RivalName() const {
+    switch (options_.mode) {
+        case game::GameMode::BossMode:
+            return "BOSS " + std::to_string(index_ + 1);
+        case game::GameMode::Survival:
+            return "RIVAL  #" + std::to_string(fight().survival->curIndex + 1);
+        case game::GameMode::Campaign:
+            break;
+    }
+    return "RIVAL  LV " + std::to_string(index_ + 1);
 }
 
 void FightGame::DrawBackdrop(engine::Renderer& renderer) {

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/DesktopGame.h"
+#include "app/FightGameOptions.h"
 #include "app/FightMoments.h"
 #include "app/FightRenderer.h"
 #include "engine/input/OnScreenControls.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/Enums.h"
 #include "game/input/EngineInputSource.h"
 #include "scene/game/GameScene.h"
 
@@ -21,17 +23,12 @@ class AudioManager;
 
 namespace app {
 
-/// How a desktop fight starts.
-struct FightGameOptions {
-    /// The campaign level (0-based) of the first match; by default the player's next level
-    /// (the highest level passed, from the progress store, plus one).
-    std::optional<int32_t> level;
-};
-
-/// The desktop program's game: the fight scene with the player's saved progress, the campaign
-/// played match after match (the next level after a win, the same one after a loss), pause from
-/// Esc, the pause button or focus loss, the fight's sounds and music, and its picture (the
-/// on-screen stick and buttons from the first mouse or touch press on).
+/// The desktop program's game: the fight scene with the player's saved progress and one mode
+/// played fight after fight: the campaign (the next level after a won match, the same one after a
+/// loss), the bosses (the next boss after a win, the same one again after a loss or time-out) or
+/// survival runs (a new run after each one ends). Pause from Esc, the pause button or focus loss,
+/// the fight's sounds and music (a hazard's hit too), and its picture (the on-screen stick and
+/// buttons from the first mouse or touch press on).
 class FightGame : public DesktopGame {
   public:
     /// Builds the game scene (shipped content, progress store, fight) and starts the first match;
@@ -51,8 +48,13 @@ class FightGame : public DesktopGame {
     /// Losing the focus pauses the fight.
     void OnFocus(bool focused) override;
 
-    /// Level (0-based) of the match now playing, and how many matches have started.
-    int32_t level() const { return level_; }
+    /// Seconds a boss fight's or a survival run's result stays on screen before the next one.
+    static constexpr float kResultSeconds = 2.5f;
+
+    game::GameMode mode() const { return options_.mode; }
+    /// Campaign level or boss (0-based) of the fight now playing (0 in survival), and how many
+    /// fights (matches, boss fights, runs) have started.
+    int32_t index() const { return index_; }
     int matchesStarted() const { return matches_; }
     bool paused() const;
     const game::FightScene& fight() const { return scene_->fight(); }
@@ -63,7 +65,13 @@ class FightGame : public DesktopGame {
     FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
               std::unique_ptr<game::EngineInputSource> input);
     FightView View() const;
-    void OnEndGame();
+    void OnEndGame() { EndMatch(); }
+    /// A boss fight or survival run lost, also by time-out, which posts no `OnEndGame`.
+    void OnModeLost();
+    void OnBossWon() { bossWon_ = true; }
+    void EndMatch();
+    void RecordBossWin();
+    int32_t FirstUnbeatenBoss();
     // Sounds of the fight posted on the bus rather than through a fighter's hook.
     void OnRoundWon();
     void OnRoundLost();
@@ -71,19 +79,23 @@ class FightGame : public DesktopGame {
     void StartMatch();
     void WireSound();
     void RouteWidgetPointer();
+    /// The boss fight's or survival run's result screens; null where a mode has none.
+    std::array<engine::GameObject*, 2> ResultScreens() const;
+    std::string RivalName() const;
 
     FightGameOptions options_;
     std::unique_ptr<game::EngineInputSource> input_;  // polled by the scene: declared before it
     std::unique_ptr<game::GameScene> scene_;
-    engine::Scene effectTemplates_{engine::Scene::Kind::Templates};
     engine::EventSystem widgets_;
     engine::OnScreenControls controls_;
     game::AudioManager* audio_ = nullptr;
     FightMoments moments_;
     FightRenderer renderer_;
-    int32_t level_ = 0;
+    int32_t index_ = 0;
     int matches_ = 0;
     bool matchOver_ = false;
+    bool bossWon_ = false;
+    int resultFrames_ = 0;  // steps the result screen has still to stay up
     // The touch controls show from the first press of the mouse or a finger: keyboard and
     // gamepad players keep the whole picture.
     bool touchControlsShown_ = false;

@@ -8,7 +8,6 @@
 
 #include "app/ArenaBackdrop.h"
 #include "app/FightMoments.h"
-#include "app/FightScreenExtras.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/input/OnScreenControls.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/hazards/EnvironmentController.h"
+#include "game/hazards/HazardLook.h"
 #include "game/modes/GameController.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
@@ -30,9 +31,6 @@ using engine::Hex;
 using engine::Rgba;
 using engine::Vector2;
 
-/// How far up the picture the camera's centre is raised, in half view heights: the floor line
-/// lands at about four fifths of the picture's height.
-constexpr float kFraming = 0.6f;
 /// Seconds a struck fighter shows its flash.
 constexpr float kFlashSeconds = 0.12f;
 
@@ -129,7 +127,7 @@ void DrawImpact(engine::Renderer& r, Vector2 at, float scale, float life) {
 
 void DrawEffects(engine::Renderer& r, const FightMoments& moments) {
     for (const FightMoments::Effect& effect : moments.effects()) {
-        const float life = std::clamp(effect.age / kHitEffectSeconds, 0.0f, 1.0f);
+        const float life = std::clamp(effect.age / game::kHitEffectSeconds, 0.0f, 1.0f);
         const Vector2 at = effect.object->position();
         const float radians = effect.object->rotation() * 3.1416f / 180;
         const Vector2 scale = effect.object->lossyScale();
@@ -143,6 +141,40 @@ void DrawEffects(engine::Renderer& r, const FightMoments& moments) {
             case game::EffectType::Hit:
                 DrawImpact(r, at, std::abs(scale.y), life);
                 break;
+        }
+    }
+}
+
+/// The visible pictures of the boss fight's hazard object and its children, back to front.
+void CollectHazards(const game::FightScene& fight, std::vector<const game::HazardLook*>& out) {
+    out.clear();
+    const engine::GameObject* hazard = fight.environment != nullptr ? fight.environment->curObj : nullptr;
+    if (hazard == nullptr) return;
+    for (const game::HazardLook* look : hazard->GetComponentsInChildren<game::HazardLook>())
+        if (look->visible && look->enabled()) out.push_back(look);
+    std::stable_sort(out.begin(), out.end(), [](const game::HazardLook* a, const game::HazardLook* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+}
+
+Rgba ToRgba(engine::UiColour c) {
+    return engine::FromUnit(c.r, c.g, c.b, c.a);
+}
+
+/// The hazard pictures in front of the fighters (`front`) or behind them, each polygon carried
+/// from its object's local units into the world by the object's position, rotation and scale.
+void DrawHazards(engine::Renderer& r, const std::vector<const game::HazardLook*>& looks, bool front,
+                 std::vector<Vector2>& points) {
+    for (const game::HazardLook* look : looks) {
+        if ((look->sortingOrder >= FightRenderer::kFighterSortingOrder) != front) continue;
+        const engine::GameObject& object = look->gameObject();
+        const Vector2 at = object.position(), scale = object.lossyScale();
+        const float radians = object.rotation() * 3.1416f / 180;
+        for (const game::HazardPolygon& polygon : look->polygons) {
+            points.clear();
+            for (Vector2 p : polygon.points)
+                points.push_back(at + Rotated({p.x * scale.x, p.y * scale.y}, radians));
+            r.FillPolygon(points, ToRgba(polygon.fill), engine::Stroke{0.03f, ToRgba(polygon.outline)});
         }
     }
 }
@@ -171,8 +203,11 @@ void DrawHudFrames(engine::Renderer& r, const FightView& view) {
     const game::OnPlayManager& screen = *view.fight->onPlay;
     DrawBarFrame(r, CanvasRectOf(*screen.leftHealth), Hex(FightRenderer::kPlayerColour), "YOU", true);
     if (screen.enemyHealth != nullptr && screen.enemyHealth->activeInHierarchy())
-        DrawBarFrame(r, CanvasRectOf(*screen.rightHealth), Hex(FightRenderer::kOpponentColour),
-                     "RIVAL  LV " + std::to_string(view.level + 1), false);
+        DrawBarFrame(r, CanvasRectOf(*screen.rightHealth), Hex(FightRenderer::kOpponentColour), view.rival,
+                     false);
+    if (screen.bossHealth != nullptr && screen.bossHealth->activeInHierarchy())
+        DrawBarFrame(r, CanvasRectOf(*screen.bossHealthBar2), Hex(FightRenderer::kOpponentColour), view.rival,
+                     false);
     if (screen.timeCountDown != nullptr) {
         const engine::RectF t = CanvasRectOf(*screen.timeCountDown);
         r.FillCircle({t.x + t.width / 2, t.y + t.height / 2}, 62, Hex(0x1d1b26),
@@ -184,8 +219,13 @@ void DrawHudFrames(engine::Renderer& r, const FightView& view) {
 
 engine::Camera2D FightRenderer::WorldCamera(const engine::Camera2D& fightCamera) {
     engine::Camera2D view = fightCamera;
-    view.position.y += kFraming * view.orthographicSize;
+    view.position.y += game::kViewFraming * view.orthographicSize;
     return view;
+}
+
+const engine::GameObject* FightRenderer::Opponent(const game::FightScene& fight) {
+    const game::GameController& root = *fight.gameController;
+    return root.mode == game::GameMode::BossMode ? root.bossCache : root.enemyCache;
 }
 
 void FightRenderer::DrawBackdrop(engine::Renderer& r, const FightView& view) {
@@ -197,14 +237,17 @@ void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
     const engine::Camera2D camera = WorldCamera(fight.camera->camera);
 
     r.UseWorld(camera);
+    CollectHazards(fight, hazards_);
+    DrawHazards(r, hazards_, false, points_);
     const game::GameController& root = *fight.gameController;
-    const std::array<const engine::GameObject*, 2> fighters{root.playerCache, root.enemyCache};
+    const std::array<const engine::GameObject*, 2> fighters{root.playerCache, Opponent(fight)};
     for (size_t side = 0; side < fighters.size(); ++side) {
         const engine::GameObject* fighter = fighters[side];
         if (fighter == nullptr || !fighter->activeInHierarchy()) continue;
         DrawFighter(r, *fighter, Hex(side == 0 ? kPlayerColour : kOpponentColour),
                     view.moments->SinceHit(static_cast<FightMoments::Side>(side)), shapes_);
     }
+    DrawHazards(r, hazards_, true, points_);
     DrawEffects(r, *view.moments);
 
     r.UseCanvas();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/Skeleton.h"
@@ -10,14 +11,16 @@
 #include "engine/render/VectorShape.h"
 
 namespace engine {
+class GameObject;
 class OnScreenControls;
 class Renderer;
 class Scene;
 }  // namespace engine
 
 namespace game {
+class HazardLook;
 struct FightScene;
-}
+}  // namespace game
 
 namespace app {
 
@@ -29,19 +32,23 @@ struct FightView {
     const engine::Scene* live = nullptr;
     const FightMoments* moments = nullptr;
     const engine::OnScreenControls* controls = nullptr;  ///< null draws no touch controls
-    int32_t level = 0;                                   ///< campaign level (0-based) on the name plate
+    std::string rival;                                   ///< the opponent's name plate
 };
 
 /// Draws a fight as it stands, back to front: the arena seen through the fight camera (its own
-/// layer, so the program can keep it in a texture), both
-/// fighters from their skeletons (flat fills, dark outlines, a white flash when struck, a marker
-/// in their side's colour), the hit effects fading as they age, the bar frames and name plates,
-/// the fight screen's widgets, and the touch controls. Changes nothing.
+/// layer, so the program can keep it in a texture), the boss fight's hazards that lie on the floor,
+/// both fighters from their skeletons (flat fills, dark outlines, a white flash when struck, a
+/// marker in their side's colour), the hazards that strike from around them, the hit effects
+/// fading as they age, the bar frames and name plates, the fight screen's widgets, and the touch
+/// controls. Changes nothing.
 class FightRenderer {
   public:
     /// The player's side colour (left bar, marker) and the opponent's (right bar, marker).
     static constexpr std::uint32_t kPlayerColour = 0x3b82f6;
     static constexpr std::uint32_t kOpponentColour = 0xef4444;
+    /// Hazard pictures whose `sortingOrder` is below this lie behind the fighters (the heated
+    /// floor, the weakening zone); the others (spikes, bolts, beams, the blade) are in front.
+    static constexpr int kFighterSortingOrder = 3;
 
     /// Draws widgets' named sprites from `sprites`.
     explicit FightRenderer(std::vector<engine::VectorShape> sprites) : sprites_(std::move(sprites)) {}
@@ -53,13 +60,19 @@ class FightRenderer {
     /// The camera the world is drawn through: the fight camera raised so the floor sits in the
     /// lower part of the picture.
     static engine::Camera2D WorldCamera(const engine::Camera2D& fightCamera);
+    /// The fighter the player faces: the boss in a boss fight, else the regular opponent (null
+    /// before the mode has made it).
+    static const engine::GameObject* Opponent(const game::FightScene& fight);
 
   private:
     std::vector<engine::VectorShape> sprites_;
     // The widget target of the renderer drawn on last (it remembers which sprites it has warned of).
     std::unique_ptr<engine::UiRendererTarget> widgets_;
     const engine::Renderer* widgetsFor_ = nullptr;
-    std::vector<engine::DrawShape> shapes_;  // reused between frames
+    // Reused between frames.
+    std::vector<engine::DrawShape> shapes_;
+    std::vector<const game::HazardLook*> hazards_;
+    std::vector<engine::Vector2> points_;
 };
 
 }  // namespace app

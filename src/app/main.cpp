@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     options->headlessCommand = std::string(argv[0]) + " --headless --campaign 0";
-    return app::RunDesktop(*options);
+    return app::RunDesktop(*options, line.fight);
 }

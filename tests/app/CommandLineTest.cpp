@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using app::AppMode;
@@ -31,6 +33,12 @@ TEST(CommandLineTest, ModesAndTheirOptions) {
         {{"--headless", "--campaign", "1", "--check-content"}, AppMode::CheckContent, false},
         {{"--headless", "--campaign", "1", "--bogus"}, AppMode::Simulate, false},
         {{"--seed", "4"}, AppMode::Window, false},
+        {{"--boss", "3"}, AppMode::Window, true},
+        {{"--survival", "--no-audio"}, AppMode::Window, true},
+        {{"--campaign", "12", "--width", "800"}, AppMode::Window, true},
+        {{"--boss", "20"}, AppMode::Window, false},
+        {{"--boss", "3", "--seed", "2"}, AppMode::Window, false},
+        {{"--boss", "3", "--survival"}, AppMode::Window, false},
         {{"--headless"}, AppMode::Window, false},
     };
     for (const Case& c : cases) {
@@ -58,6 +66,29 @@ TEST(CommandLineTest, WindowArgumentsAreLeftForTheDesktopProgram) {
     EXPECT_EQ(line.mode, AppMode::Window);
     EXPECT_TRUE(line.errors.empty());
     EXPECT_EQ(line.windowArguments, (std::vector<std::string>{"--width", "800", "--fullscreen"}));
+}
+
+TEST(CommandLineTest, AModeWithoutHeadlessPicksTheWindowsFights) {
+    struct WindowCase {
+        std::vector<std::string> arguments;
+        game::GameMode mode;
+        std::optional<int32_t> index;
+    };
+    const WindowCase cases[] = {
+        {{}, game::GameMode::Campaign, std::nullopt},
+        {{"--campaign", "12"}, game::GameMode::Campaign, 12},
+        {{"--boss", "7", "--no-audio"}, game::GameMode::BossMode, 7},
+        {{"--survival"}, game::GameMode::Survival, std::nullopt},
+    };
+    for (const WindowCase& c : cases) {
+        const app::CommandLine line = app::ParseCommandLine(c.arguments);
+        ASSERT_TRUE(line.errors.empty()) << line.errors.front();
+        EXPECT_EQ(line.mode, AppMode::Window);
+        EXPECT_EQ(line.fight.mode, c.mode);
+        EXPECT_EQ(line.fight.index, c.index);
+    }
+    const app::CommandLine boss = app::ParseCommandLine({"--boss", "7", "--no-audio", "--frames", "9"});
+    EXPECT_EQ(boss.windowArguments, (std::vector<std::string>{"--no-audio", "--frames", "9"}));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(DesktopAppTest, TheFightRunsFramesAndSavesAPictureThatIsNotBlank) {
     options.audio = false;
     options.screenshot = shot.string();
     options.frames = 5;
-    ASSERT_EQ(RunDesktop(options), 0);
+    ASSERT_EQ(RunDesktop(options, FightGameOptions{}), 0);
 
     SDL_Surface* picture = SDL_LoadBMP(shot.c_str());
     ASSERT_NE(picture, nullptr) << SDL_GetError();

@@ -4,11 +4,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
-#include "app/FightScreenExtras.h"
 #include "engine/animation/components/SkeletonAnimation.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -20,10 +21,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/combat/Entity.h"
+#include "game/combat/Player.h"
+#include "game/hazards/EnvironmentController.h"
+#include "game/hazards/HazardLook.h"
+#include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
 
 namespace app {
@@ -49,9 +55,11 @@ class FightGameTest : public ::testing::Test {
         ::unsetenv("CLASHBORN_DATA_DIR");
     }
 
-    FightGame& Start(std::optional<int32_t> level = std::nullopt) {
+    FightGame& Start(std::optional<int32_t> index = std::nullopt,
+                     game::GameMode mode = game::GameMode::Campaign) {
         FightGameOptions options;
-        options.level = level;
+        options.mode = mode;
+        options.index = index;
         std::vector<std::string> errors;
         game = FightGame::Create(options, errors);
         EXPECT_TRUE(errors.empty()) << errors.front();
@@ -64,8 +72,9 @@ class FightGameTest : public ::testing::Test {
     void ToFight() { Steps(4 * kSecond); }
     int Countdown() const { return game->fight().onPlay->count; }
     game::Entity& Fighter(bool player) const {
-        const game::GameController& root = *game->fight().gameController;
-        return *(player ? root.playerCache : root.enemyCache)->GetComponent<game::Entity>();
+        const engine::GameObject* fighter =
+            player ? game->fight().gameController->playerCache : FightRenderer::Opponent(game->fight());
+        return *fighter->GetComponent<game::Entity>();
     }
     /// Strikes a fighter down and lets the round end.
     void KnockOut(bool player) {
@@ -107,6 +116,25 @@ int TrianglesOfColourIn(const engine::DrawList& list, engine::Rgba colour, const
         if (ofColour && !engine::RectF::Intersect(box, area).empty()) ++count;
     }
     return count;
+}
+
+/// Position (in triangles) of the first triangle of the frame in `colour` overlapping `area`, or -1.
+int FirstTriangleOfColourIn(const engine::DrawList& list, engine::Rgba colour, const engine::RectF& area) {
+    for (size_t i = 0; i < list.indices().size(); i += 3) {
+        bool ofColour = true;
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (size_t k = 0; k < 3; ++k) {
+            const engine::DrawVertex& v = list.vertices()[static_cast<size_t>(list.indices()[i + k])];
+            ofColour = ofColour && v.colour == colour;
+            left = std::min(left, v.x);
+            top = std::min(top, v.y);
+            right = std::max(right, v.x);
+            bottom = std::max(bottom, v.y);
+        }
+        if (ofColour && !engine::RectF::Intersect({left, top, right - left, bottom - top}, area).empty())
+            return static_cast<int>(i / 3);
+    }
+    return -1;
 }
 
 TEST_F(FightGameTest, AStartedFightDrawsBothFightersFromTheirSkeletonsAndBothBars) {
@@ -172,7 +200,7 @@ struct PauseCase {
 
 class FightGamePauseTest : public FightGameTest, public ::testing::WithParamInterface<PauseCase> {
   public:
-    void PressPauseButton() { Click(CentreOf(FightScreenNames::kPauseButton)); }
+    void PressPauseButton() { Click(CentreOf(game::FightScreenNames::kPauseButton)); }
 };
 
 TEST_P(FightGamePauseTest, PausingFreezesTheCountdownAndResumingGoesOn) {
@@ -205,7 +233,7 @@ TEST_F(FightGameTest, TheFirstMatchIsTheLevelAfterTheHighestPassed) {
         game::GameManager::ins->SetMaxCampaignLevelPass(6);
         game.reset();
     }
-    EXPECT_EQ(Start().level(), 7);
+    EXPECT_EQ(Start().index(), 7);
 }
 
 TEST_F(FightGameTest, AWonMatchGoesOnToTheNextLevelAndKeepsTheResult) {
@@ -216,7 +244,7 @@ TEST_F(FightGameTest, AWonMatchGoesOnToTheNextLevelAndKeepsTheResult) {
     KnockOut(false);
     Steps(2 * kSecond);
     EXPECT_EQ(game->matchesStarted(), 2);
-    EXPECT_EQ(game->level(), 5);
+    EXPECT_EQ(game->index(), 5);
     EXPECT_EQ(game->fight().campaign->curIndex, 5);
     EXPECT_EQ(game::GameManager::ins->GetMaxCampaignLevelPass(), 4);
     EXPECT_TRUE(game->fight().onPlayUi->activeInHierarchy()) << "the next match is on screen";
@@ -230,16 +258,166 @@ TEST_F(FightGameTest, ALostOrLeftMatchIsPlayedAgain) {
     KnockOut(true);
     Steps(2 * kSecond);
     EXPECT_EQ(game->matchesStarted(), 2);
-    EXPECT_EQ(game->level(), 4);
+    EXPECT_EQ(game->index(), 4);
 
     ToFight();
     game->OnBack();
-    Click(CentreOf(FightScreenNames::kLeaveButton));
+    Click(CentreOf(game::FightScreenNames::kLeaveButton));
     Steps(2);
     EXPECT_EQ(game->matchesStarted(), 3);
-    EXPECT_EQ(game->level(), 4);
+    EXPECT_EQ(game->index(), 4);
     EXPECT_FALSE(game->paused());
     EXPECT_EQ(game::GameManager::ins->GetMaxCampaignLevelPass(), -1);
+}
+
+struct HazardCase {
+    const char* what;
+    int32_t boss;   // its level file names the environment
+    float seconds;  // of fight before the picture (a beam shows only while it fires)
+    bool inFront;   // drawn over the fighters, else under them
+};
+
+class FightGameHazardTest : public FightGameTest, public ::testing::WithParamInterface<HazardCase> {};
+
+TEST_P(FightGameHazardTest, EveryShownPolygonOfTheHazardIsDrawnWhereItsObjectIs) {
+    const HazardCase& c = GetParam();
+    Start(c.boss, game::GameMode::BossMode);
+    ToFight();
+    // Keep the player alive and the fight going while the hazard runs.
+    Fighter(true).maxHealth = Fighter(true).curHealth = 1e9f;
+    Steps(static_cast<int>(c.seconds * kSecond));
+    const engine::GameObject* hazard = game->fight().environment->curObj;
+    ASSERT_NE(hazard, nullptr) << c.what;
+    ASSERT_TRUE(Fighter(true).gameObject().activeInHierarchy());
+
+    engine::Renderer renderer;
+    renderer.BeginFrame(engine::Hex(0));
+    game->Draw(renderer);
+    const engine::DrawList& list = renderer.drawList();
+    const engine::Camera2D camera = FightRenderer::WorldCamera(game->fight().camera->camera);
+    std::vector<engine::DrawShape> playerShapes;
+    Fighter(true).gameObject().GetComponent<engine::SkeletonAnimation>()->CollectDrawShapes(playerShapes);
+    ASSERT_FALSE(playerShapes.empty());
+    const engine::Vector2 feet = camera.WorldToCanvas(Fighter(true).gameObject().position());
+    const int playerAt =
+        FirstTriangleOfColourIn(list, playerShapes.front().fill, {feet.x - 250, feet.y - 500, 500, 520});
+    ASSERT_GE(playerAt, 0);
+
+    int polygons = 0;
+    for (const game::HazardLook* look : hazard->GetComponentsInChildren<game::HazardLook>()) {
+        if (!look->visible) continue;
+        const engine::GameObject& object = look->gameObject();
+        for (const game::HazardPolygon& polygon : look->polygons) {
+            // The polygon's box on the canvas, through its object's world position and scale.
+            float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+            for (engine::Vector2 p : polygon.points) {
+                const engine::Vector2 scale = object.lossyScale();
+                const engine::Vector2 at =
+                    camera.WorldToCanvas(object.position() + engine::Vector2{p.x * scale.x, p.y * scale.y});
+                left = std::min(left, at.x);
+                top = std::min(top, at.y);
+                right = std::max(right, at.x);
+                bottom = std::max(bottom, at.y);
+            }
+            const engine::RectF box{left - 2, top - 2, right - left + 4, bottom - top + 4};
+            if (engine::RectF::Intersect(box, {0, 0, 1920, 1080}).empty()) continue;  // out of the view
+            const engine::UiColour f = polygon.fill;
+            const int at = FirstTriangleOfColourIn(list, engine::FromUnit(f.r, f.g, f.b, f.a), box);
+            EXPECT_GE(at, 0) << c.what << ": " << object.name();
+            if (at >= 0) {
+                EXPECT_EQ(at > playerAt, c.inFront) << c.what << ": " << object.name();
+            }
+            ++polygons;
+        }
+    }
+    EXPECT_GT(polygons, 0) << c.what;
+    EXPECT_EQ(list.rejected(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, FightGameHazardTest,
+                         ::testing::Values(HazardCase{"wall spikes", 2, 0.5f, true},
+                                           HazardCase{"laser beams", 4, 5.5f, true},
+                                           HazardCase{"heated floor", 1, 0.5f, false},
+                                           HazardCase{"spinning blade", 5, 0.5f, true}));
+
+TEST_F(FightGameTest, AHazardHitOnThePlayerIsHeard) {
+    engine::RecordingAudioDevice device;
+    engine::AudioDevice::SetCurrent(&device);
+    Start(2, game::GameMode::BossMode);
+    ToFight();
+    device.ClearRecord();
+    auto* player = Fighter(true).gameObject().GetComponent<game::Player>();
+    ASSERT_TRUE(game::EnvironmentController::HitPlayer(player));
+    const auto& plays = device.plays();
+    EXPECT_TRUE(std::any_of(plays.begin(), plays.end(), [](const auto& p) { return p.clip == "GetHit"; }));
+    engine::AudioDevice::SetCurrent(nullptr);
+}
+
+struct NextFightCase {
+    const char* what;
+    game::GameMode mode;
+    int32_t index;
+    void (*end)(FightGameTest&);
+    int32_t nextIndex;
+};
+
+class FightGameNextFightTest : public FightGameTest, public ::testing::WithParamInterface<NextFightCase> {
+  public:
+    void KnockOutSide(bool player) { KnockOut(player); }
+    void TimeOut() {
+        game->fight().onPlay->count = 1;  // the clock's last second
+        for (int i = 0; i < 2 * kSecond && Countdown() > 0; ++i) game->Step();
+    }
+};
+
+TEST_P(FightGameNextFightTest, AFinishedFightShowsItsResultThenTheNextFightOfTheMode) {
+    const NextFightCase& c = GetParam();
+    Start(c.index, c.mode);
+    ToFight();
+    Fighter(true).maxHealth = Fighter(true).curHealth = 1e7f;  // only the case ends the fight
+    GetParam().end(*this);
+    // The fighter's fall plays out in slow motion, then the result screen shows.
+    const std::array<engine::GameObject*, 3> results{
+        game->fight().bossMode->winUi, game->fight().bossMode->loseUi, game->fight().survivalMode->loseUI};
+    auto resultShown = [&results] {
+        return std::any_of(results.begin(), results.end(), [](auto* s) { return s->activeInHierarchy(); });
+    };
+    for (int i = 0; i < 5 * kSecond && !resultShown(); ++i) game->Step();
+    ASSERT_TRUE(resultShown()) << c.what;
+    Steps(static_cast<int>(FightGame::kResultSeconds * kSecond) - 10);
+    EXPECT_EQ(game->matchesStarted(), 1) << c.what << ": the result stays up a while";
+    EXPECT_TRUE(resultShown()) << c.what;
+    Steps(20);
+    EXPECT_EQ(game->matchesStarted(), 2) << c.what;
+    EXPECT_EQ(game->index(), c.nextIndex) << c.what;
+    for (const engine::GameObject* screen : results)
+        EXPECT_FALSE(screen->activeInHierarchy()) << c.what << ": " << screen->name();
+    ToFight();
+    EXPECT_TRUE(Fighter(false).gameObject().activeInHierarchy()) << c.what << ": the next fight is on";
+    EXPECT_TRUE(Fighter(true).gameObject().activeInHierarchy());
+}
+
+auto Win = [](FightGameTest& t) { static_cast<FightGameNextFightTest&>(t).KnockOutSide(false); };
+auto Loss = [](FightGameTest& t) { static_cast<FightGameNextFightTest&>(t).KnockOutSide(true); };
+auto TimeOut = [](FightGameTest& t) { static_cast<FightGameNextFightTest&>(t).TimeOut(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FightGameNextFightTest,
+    ::testing::Values(NextFightCase{"boss won", game::GameMode::BossMode, 2, Win, 3},
+                      NextFightCase{"boss lost", game::GameMode::BossMode, 2, Loss, 2},
+                      NextFightCase{"boss timed out", game::GameMode::BossMode, 0, TimeOut, 0},
+                      NextFightCase{"survival run over", game::GameMode::Survival, 0, Loss, 0}));
+
+TEST_F(FightGameTest, ABeatenBossIsKeptAndTheNextLaunchStartsAtTheBossAfterIt) {
+    Start(0, game::GameMode::BossMode);
+    ToFight();
+    KnockOut(false);
+    Steps(kSecond);
+    const game::PlayerBossLevelData bosses = game::GameManager::ins->BossInfor();
+    EXPECT_EQ(bosses.data[0].lvType, game::LevelType::Pass);
+    EXPECT_NE(bosses.data[1].lvType, game::LevelType::Lock);
+    game.reset();
+    EXPECT_EQ(Start(std::nullopt, game::GameMode::BossMode).index(), 1);
 }
 
 }  // namespace

@@ -128,7 +128,9 @@ void EnvironmentController::ShowHeatedGround() {
 
 bool EnvironmentController::HitPlayer(Player* player) {
     if (ins == nullptr || player == nullptr || !ins->isFightActive) return false;
+    const float before = player->curHealth;
     player->TakenDamageFromEnvironment(ins->damage);
+    if (player->curHealth < before && ins->onPlayerHit) ins->onPlayerHit();
     return true;
 }
 

@@ -5,6 +5,7 @@
 // hazard hit. Every hazard hit goes through it, so a decided round takes no more hazard damage.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,9 @@ class EnvironmentController : public engine::ComponentOf<EnvironmentController> 
     engine::GameObject* mainCamera = nullptr;
     /// Half width and half height of the camera view, world units (the view's extents).
     engine::Vector2 cameraSize{6.4f, 3.6f};
+    /// Called after each hazard hit that took health from the player (the desktop program plays
+    /// a sound); may be empty.
+    std::function<void()> onPlayerHit;
 
     void Awake() override;
     void OnDestroy() override;
@@ -90,8 +94,8 @@ class EnvironmentController : public engine::ComponentOf<EnvironmentController> 
     bool fightActive() const { return isFightActive; }
 
     /// One hazard hit on `player`: `damage` x its maximum health through
-    /// `Player::TakenDamageFromEnvironment`. Refused (false) with no director, no player, or the
-    /// fight closed.
+    /// `Player::TakenDamageFromEnvironment`, then `onPlayerHit` if health was lost. Refused (false)
+    /// with no director, no player, or the fight closed.
     static bool HitPlayer(Player* player);
     /// The input rules for the command input; false with no director.
     static bool CantJump() { return ins != nullptr && ins->isCantJump; }

@@ -30,6 +30,8 @@
 #include "game/modes/SurvivalController.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/modes/UIAnimation.h"
+#include "scene/fight/FightScreenParts.h"
+#include "scene/fight/FightWidgets.h"
 #include "scene/hazards/HazardHooks.h"
 #include "scene/hazards/HazardTemplates.h"
 
@@ -40,16 +42,6 @@ namespace {
 constexpr engine::Vector2 kPlayerStart{-2.5f, 0};
 constexpr engine::Vector2 kOpponentStart{2.5f, 0};
 
-// A widget under `parent`: anchored at `anchor` (0..1 of the parent), `size` canvas pixels.
-engine::GameObject& Widget(engine::Scene& s, engine::GameObject& parent, const char* name,
-                           engine::Vector2 anchor, engine::Vector2 size) {
-    engine::GameObject& o = s.CreateGameObject(name, &parent);
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.SetAnchor(anchor);
-    rect.sizeDelta = size;
-    return o;
-}
-
 engine::Image& Bar(engine::Scene& s, engine::GameObject& parent, const char* name, engine::Vector2 anchor,
                    engine::UiColour colour, bool fromRight) {
     engine::Image& image = Widget(s, parent, name, anchor, {700, 40}).AddComponent<engine::Image>();
@@ -58,13 +50,10 @@ engine::Image& Bar(engine::Scene& s, engine::GameObject& parent, const char* nam
     return image;
 }
 
-engine::Text& Label(engine::Scene& s, engine::GameObject& parent, const char* name, engine::Vector2 anchor,
-                    const char* text, float fontSize) {
-    engine::Text& label =
-        Widget(s, parent, name, anchor, {600, fontSize * 1.5f}).AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    return label;
+// A white label in a widget wide enough for a line of `fontSize` canvas pixels.
+engine::Text& Caption(engine::Scene& s, engine::GameObject& parent, const char* name, engine::Vector2 anchor,
+                      const char* text, float fontSize) {
+    return Label(s, parent, name, anchor, {600, fontSize * 1.5f}, text, fontSize);
 }
 
 // An overlay that plays one clip of `seconds`: shown on its first key, and its text pops in.
@@ -73,7 +62,7 @@ engine::ClipPlayer& Overlay(engine::Scene& s, engine::GameObject& parent, const 
     engine::GameObject& o = Widget(s, parent, name, {0.5f, 0.5f}, {1920, 1080});
     o.GetComponent<engine::RectTransform>()->Stretch();
     o.AddComponent<engine::Image>().SetColour({0, 0, 0, 0.6f});
-    Label(s, o, "Caption", {0.5f, 0.5f}, text, 120);
+    Caption(s, o, "Caption", {0.5f, 0.5f}, text, 120);
     auto& player = o.AddComponent<engine::ClipPlayer>();
     engine::UiClip c;
     c.name = clip;
@@ -123,7 +112,7 @@ void BuildFightScreen(engine::Scene& s, FightScene& out) {
     engine::GameObject& bossBars = Widget(s, ui, "BossHealth", {0.75f, 0.06f}, {700, 40});
     engine::GameObject& pause = Widget(s, ui, "PauseUI", {0.5f, 0.5f}, {800, 500});
     pause.AddComponent<engine::Image>().SetColour({0.1f, 0.1f, 0.15f, 0.9f});
-    Label(s, pause, "Title", {0.5f, 0.3f}, "PAUSED", 80);
+    Caption(s, pause, "Title", {0.5f, 0.3f}, "PAUSED", 80);
     pause.SetActive(false);
 
     // The fight screen's own component goes on its root, so it hears the screen become active.
@@ -142,7 +131,7 @@ void BuildFightScreen(engine::Scene& s, FightScene& out) {
                                {0.1f, 0.7f, 0.3f, 1},
                                {0.95f, 0.75f, 0.1f, 1},
                                {0.9f, 0.2f, 0.2f, 1}};
-    screen.timeCountDown = &Label(s, ui, "Countdown", {0.5f, 0.07f}, "99", 72);
+    screen.timeCountDown = &Caption(s, ui, "Countdown", {0.5f, 0.07f}, "99", 72);
     screen.enemyAvatar =
         &Widget(s, ui, "EnemyAvatar", {0.95f, 0.07f}, {110, 110}).AddComponent<engine::Image>();
     screen.campaginMode = &Widget(s, ui, "CampaignMode", {0.5f, 0.14f}, {900, 60});
@@ -163,7 +152,7 @@ void BuildFightScreen(engine::Scene& s, FightScene& out) {
     for (auto [screenPtr, name, caption] : {std::tuple{&overlay.winUI, "CampaignWin", "YOU WIN"},
                                             std::tuple{&overlay.loseUI, "CampaignLose", "YOU LOSE"}}) {
         engine::GameObject& result = Widget(s, ui, name, {0.5f, 0.5f}, {900, 600});
-        Label(s, result, "Caption", {0.5f, 0.3f}, caption, 90);
+        Caption(s, result, "Caption", {0.5f, 0.3f}, caption, 90);
         result.SetActive(false);
         *screenPtr = &result;
     }
@@ -182,7 +171,7 @@ const DirectorFlags kDirectorFlags;
 engine::GameObject& ResultScreen(engine::Scene& s, engine::GameObject& parent, const char* name,
                                  const char* caption) {
     engine::GameObject& result = Widget(s, parent, name, {0.5f, 0.5f}, {900, 600});
-    Label(s, result, "Caption", {0.5f, 0.3f}, caption, 90);
+    Caption(s, result, "Caption", {0.5f, 0.3f}, caption, 90);
     result.SetActive(false);
     return result;
 }
@@ -213,14 +202,22 @@ void AddSurvivalAndBoss(engine::Scene& live, FightScene& out) {
     out.bossMode = &boss;
 }
 
-// The boss fights' hazard director with its templates, under the fight camera.
+// World units at the top of the picture under the fight screen's bars and clock (150 canvas pixels
+// at the closest zoom).
+constexpr float kHudBand = 1.0f;
+
+// The boss fights' hazard director with its templates. Hazards that move with the view are laid
+// out for the part of the picture below the bars and go under a point of the camera at its centre.
 void AddHazards(engine::Scene& live, engine::Scene& templates, engine::Physics2D& physics, FightScene& out) {
-    const HazardArena arena{out.camera->camera.HalfExtents(), 0};
+    const engine::Vector2 picture = out.camera->camera.HalfExtents();
+    const HazardArena arena{{picture.x, picture.y - kHudBand / 2}, 0};
     const HazardTemplates made = BuildHazardTemplates(templates, physics, arena);
     EnvironmentController& director =
         live.CreateGameObject("EnvironmentController").AddComponent<EnvironmentController>();
     AssignHazardTemplates(director, made, arena);
-    director.mainCamera = &out.camera->gameObject();
+    engine::GameObject& view = live.CreateGameObject("HazardView", &out.camera->gameObject());
+    view.SetLocalPosition({0, kViewFraming * picture.y - kHudBand / 2});
+    director.mainCamera = &view;
     out.environment = &director;
     HazardFlags::ins = &kDirectorFlags;
 }
@@ -272,6 +269,9 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     AddSurvivalAndBoss(live, out);
     // After the fighter templates: setting the fight layers up resets the hazard layer's rules.
     AddHazards(live, templates, physics, out);
+    out.effects = &AddHitEffects(live, templates);
+    out.combo = &AddComboLabels(live, out);
+    AddPauseControls(live, out);
 
     engine::GameObject* ui = out.onPlayUi;
     out.services.ShowPlayUI = [ui] { ui->SetActive(true); };

@@ -4,8 +4,9 @@
 // command input, executor and behaviour, the arena, the scene root `GameController`, the fight
 // screen `OnPlayManager` with its bars, countdown, round markers and pause panel, the campaign,
 // survival and boss sequencers with their overlays, the hazard director with its templates, the
-// fight camera `MultiTarget`, and the loading and wait-to-fight overlays; and wires the fighters'
-// service hooks to them.
+// fight camera `MultiTarget`, the loading and wait-to-fight overlays, the pool of hit effects,
+// the combo and critical labels, and the pause and leave buttons; and wires the fighters' service
+// hooks to them.
 //
 // Start a campaign match with `fight.campaign->PlayNewGame(level)`; the match ends with
 // `OnEndGame` on the bus, after which the result is in
@@ -27,6 +28,7 @@ namespace game {
 
 class BossModeController;
 class CampaignController;
+class EffectPooler;
 class EnvironmentController;
 class SurvivalController;
 class SurvivalModeManager;
@@ -37,7 +39,23 @@ class LoadingGameController;
 class MultiTarget;
 class OnPlayManager;
 class PlayerProgress;
+class ShowComboUI;
 struct TuningDatabase;
+
+/// Names of the fight screen's buttons: the pause button under `FightScene::onPlayUi`, resume and
+/// leave under the pause panel (`OnPlayManager::pauseUI`).
+struct FightScreenNames {
+    static constexpr const char* kPauseButton = "PauseButton";
+    static constexpr const char* kResumeButton = "ResumeButton";
+    static constexpr const char* kLeaveButton = "LeaveButton";
+};
+
+/// How far above the fight camera the picture's centre sits, in half view heights, so the floor
+/// lands low in the picture. The hazards that move with the view are laid out around that centre.
+inline constexpr float kViewFraming = 0.6f;
+
+/// Seconds a pooled hit effect stays up.
+inline constexpr float kHitEffectSeconds = 0.3f;
 
 /// What the fight is built from; every pointer is borrowed and must outlive the scene.
 struct FightSceneDef {
@@ -64,6 +82,8 @@ struct FightScene {
     SurvivalModeManager* survivalMode = nullptr;
     BossModeController* bossMode = nullptr;
     EnvironmentController* environment = nullptr;  ///< the boss fights' hazard director
+    EffectPooler* effects = nullptr;               ///< the pool of hit effects
+    ShowComboUI* combo = nullptr;                  ///< the combo and critical labels
     int32_t bossCoinPrize = 0;               ///< the boss fight's coin prize (the boss screen's `coinPrize`)
     engine::GameObject* onPlayUi = nullptr;  ///< the fight screen's root (inactive until a match)
     /// Screen, music and ads hooks in use: by default the fight screen switches itself on and

@@ -125,6 +125,20 @@ TEST_F(HazardArena, HitsAreRefusedOnceTheFightIsClosed) {
     EXPECT_TRUE(EnvironmentController::HitPlayer(player));
 }
 
+TEST_F(HazardArena, TheHitHookHearsOnlyHitsThatTookHealth) {
+    int heard = 0;
+    director->onPlayerHit = [&heard] { ++heard; };
+    director->SetEnvironment("E2", 1);
+    EXPECT_TRUE(EnvironmentController::HitPlayer(player));
+    EXPECT_EQ(heard, 1);
+    director->SetEnvironment("E9", 0);  // shown, but its hits cost nothing
+    EXPECT_TRUE(EnvironmentController::HitPlayer(player));
+    director->SetEnvironment("E2", 1);
+    director->SetFightActive(false);
+    EXPECT_FALSE(EnvironmentController::HitPlayer(player));
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(HazardArena, BossControllerKeepsItsEnvironmentAndForwards) {
     auto& boss = scene.CreateGameObject("BossController").AddComponent<game::BossController>();
     boss.SetEnvironment("E5", 3);

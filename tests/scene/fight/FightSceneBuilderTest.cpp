@@ -4,7 +4,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/combat/Entity.h"
+#include "game/hazards/EnvironmentController.h"
+#include "game/modes/BossModeController.h"
 #include "game/modes/GameController.h"
+#include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
 #include "scene/fight/FightTestSupport.h"
 
@@ -73,5 +76,30 @@ INSTANTIATE_TEST_SUITE_P(Matches, CampaignMatchTest,
                          ::testing::Values(MatchCase{"win", 100000, 10000, Aggressive, 2, 0},
                                            MatchCase{"loss", 1, 0, Idle, 0, 2},
                                            MatchCase{"timeout", 1e9f, 0, Idle, 0, 2}));
+
+TEST(FightSceneBuilderTest, HazardsThatMoveWithTheViewAreLaidOutForThePictureBelowTheBars) {
+    FightWorld world(1e6f, 1);
+    world.fight.gameController->mode = game::GameMode::BossMode;
+    game::ModeServices::Call(&game::ModeServices::ShowPlayUI);
+    world.fight.bossMode->PlayNewGame(2, false, 1);  // its arena has wall spikes
+    for (int i = 0; i < 4 * 60; ++i) world.Step();
+    const engine::GameObject* spikes = world.fight.environment->curObj;
+    ASSERT_NE(spikes, nullptr);
+    ASSERT_EQ(spikes->name(), "WallSpike");
+
+    // The picture is the camera's view raised by the framing (here at the closest zoom, which the
+    // layout fits); its top band holds the bars.
+    const float y = world.fight.camera->camera.position.y, half = world.fight.camera->minZoom;
+    const float pictureTop = y + (1 + game::kViewFraming) * half;
+    const float pictureBottom = y + (game::kViewFraming - 1) * half;
+    float top = -1e9f, bottom = 1e9f;
+    for (const engine::GameObject* wall : spikes->children()) {
+        top = std::max(top, wall->position().y + world.fight.environment->cameraSize.y);
+        bottom = std::min(bottom, wall->position().y - world.fight.environment->cameraSize.y);
+    }
+    EXPECT_NEAR(bottom, pictureBottom, 0.3f) << "the spikes reach the bottom of the picture";
+    EXPECT_LT(top, pictureTop - 0.5f) << "and stop under the bars";
+    EXPECT_GT(top, pictureTop - 1.5f);
+}
 
 }  // namespace
