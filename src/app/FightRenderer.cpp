@@ -181,8 +181,7 @@ void DrawHazards(engine::Renderer& r, const std::vector<const game::HazardLook*>
 
 engine::RectF CanvasRectOf(const engine::Component& widget) {
     const auto* rect = widget.gameObject().GetComponent<engine::RectTransform>();
-    const engine::CanvasRect c = rect != nullptr ? rect->canvasRect() : engine::CanvasRect{};
-    return {c.x, c.y, c.width, c.height};
+    return rect != nullptr ? rect->canvasRect() : engine::RectF{};
 }
 
 /// Behind a health bar: a dark trough in a frame of the side's colour; under it the name plate.

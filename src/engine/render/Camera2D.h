@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/RectF.h"
 #include "engine/core/Vector2.h"
-#include "engine/render/RectF.h"
 
 namespace engine {
 

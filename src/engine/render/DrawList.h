@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RectF.h"
 #include "engine/render/Colour.h"
-#include "engine/render/RectF.h"
 
 namespace engine {
 

@@ -11,10 +11,6 @@ namespace engine {
 
 namespace {
 
-RectF ToRect(const CanvasRect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
-
 Rgba ToRgba(const UiColour& c) {
     return FromUnit(c.r, c.g, c.b, c.a);
 }
@@ -42,7 +38,8 @@ std::vector<Vector2> RoundedRectangle(const RectF& r) {
 
 void UiRendererTarget::DrawImage(const CanvasRect& rect, const CanvasRect& visible, std::string_view sprite,
                                  const UiColour& colour) {
-    const RectF full = ToRect(rect), shown = ToRect(visible);
+    const RectF& full = rect;
+    const RectF& shown = visible;
     const Rgba fill = ToRgba(colour);
     if (sprite == Image::kRectangle) {
         renderer_.FillRect(shown, fill);
@@ -72,11 +69,11 @@ void UiRendererTarget::DrawText(const CanvasRect& rect, std::string_view text, f
     const TextAlign align = alignment == Text::Alignment::Left    ? TextAlign::Left
                             : alignment == Text::Alignment::Right ? TextAlign::Right
                                                                   : TextAlign::Centre;
-    renderer_.DrawText(text, ToRect(rect), fontSize, ToRgba(colour), align);
+    renderer_.DrawText(text, rect, fontSize, ToRgba(colour), align);
 }
 
 void UiRendererTarget::PushClip(const CanvasRect& rect) {
-    renderer_.PushClip(ToRect(rect));
+    renderer_.PushClip(rect);
 }
 
 void UiRendererTarget::PopClip() {

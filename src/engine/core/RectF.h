@@ -7,7 +7,8 @@
 namespace engine {
 
 /// An axis-aligned rectangle. `x`, `y` is its smallest corner in the space it is given in: the
-/// top-left corner on the canvas (y down), the bottom-left corner in the world (y up).
+/// top-left corner on the canvas (y down), the bottom-left corner in the world (y up). Layout,
+/// hit tests and drawing all use this one type.
 struct RectF {
     float x = 0;
     float y = 0;
@@ -16,6 +17,7 @@ struct RectF {
 
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
+    Vector2 centre() const { return {x + width / 2, y + height / 2}; }
     bool empty() const { return width <= 0 || height <= 0; }
     /// Inside, or on the smaller edges (the larger edges belong to the next rectangle).
     bool Contains(Vector2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
