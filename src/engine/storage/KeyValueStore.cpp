@@ -171,7 +171,9 @@ bool KeyValueStore::Run(Statement which, std::string_view key, const char* verb,
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
         if (code == SQLITE_DONE) return true;
-        if (!IsDamage(code) || attempt > 0) {
+        if (writes) transactionFailed_ = true;
+        // Inside a transaction a fresh store would commit only part of the changes: refuse instead.
+        if (!IsDamage(code) || attempt > 0 || InTransaction()) {
             Log::Error("key/value store " + path_ + ": " + action() + " failed: " + error);
             return false;
         }
@@ -241,6 +243,37 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
 bool KeyValueStore::DeleteAll() {
     return Run(
         kDeleteAll, {}, "deleting every key", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+}
+
+bool KeyValueStore::Transaction(const std::function<bool()>& writes) {
+    if (db_ == nullptr) {
+        Log::Error("key/value store " + path_ + " is not open; a transaction was refused");
+        return false;
+    }
+    if (InTransaction()) {
+        const bool ok = writes();
+        if (!ok) transactionFailed_ = true;
+        return ok && !transactionFailed_;
+    }
+    if (const int code = Exec(db_, "BEGIN IMMEDIATE"); code != SQLITE_OK) {
+        Log::Error("key/value store " + path_ + ": cannot begin a transaction: " + sqlite3_errmsg(db_));
+        return false;
+    }
+    transactionDepth_ = 1;
+    transactionFailed_ = false;
+    bool ok = false;
+    try {
+        ok = writes();
+    } catch (...) {
+        transactionDepth_ = 0;
+        Exec(db_, "ROLLBACK");
+        throw;
+    }
+    transactionDepth_ = 0;
+    if (ok && !transactionFailed_ && Exec(db_, "COMMIT") == SQLITE_OK) return true;
+    Log::Warning("key/value store " + path_ + ": a transaction was rolled back");
+    Exec(db_, "ROLLBACK");
+    return false;
 }
 
 KeyValueStore& KeyValueStore::Shared() {

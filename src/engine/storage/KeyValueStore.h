@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,14 @@ class KeyValueStore {
     /// Removes every key. False when the write failed.
     bool DeleteAll();
 
+    /// Runs `writes` as one transaction: the setters it calls commit together when it returns true
+    /// and every one of them succeeded, else none of them takes effect (a crash midway keeps the
+    /// old values). A call inside another joins the outer transaction, which then decides. False
+    /// when the changes were rolled back or the store is not open.
+    bool Transaction(const std::function<bool()>& writes);
+    /// True while a `Transaction` runs.
+    bool InTransaction() const { return transactionDepth_ > 0; }
+
     /// The process-wide store the game uses, opened on first use on
     /// `Application::DataFolder()/progress.db` (in memory only, with a log line, when that fails).
     static KeyValueStore& Shared();
@@ -72,6 +81,8 @@ class KeyValueStore {
     sqlite3* db_ = nullptr;
     std::array<sqlite3_stmt*, kStatementCount> statements_{};
     std::string path_;
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;  // a write inside the running transaction failed
 };
 
 }  // namespace engine

@@ -540,6 +540,14 @@ void GameManager::SetSlotIndex(ItemType slot, int32_t id) {
 
 // ---- owned lists ----
 
+bool GameManager::Transaction(const std::function<bool()>& changes) {
+    if (Store().Transaction(changes)) return true;
+    // The store kept its old values; the live lists must not run ahead of it.
+    LoadSkinInforOrRecover();
+    LoadItemInforOrRecover();
+    return false;
+}
+
 std::vector<SkinInfor> GameManager::GetSkinInfor() {
     LoadSkinInforOrRecover();
     return skinInfors;

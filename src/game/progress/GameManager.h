@@ -10,6 +10,7 @@
 // and a setter given a value out of its range refuses it with a log line and writes nothing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,6 +198,12 @@ class GameManager : public engine::ComponentOf<GameManager> {
     void UpgradeStarCampaignLevel(const PlayerCampaignLevelInfor& infor);
     /// Stars collected in the 20 levels of `stage` (0 to 19); 0 for a stage not reached yet.
     int32_t GetStarInStage(int32_t stage);
+
+    /// Runs `changes` (setters of this manager and nothing else that writes) as one store
+    /// transaction: every change it made is kept when it returns true and every write succeeded,
+    /// else none is, and the live lists are read back from the store. Money and the record it pays
+    /// for (a purchase, an upgrade, a sale, a claimed reward) move together through this.
+    bool Transaction(const std::function<bool()>& changes);
 
     /// First-run initialisation when the first-run marker is absent, else loads the skin list,
     /// the campaign progress and the item list.

@@ -10,6 +10,7 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/progress/GameManager.h"
+#include "scene/screens/ScreenRoots.h"
 
 namespace game {
 
@@ -42,6 +43,16 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     def.progress = game->playerProgress_.get();
     def.input = &input;
     BuildFightScene(game->live_, game->templates_, def, game->fight_);
+
+    ScreenContext& screens = game->screens_;
+    screens.scene = &game->live_;
+    screens.templates = &game->templates_;
+    screens.tuning = &game->tuning_;
+    screens.items = &game->items_;
+    screens.progress = &manager;
+    screens.fight = &game->fight_;
+    screens.input = &input;
+    BuildScreenRoots(screens);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
     // One frame so every component has started and registered on the bus before a mode starts.

@@ -10,6 +10,7 @@
 #include "game/equipment/ItemData.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fighters/GameManagerProgress.h"
+#include "scene/screens/ScreenContext.h"
 
 namespace game {
 
@@ -46,6 +47,8 @@ class GameScene {
 
     engine::Scene& live() { return live_; }
     FightScene& fight() { return fight_; }
+    /// The menu screens: their canvas, the `UIManager` and what their builders were handed.
+    const ScreenContext& screens() const { return screens_; }
     GameManager& progress() { return *manager_; }
     const TuningDatabase& tuning() const { return tuning_; }
 
@@ -62,6 +65,7 @@ class GameScene {
     GameManager* manager_ = nullptr;
     std::unique_ptr<GameManagerProgress> playerProgress_;
     FightScene fight_;
+    ScreenContext screens_;
     int endedMatches_ = 0;
 };
 

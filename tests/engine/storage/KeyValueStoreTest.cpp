@@ -335,3 +335,29 @@ TEST_F(KeyValueStoreTest, DamageFoundWhileOpenStartsAFreshStoreAndKeepsTheWrite)
 }
 
 }  // namespace
+
+TEST_F(KeyValueStoreTest, TransactionKeepsAllOrNothingAndNestedCallsJoinTheOuterOne) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(path));
+        ASSERT_TRUE(store.SetInt("Coin", 500));
+        EXPECT_TRUE(store.Transaction([&] {
+            return store.SetInt("Coin", 300) && store.SetString("Item infor", "sword");
+        }));
+        EXPECT_FALSE(store.Transaction([&] {
+            store.SetInt("Coin", 0);
+            store.SetString("Item infor", "sword, ring");
+            return false;  // e.g. the price turned out too high
+        }));
+        // An inner refusal rolls back the outer transaction too.
+        EXPECT_FALSE(store.Transaction([&] {
+            store.SetInt("Coin", 1);
+            return store.Transaction([] { return false; });
+        }));
+        EXPECT_FALSE(store.InTransaction());
+    }
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(path));
+    EXPECT_EQ(store.GetInt("Coin"), 300);
+    EXPECT_EQ(store.GetString("Item infor"), "sword");
+}

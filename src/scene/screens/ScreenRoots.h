@@ -1,0 +1,20 @@
+#pragma once
+
+// Builds the menu canvas of the one game scene: the `UIManager` and one empty root per screen
+// (home page with its centre and mode choice, character, inventory, shop, campaign stages, boss
+// list, daily quest, free reward, settings, survival), each stretched over the canvas and
+// switched off. Each screen's own builder then fills its root.
+
+#include "scene/screens/ScreenContext.h"
+
+namespace game {
+
+/// Draw order of the menu canvas: over the fight screen (10), under the fight's overlays.
+inline constexpr int kMenuCanvasOrder = 20;
+
+/// Makes the menu canvas, the `UIManager` and its screen roots into `context.scene`, filling
+/// `context.canvas` and `context.ui`; `context.fight` must be built (its `onPlayUi` is the
+/// in-fight root).
+void BuildScreenRoots(ScreenContext& context);
+
+}  // namespace game
