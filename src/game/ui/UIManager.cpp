@@ -42,8 +42,8 @@ void UIManager::RefreshBalances() {
 
 void UIManager::ShowDefaults() {
     SetActive(homePageUI, true);
-    for (engine::GameObject* panel : {mapChoose, centerHome, settingUI, campaignMode, characterUI, inventoryUI,
-                                      shopUI, dailyQuest, freeRewardUI, bossMode})
+    for (engine::GameObject* panel : {mapChoose, centerHome, settingUI, campaignMode, characterUI,
+                                      inventoryUI, shopUI, dailyQuest, freeRewardUI, bossMode})
         SetActive(panel, false);
 }
 
@@ -136,7 +136,8 @@ void UIManager::AddCoin(int32_t coin) {
 
 void UIManager::Test() {
     AddCoin(60000);
-    if (GameManager::ins != nullptr) GameManager::ins->SetMaxCampaignLevelPass(GameManager::CAMPAIGN_LEVEL_COUNT - 1);
+    if (GameManager::ins != nullptr)
+        GameManager::ins->SetMaxCampaignLevelPass(GameManager::CAMPAIGN_LEVEL_COUNT - 1);
 }
 
 }  // namespace game

@@ -19,10 +19,10 @@ struct FightScene;
 struct TuningDatabase;
 
 struct ScreenContext {
-    engine::Scene* scene = nullptr;         ///< the live scene the screens are built into
-    engine::Scene* templates = nullptr;     ///< where templates (pooled list entries, ...) go
-    engine::GameObject* canvas = nullptr;   ///< the menu canvas; screen roots are its children
-    UIManager* ui = nullptr;                ///< the screen switcher, its roots already made
+    engine::Scene* scene = nullptr;          ///< the live scene the screens are built into
+    engine::Scene* templates = nullptr;      ///< where templates (pooled list entries, ...) go
+    engine::GameObject* canvas = nullptr;    ///< the menu canvas; screen roots are its children
+    UIManager* ui = nullptr;                 ///< the screen switcher, its roots already made
     const TuningDatabase* tuning = nullptr;  ///< shipped tuning
     const ItemData* items = nullptr;         ///< the item catalogue
     GameManager* progress = nullptr;         ///< the progress store

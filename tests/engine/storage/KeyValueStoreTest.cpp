@@ -341,9 +341,8 @@ TEST_F(KeyValueStoreTest, TransactionKeepsAllOrNothingAndNestedCallsJoinTheOuter
         KeyValueStore store;
         ASSERT_TRUE(store.Open(path));
         ASSERT_TRUE(store.SetInt("Coin", 500));
-        EXPECT_TRUE(store.Transaction([&] {
-            return store.SetInt("Coin", 300) && store.SetString("Item infor", "sword");
-        }));
+        EXPECT_TRUE(store.Transaction(
+            [&] { return store.SetInt("Coin", 300) && store.SetString("Item infor", "sword"); }));
         EXPECT_FALSE(store.Transaction([&] {
             store.SetInt("Coin", 0);
             store.SetString("Item infor", "sword, ring");
