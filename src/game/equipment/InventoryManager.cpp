@@ -75,6 +75,7 @@ void InventoryManager::Start() {
         Wire(slots[s].button, [this, type] { UnEquip(type); });
         Wire(tabs[s], [this, type] { ShowInven(type); });
     }
+    Wire(tabs[kSlotCount], [this] { ShowSkinInven(); });
     OnBuySkin();
     onBuyItem();
     EventDispatcherExtension::PostEvent(*this, EventID::OnBuyItem, ItemType::Weapon);
@@ -91,6 +92,7 @@ void InventoryManager::OnDestroy() {
 
 void InventoryManager::ShowInven(ItemType type) {
     CloseInfor();
+    SetShown(skinIven, false);
     SetShown(itemIven, true);
     const size_t s = static_cast<size_t>(type);
     tabRow.ShowWhenPress(tabs, s < kSlotCount ? tabs[s] : nullptr);
@@ -100,6 +102,8 @@ void InventoryManager::ShowInven(ItemType type) {
 void InventoryManager::ShowSkinInven() {
     CloseInfor();
     SetShown(itemIven, false);
+    SetShown(skinIven, true);
+    tabRow.ShowWhenPress(tabs, tabs[kSlotCount]);
 }
 
 void InventoryManager::UnEquip(ItemType type) {

@@ -44,15 +44,17 @@ class InventoryManager : public engine::ComponentOf<InventoryManager> {
     static inline InventoryManager* ins = nullptr;
 
     engine::GameObject* itemIven = nullptr;  ///< the panel of the owned-pieces list
+    engine::GameObject* skinIven = nullptr;  ///< the panel of the owned-skins list
     std::vector<std::string> boxs;           ///< frame sprites by star; entry 0 frames an empty slot
     const WeaponData* skinData = nullptr;    ///< source of the skin slot's icon
     const ItemData* itemData = nullptr;      ///< the catalogue
     int32_t curIndex = -1;                   ///< id of the piece in the information panel
     ItemType itemType = ItemType::Weapon;    ///< slot of the piece in the information panel
 
-    /// The five slots and tab buttons, by `ItemType` value (weapon, ring, armor, helmet, boot).
+    /// The five slots, by `ItemType` value (weapon, ring, armor, helmet, boot).
     std::array<EquipSlotView, kSlotCount> slots{};
-    std::array<engine::Button*, kSlotCount> tabs{};
+    /// The tabs of the five slots in the same order, then the tab of the owned skins.
+    std::array<engine::Button*, kSlotCount + 1> tabs{};
     TabRow tabRow{185, 200};
     engine::Image* skin = nullptr;      ///< icon of the worn skin
     engine::Image* box_skin = nullptr;  ///< frame of the skin slot
@@ -86,7 +88,7 @@ class InventoryManager : public engine::ComponentOf<InventoryManager> {
 
     /// Closes the panel, raises the tab of `type` and lists its owned pieces (`OnInvenItemChange`).
     void ShowInven(ItemType type);
-    /// Closes the panel and hides the owned-pieces list.
+    /// Closes the panel, hides the owned-pieces list and shows the owned skins.
     void ShowSkinInven();
     /// A press on the frame of slot `type`: nothing when it is empty; else a second press within
     /// 0.4 s takes the piece off, a single one opens its panel after 0.4 s.

@@ -64,6 +64,10 @@ void ShopManager::OnEnable() {
         Wire(tabs[kSkinTab], [this] { ShowSkinShop(); });
     }
     HidePopupBuy();
+    ShowNormalShop();
+}
+
+void ShopManager::ShowNormalShop() {
     SetShown(packShop, false);
     SetShown(normalShop, true);
     ShowSkinShop();

@@ -103,6 +103,8 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
     /// of both buttons are dropped, so one confirmation is pending at most.
     void ShowPopupBuy(const std::string& question, std::function<void()> confirm);
     void HidePopupBuy();
+    /// Back from the offer pages to the tabbed shop.
+    void ShowNormalShop();
     /// The gem or pack page, opening the shop first when it is not shown.
     void ShowGemShop();
     void ShowPackShop();

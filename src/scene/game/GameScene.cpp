@@ -10,7 +10,9 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/progress/GameManager.h"
+#include "scene/screens/InventoryScreen.h"
 #include "scene/screens/ScreenRoots.h"
+#include "scene/screens/ShopScreen.h"
 
 namespace game {
 
@@ -19,11 +21,14 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), tuning.errors.begin(), tuning.errors.end());
     ItemCatalogue::Result items = ItemCatalogue::Load();
     errors.insert(errors.end(), items.errors.begin(), items.errors.end());
+    ShopOffers::Result offers = ShopOffers::Load();
+    errors.insert(errors.end(), offers.errors.begin(), offers.errors.end());
     if (!errors.empty()) return nullptr;
 
     std::unique_ptr<GameScene> game(new GameScene());
     game->tuning_ = std::move(tuning.database);
     game->items_ = std::move(items.data);
+    game->offers_ = std::move(offers.offers);
     engine::Time::Reset();
 
     // The progress store runs its creation step (first run, day check, VIP) before anything
@@ -53,6 +58,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
+    BuildInventoryScreen(screens);
+    BuildShopScreen(screens, game->offers_, game->purchases_);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
     // One frame so every component has started and registered on the bus before a mode starts.

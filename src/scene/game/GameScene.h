@@ -8,6 +8,8 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/TuningDatabase.h"
 #include "game/equipment/ItemData.h"
+#include "game/equipment/PurchaseService.h"
+#include "game/equipment/ShopOffers.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fighters/GameManagerProgress.h"
 #include "scene/screens/ScreenContext.h"
@@ -17,7 +19,7 @@ namespace game {
 class GameManager;
 class InputSource;
 
-/// The one game scene, whole: the shipped tuning and item catalogue, the progress store's
+/// The one game scene, whole: the shipped tuning, item catalogue and shop offers, the progress store's
 /// `GameManager`, and the fight with its modes, in one live scene stepped at fixed 1/60 s frames.
 /// The desktop program and the headless simulator both drive this.
 class GameScene {
@@ -58,6 +60,8 @@ class GameScene {
 
     TuningDatabase tuning_;
     ItemData items_;
+    ShopOffers offers_;
+    DesktopPurchaseService purchases_;
     // Declared in this order so the binding goes before the scenes it names.
     engine::Scene templates_{engine::Scene::Kind::Templates};
     engine::Scene live_;
