@@ -47,18 +47,20 @@ struct Painter {
 
 // The rarity's stars in a row along the bottom of the icon.
 void Stars(Painter& p, int star) {
-    const float step = 0.11f, left = 0.5f - step * (star - 1) / 2;
-    for (int i = 0; i < star; ++i) p.Add(Star({left + step * i, 0.9f}, 0.05f, 0.022f), Hex(0xffd84a), 1.5f);
+    const float step = 0.15f, left = 0.5f - step * (star - 1) / 2;
+    for (int i = 0; i < star; ++i) p.Add(Star({left + step * i, 0.91f}, 0.075f, 0.034f), Hex(0xffd84a), 2);
 }
 
 void Weapon(Painter& p, const Tone& t, int shape) {
     p.Add(RoundRect({0.32f, 0.66f}, {0.68f, 0.84f}, 0.03f), shape == 4 ? t.main : kLeather);  // cuff
     p.Add(RoundRect({0.26f, 0.30f}, {0.74f, 0.70f}, 0.09f), shape == 0 ? kCloth : t.main);    // fist
-    for (int k = 0; k < 4; ++k) p.Add(Circle({0.32f + 0.12f * k, 0.31f}, 0.07f, 14), shape == 0 ? kCloth : t.light);
+    for (int k = 0; k < 4; ++k)
+        p.Add(Circle({0.32f + 0.12f * k, 0.31f}, 0.07f, 14), shape == 0 ? kCloth : t.light);
     p.Add(RoundRect({0.18f, 0.42f}, {0.34f, 0.62f}, 0.06f), shape == 0 ? kCloth : t.main);  // thumb
     switch (shape) {
         case 0:  // wraps: bands across the cloth
-            for (int k = 0; k < 3; ++k) p.Add(Bar({0.27f, 0.44f + 0.08f * k}, {0.73f, 0.4f + 0.08f * k}, 0.03f), t.main, 1.5f);
+            for (int k = 0; k < 3; ++k)
+                p.Add(Bar({0.27f, 0.44f + 0.08f * k}, {0.73f, 0.4f + 0.08f * k}, 0.03f), t.main, 1.5f);
             break;
         case 1:  // knuckles: a bar over the knuckles
             p.Add(RoundRect({0.24f, 0.26f}, {0.76f, 0.38f}, 0.05f), t.dark);
@@ -73,7 +75,8 @@ void Weapon(Painter& p, const Tone& t, int shape) {
             }
             break;
         default:  // gauntlets: plates
-            for (int k = 0; k < 3; ++k) p.Add(RoundRect({0.3f, 0.42f + 0.08f * k}, {0.7f, 0.48f + 0.08f * k}, 0.02f), t.dark, 1.5f);
+            for (int k = 0; k < 3; ++k)
+                p.Add(RoundRect({0.3f, 0.42f + 0.08f * k}, {0.7f, 0.48f + 0.08f * k}, 0.02f), t.dark, 1.5f);
             break;
     }
 }
@@ -136,19 +139,21 @@ void Helmet(Painter& p, const Tone& t, int shape) {
 }
 
 void Armor(Painter& p, const Tone& t, int shape) {
-    const Points torso = {{0.3f, 0.14f}, {0.42f, 0.2f}, {0.58f, 0.2f}, {0.7f, 0.14f}, {0.86f, 0.26f},
+    const Points torso = {{0.3f, 0.14f},  {0.42f, 0.2f},  {0.58f, 0.2f},  {0.7f, 0.14f},  {0.86f, 0.26f},
                           {0.76f, 0.42f}, {0.72f, 0.82f}, {0.28f, 0.82f}, {0.24f, 0.42f}, {0.14f, 0.26f}};
     p.Add(torso, shape == 0 ? kLeather : t.main);
     switch (shape) {
         case 0:  // vest: laces
-            for (int k = 0; k < 3; ++k) p.Add(Bar({0.44f, 0.36f + 0.12f * k}, {0.56f, 0.4f + 0.12f * k}, 0.025f), kCloth, 1.5f);
+            for (int k = 0; k < 3; ++k)
+                p.Add(Bar({0.44f, 0.36f + 0.12f * k}, {0.56f, 0.4f + 0.12f * k}, 0.025f), kCloth, 1.5f);
             break;
         case 1:  // jerkin: a belt
             p.Add(RoundRect({0.27f, 0.62f}, {0.73f, 0.7f}, 0.02f), t.dark);
             break;
         case 2:  // hauberk: rings
             for (int row = 0; row < 3; ++row)
-                for (int k = 0; k < 3; ++k) p.Add(Circle({0.38f + 0.12f * k, 0.4f + 0.13f * row}, 0.035f, 10), t.light, 1.5f);
+                for (int k = 0; k < 3; ++k)
+                    p.Add(Circle({0.38f + 0.12f * k, 0.4f + 0.13f * row}, 0.035f, 10), t.light, 1.5f);
             break;
         case 3:  // cuirass: a breast plate
             p.Add(Ellipse({0.5f, 0.46f}, 0.18f, 0.16f, 20), t.light);
@@ -206,10 +211,13 @@ void BladeFamily(Painter& p, const Tone& t, const std::string& prefix, Rgba grip
     if (prefix == "axe" || prefix == "mace") {
         p.Add(turned(Bar({0.5f, 0.95f}, {0.5f, 0.2f}, 0.07f)), kLeather);
         if (prefix == "axe") {
-            p.Add(turned({{0.5f, 0.16f}, {0.78f, 0.06f}, {0.82f, 0.26f}, {0.78f, 0.44f}, {0.5f, 0.34f}}), t.main);
+            p.Add(turned({{0.5f, 0.16f}, {0.78f, 0.06f}, {0.82f, 0.26f}, {0.78f, 0.44f}, {0.5f, 0.34f}}),
+                  t.main);
         } else {
             for (int k = 0; k < 8; ++k)
-                p.Add(turned(Turned({{0.47f, 0.12f}, {0.5f, 0.02f}, {0.53f, 0.12f}}, {0.5f, 0.24f}, 45.0f * k)), t.light, 2);
+                p.Add(
+                    turned(Turned({{0.47f, 0.12f}, {0.5f, 0.02f}, {0.53f, 0.12f}}, {0.5f, 0.24f}, 45.0f * k)),
+                    t.light, 2);
             p.Add(turned(Circle({0.5f, 0.24f}, 0.13f, 20)), t.main);
         }
         p.Add(turned(RoundRect({0.45f, 0.78f}, {0.55f, 0.92f}, 0.02f)), grip, 2);
@@ -217,13 +225,17 @@ void BladeFamily(Painter& p, const Tone& t, const std::string& prefix, Rgba grip
     }
     const float tip = prefix == "dagger" ? 0.3f : 0.05f;
     const float width = prefix == "sword" ? 0.12f : 0.1f;
-    Points blade = {{0.5f - width / 2, 0.66f}, {0.5f - width / 2, tip + 0.1f}, {0.5f, tip}, {0.5f + width / 2, tip + 0.1f},
+    Points blade = {{0.5f - width / 2, 0.66f},
+                    {0.5f - width / 2, tip + 0.1f},
+                    {0.5f, tip},
+                    {0.5f + width / 2, tip + 0.1f},
                     {0.5f + width / 2, 0.66f}};
-    if (prefix == "blade") blade = {{0.44f, 0.66f}, {0.42f, 0.3f}, {0.5f, 0.05f}, {0.6f, 0.22f}, {0.56f, 0.66f}};
+    if (prefix == "blade")
+        blade = {{0.44f, 0.66f}, {0.42f, 0.3f}, {0.5f, 0.05f}, {0.6f, 0.22f}, {0.56f, 0.66f}};
     p.Add(turned(blade), t.light);
     p.Add(turned(Bar({0.5f, 0.66f}, {0.5f, tip + 0.14f}, 0.02f)), t.main, 1);  // fuller
-    p.Add(turned(RoundRect({0.32f, 0.64f}, {0.68f, 0.7f}, 0.02f)), t.main);     // guard
-    p.Add(turned(RoundRect({0.46f, 0.7f}, {0.54f, 0.88f}, 0.02f)), grip);       // grip
+    p.Add(turned(RoundRect({0.32f, 0.64f}, {0.68f, 0.7f}, 0.02f)), t.main);    // guard
+    p.Add(turned(RoundRect({0.46f, 0.7f}, {0.54f, 0.88f}, 0.02f)), grip);      // grip
     p.Add(turned(Circle({0.5f, 0.91f}, 0.04f, 12)), t.main, 2);                // pommel
 }
 

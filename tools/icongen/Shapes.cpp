@@ -19,7 +19,8 @@ Points Ellipse(Vector2 centre, float rx, float ry, int corners) {
 
 Points RoundRect(Vector2 a, Vector2 b, float r) {
     Points points;
-    const Vector2 centres[4] = {{b.x - r, a.y + r}, {b.x - r, b.y - r}, {a.x + r, b.y - r}, {a.x + r, a.y + r}};
+    const Vector2 centres[4] = {
+        {b.x - r, a.y + r}, {b.x - r, b.y - r}, {a.x + r, b.y - r}, {a.x + r, a.y + r}};
     for (int corner = 0; corner < 4; ++corner)
         for (int step = 0; step <= 4; ++step) {
             const double angle = std::numbers::pi / 2 * (corner - 1 + step / 4.0);
@@ -34,7 +35,8 @@ Points Star(Vector2 centre, float outer, float inner) {
     for (int i = 0; i < 10; ++i) {
         const double a = std::numbers::pi / 5 * i - std::numbers::pi / 2;
         const float r = i % 2 == 0 ? outer : inner;
-        points.push_back({centre.x + r * static_cast<float>(std::cos(a)), centre.y + r * static_cast<float>(std::sin(a))});
+        points.push_back(
+            {centre.x + r * static_cast<float>(std::cos(a)), centre.y + r * static_cast<float>(std::sin(a))});
     }
     return points;
 }

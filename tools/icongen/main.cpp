@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     for (const game::Item& item : items.data.data)
-        ok = Write(output, item.icon, icongen::ItemIcon(item.type, item.index % game::ItemData::BLOCK_SIZE)) && ok;
+        ok =
+            Write(output, item.icon, icongen::ItemIcon(item.type, item.index % game::ItemData::BLOCK_SIZE)) &&
+            ok;
     for (const game::Weapon& skin : tuning.database.gameConfig.skinData.weaponDatas)
         ok = Write(output, skin.icon, icongen::SkinIcon(skin)) && ok;
     const std::vector<std::string> frames = game::StarFrames();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "game/combat/AnimationDelegate.h"
 #include "game/combat/SkillState.h"
 #include "game/input/GameHelper.h"
 
@@ -63,23 +64,15 @@ bool GraphicAnimationShow::PlayCombo(std::string_view parameter) {
     return false;
 }
 
-std::string GraphicAnimationShow::Suffix(std::string_view animationName) const {
-    std::string name(animationName);
-    if (prefix.empty()) return name;
-    for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix, at))
-        name.erase(at, prefix.size());
-    return name;
-}
-
 void GraphicAnimationShow::OnEvent(const engine::EventKey& key, std::string_view animation) {
-    if (key.name != "call" || Suffix(animation) != "_forward1" || !isNext) return;
+    if (key.name != "call" || WithoutPrefix(animation, prefix) != "_forward1" || !isNext) return;
     isNext = false;
     if (graphic != nullptr) graphic->state().ClearTracks();
     Fire("DoubleForwardAttack");
 }
 
 void GraphicAnimationShow::OnComplete(std::string_view animation) {
-    if (Suffix(animation) == "_move_forward1" && isNext) {
+    if (WithoutPrefix(animation, prefix) == "_move_forward1" && isNext) {
         Fire("DoubleMoveForward");
         return;
     }

@@ -50,7 +50,6 @@ class GraphicAnimationShow : public engine::ComponentOf<GraphicAnimationShow> {
     static std::vector<Command> RandomMove(float v);
 
   private:
-    std::string Suffix(std::string_view animationName) const;
     void OnEvent(const engine::EventKey& key, std::string_view animation);
     void OnComplete(std::string_view animation);
     void Fire(std::string_view trigger);

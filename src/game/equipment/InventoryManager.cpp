@@ -10,6 +10,7 @@
 #include "game/equipment/FrameSprite.h"
 #include "game/equipment/ItemRules.h"
 #include "game/equipment/ItemTexts.h"
+#include "game/equipment/WidgetOps.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/UIManager.h"
@@ -17,28 +18,6 @@
 namespace game {
 
 namespace {
-
-void SetShown(engine::GameObject* o, bool shown) {
-    if (o != nullptr) o->SetActive(shown);
-}
-
-void SetText(engine::Text* t, const std::string& text) {
-    if (t != nullptr) t->text = text;
-}
-
-void SetShown(engine::Component* c, bool shown) {
-    if (c != nullptr) c->gameObject().SetActive(shown);
-}
-
-void SetIcon(engine::Image* image, const std::string& sprite, float scale) {
-    if (image == nullptr) return;
-    image->sprite = sprite;
-    image->gameObject().SetLocalScale({scale, scale});
-}
-
-void Wire(engine::Button* button, std::function<void()> action) {
-    if (button != nullptr) button->AddListener(std::move(action));
-}
 
 const std::vector<ItemType> kRedrawOrder = {ItemType::Helmet, ItemType::Armor, ItemType::Boot,
                                             ItemType::Weapon, ItemType::Ring};
@@ -50,21 +29,20 @@ std::string InventoryManager::LevelLabel(int32_t upgradeCount) {
 }
 
 void InventoryManager::OnEnable() {
+    if (itemData == nullptr && GameManager::ins != nullptr) itemData = GameManager::ins->itemData;
+    if (skinData == nullptr && GameManager::ins != nullptr) skinData = GameManager::ins->weaponData;
     ShowInven(ItemType::Weapon);
-    if (started_) {
-        onBuyItem();
-        OnBuySkin();
-    }
+    onBuyItem();
+    OnBuySkin();
 }
 
-void InventoryManager::Start() {
+void InventoryManager::Awake() {
+    ins = this;
     started_ = true;
     EventDispatcherExtension::RegisterListener(*this, EventID::OnBuySkin,
                                                Callback(this, &InventoryManager::OnBuySkin));
     EventDispatcherExtension::RegisterListener(*this, EventID::OnBuyItem,
                                                Callback(this, &InventoryManager::onBuyItem));
-    if (itemData == nullptr && GameManager::ins != nullptr) itemData = GameManager::ins->itemData;
-    if (skinData == nullptr && GameManager::ins != nullptr) skinData = GameManager::ins->weaponData;
     Wire(upgradeCoinBtn.button, [this] { Upgrade_Item(); });
     Wire(upgradeGemBtn.button, [this] { Upgrade_Gem_Item(); });
     Wire(sellBtn, [this] { Sell_Item(); });
@@ -76,9 +54,6 @@ void InventoryManager::Start() {
         Wire(tabs[s], [this, type] { ShowInven(type); });
     }
     Wire(tabs[kSlotCount], [this] { ShowSkinInven(); });
-    OnBuySkin();
-    onBuyItem();
-    EventDispatcherExtension::PostEvent(*this, EventID::OnBuyItem, ItemType::Weapon);
 }
 
 void InventoryManager::OnDestroy() {
@@ -255,8 +230,7 @@ void InventoryManager::OnBuySkin() {
         return;
     }
     const Weapon& worn = skinData->weaponDatas[static_cast<size_t>(k)];
-    // The skin's scaler applies to the icon's own size each time, never on top of the last one.
-    SetIcon(skin, worn.icon, worn.scaler > 0 ? worn.scaler : 1.0f);
+    SetIcon(skin, worn.icon, SkinIconScale(worn));
     if (box_skin != nullptr) box_skin->sprite = Frame(worn.star);
 }
 

@@ -79,11 +79,10 @@ class InventoryManager : public engine::ComponentOf<InventoryManager> {
     engine::Button* closeBtn = nullptr;
     int32_t sellCost = 0;  ///< sell value of the piece in the panel
 
-    void Awake() override { ins = this; }
-    /// Every opening lists weapons with the panel closed.
+    /// Sets `ins`, registers the bus listeners and wires the buttons (the first time it is shown).
+    void Awake() override;
+    /// Every opening draws the slots and lists weapons with the panel closed.
     void OnEnable() override;
-    /// Registers the bus listeners, wires the buttons, draws the slots.
-    void Start() override;
     void OnDestroy() override;
 
     /// Closes the panel, raises the tab of `type` and lists its owned pieces (`OnInvenItemChange`).
@@ -121,7 +120,7 @@ class InventoryManager : public engine::ComponentOf<InventoryManager> {
     const std::string& Frame(int32_t star) const;
 
     engine::ScheduleId countDown_ = 0;
-    bool started_ = false;
+    bool started_ = false;  // registered on the bus
 };
 
 }  // namespace game

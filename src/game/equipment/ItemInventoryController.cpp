@@ -11,6 +11,7 @@
 #include "game/equipment/InventoryManager.h"
 #include "game/equipment/ItemPooler.h"
 #include "game/equipment/ItemTexts.h"
+#include "game/equipment/WidgetOps.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
@@ -31,11 +32,7 @@ void ItemInven::SetUp(const Item& entry, const ItemInfor& piece, int32_t id) {
     Awake();
     curIndex = id;
     type = piece.itemType;
-    if (icon != nullptr) {
-        icon->sprite = entry.icon;
-        const float scale = IconScale(type);
-        icon->gameObject().SetLocalScale({scale, scale});
-    }
+    SetIcon(icon, entry.icon, IconScale(type));
     if (box != nullptr && InventoryManager::ins != nullptr)
         box->sprite = FrameSprite(InventoryManager::ins->boxs, entry.star);
     if (upgradeText != nullptr) upgradeText->text = InventoryManager::LevelLabel(piece.upgradeCount);

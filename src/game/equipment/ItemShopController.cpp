@@ -13,6 +13,7 @@
 #include "game/equipment/ItemRules.h"
 #include "game/equipment/ItemTexts.h"
 #include "game/equipment/ShopManager.h"
+#include "game/equipment/WidgetOps.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
@@ -20,32 +21,19 @@ namespace game {
 void UIItem::Awake() {
     if (bound_) return;
     bound_ = true;
-    icon = PartOf<engine::Image>(gameObject(), "Icon");
-    box = PartOf<engine::Image>(gameObject(), "Box");
-    lockIcon = PartOf<engine::Image>(gameObject(), "Lock");
-    conditionText = PartOf<engine::Text>(gameObject(), "Condition");
-    btnShow = gameObject().GetComponent<engine::Button>();
-    if (btnShow != nullptr) btnShow->AddListener([this] { ShowInfor(); });
+    parts.Bind(gameObject(), [this] { ShowInfor(); });
 }
 
 void UIItem::SetUp(const Item& entry, int32_t position) {
     Awake();
     index = position;
     type = entry.type;
-    if (icon != nullptr) {
-        icon->sprite = entry.icon;
-        const float scale = IconScale(entry.type);
-        icon->gameObject().SetLocalScale({scale, scale});
-    }
-    if (box != nullptr && ShopManager::ins != nullptr)
-        box->sprite = FrameSprite(ShopManager::ins->boxs, entry.star);
+    SetIcon(parts.icon, entry.icon, IconScale(entry.type));
+    if (parts.box != nullptr && ShopManager::ins != nullptr)
+        parts.box->sprite = FrameSprite(ShopManager::ins->boxs, entry.star);
     const int32_t passed = GameManager::ins != nullptr ? GameManager::ins->GetMaxCampaignLevelPass() : -1;
     isCanBuy = ItemRules::CanBuy(entry, passed);
-    if (lockIcon != nullptr) lockIcon->gameObject().SetActive(!isCanBuy);
-    if (conditionText != nullptr) {
-        conditionText->gameObject().SetActive(!isCanBuy);
-        conditionText->text = ItemRules::UnlockText(entry.conditionUnlock);
-    }
+    ShowLock(parts.lockIcon, parts.conditionText, !isCanBuy, ItemRules::UnlockText(entry.conditionUnlock));
 }
 
 void UIItem::ShowInfor() {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/Enums.h"
+#include "game/equipment/EntryParts.h"
 #include "game/equipment/Item.h"
 #include "game/equipment/ItemData.h"
 #include "game/equipment/ListLayout.h"
@@ -25,12 +26,8 @@ namespace game {
 /// One catalogue entry: children "Icon", "Box", "Lock" and "Condition", the button on the entry.
 class UIItem : public engine::ComponentOf<UIItem> {
   public:
-    engine::Image* icon = nullptr;
-    engine::Image* lockIcon = nullptr;
-    engine::Text* conditionText = nullptr;
-    engine::Image* box = nullptr;
-    engine::Button* btnShow = nullptr;
-    int32_t index = 0;  ///< catalogue position
+    ShopTileParts parts;  ///< icon, frame, lock, condition text and button
+    int32_t index = 0;    ///< catalogue position
     ItemType type = ItemType::Weapon;
     bool isCanBuy = false;
 

@@ -51,4 +51,8 @@ float IconScale(ItemType type) {
     return type == ItemType::Ring ? 1.5f : 1.0f;
 }
 
+float SkinIconScale(const Weapon& skin) {
+    return skin.scaler > 0 ? skin.scaler : 1.0f;
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "game/core/WeaponData.h"
 #include "game/equipment/Item.h"
 
 namespace game {
@@ -23,5 +24,8 @@ StatLines OwnedStatLines(const Item& item, int32_t level);
 StatLines ShopStatLines(const Item& item);
 /// Icon scale of a piece in the panels and lists: rings are drawn larger.
 float IconScale(ItemType type);
+/// Icon scale of a weapon skin: its `scaler` applied to the icon's own size every time it is
+/// drawn (never on top of the scale it had), 1 when the skin gives none.
+float SkinIconScale(const Weapon& skin);
 
 }  // namespace game

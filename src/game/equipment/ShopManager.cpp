@@ -12,25 +12,13 @@
 #include "game/equipment/ItemPooler.h"
 #include "game/equipment/ItemRules.h"
 #include "game/equipment/ItemTexts.h"
+#include "game/equipment/WidgetOps.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
 
 namespace {
-
-void SetShown(engine::GameObject* o, bool shown) {
-    if (o != nullptr) o->SetActive(shown);
-}
-void SetShown(engine::Component* c, bool shown) {
-    if (c != nullptr) c->gameObject().SetActive(shown);
-}
-void SetText(engine::Text* t, const std::string& text) {
-    if (t != nullptr) t->text = text;
-}
-void Wire(engine::Button* button, std::function<void()> action) {
-    if (button != nullptr) button->AddListener(std::move(action));
-}
 
 void ShowBalances(GameManager& progress) {
     if (UIManager::ins == nullptr) return;

@@ -1,9 +1,6 @@
 #include "game/equipment/ShopOffers.h"
 
-#include "engine/core/Log.h"
-#include "engine/platform/Resources.h"
-#include "engine/serialization/JsonSerializer.h"
-#include "game/core/ContentReport.h"
+#include "game/core/ContentFile.h"
 
 namespace game {
 
@@ -27,29 +24,15 @@ void CheckOffers(const std::vector<ShopOffer>& offers, const std::string& path, 
 ShopOffers::Result ShopOffers::Read(std::string_view file, std::string_view text) {
     Result result;
     ContentReport report{std::string(file), result.errors};
-    engine::json::Json json;
-    std::string error;
-    if (!engine::json::Parse(text, json, error)) {
-        report.FileError(error);
-        return result;
-    }
-    engine::json::ReadErrors readErrors;
-    engine::json::ReadStrict(json, result.offers, readErrors);
-    for (const std::string& message : readErrors.messages) report.AddReadFault(message);
+    if (!ReadStrictContent(text, result.offers, report)) return result;
     CheckOffers(result.offers.gemOffers, "gemOffers", report);
     CheckOffers(result.offers.packOffers, "packOffers", report);
     return result;
 }
 
 ShopOffers::Result ShopOffers::Load() {
-    const std::string file = std::string(RESOURCE) + ".json";
-    Result result;
-    if (std::optional<std::string> text = engine::Resources::LoadText(RESOURCE))
-        result = Read(file, *text);
-    else
-        result.errors.push_back(file + ": cannot be read");
-    for (const std::string& message : result.errors) engine::Log::Error(message);
-    return result;
+    return LoadContentFile<Result>(
+        RESOURCE, [](std::string_view file, std::string_view text) { return Read(file, text); });
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "game/core/EventDispatcher.h"
 #include "game/equipment/EntryParts.h"
 #include "game/equipment/ItemPooler.h"
+#include "game/equipment/ItemTexts.h"
+#include "game/equipment/WidgetOps.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
@@ -21,12 +23,7 @@ void SkinItemInven::Awake() {
 void SkinItemInven::SetUp(const Weapon& skin, int32_t position, bool isEquip) {
     Awake();
     curIndex = position;
-    if (icon != nullptr) {
-        icon->sprite = skin.icon;
-        // The skin's scaler applies to the icon's own size, never on top of an earlier set-up.
-        const float scale = skin.scaler > 0 ? skin.scaler : 1.0f;
-        icon->gameObject().SetLocalScale({scale, scale});
-    }
+    SetIcon(icon, skin.icon, SkinIconScale(skin));
     // A pooled entry may have held the worn skin before, so every entry sets its background.
     if (backGround != nullptr) backGround->SetColour(isEquip ? kWornColour : kOwnedColour);
 }

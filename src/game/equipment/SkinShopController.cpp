@@ -10,7 +10,9 @@
 #include "game/equipment/EntryParts.h"
 #include "game/equipment/FrameSprite.h"
 #include "game/equipment/ItemRules.h"
+#include "game/equipment/ItemTexts.h"
 #include "game/equipment/ShopManager.h"
+#include "game/equipment/WidgetOps.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
@@ -18,33 +20,19 @@ namespace game {
 void SkinItem::Awake() {
     if (bound_) return;
     bound_ = true;
-    icon = PartOf<engine::Image>(gameObject(), "Icon");
-    box = PartOf<engine::Image>(gameObject(), "Box");
-    lockIcon = PartOf<engine::Image>(gameObject(), "Lock");
-    conditionText = PartOf<engine::Text>(gameObject(), "Condition");
-    btnShow = gameObject().GetComponent<engine::Button>();
-    if (btnShow != nullptr) btnShow->AddListener([this] { ShowSkin(); });
+    parts.Bind(gameObject(), [this] { ShowSkin(); });
 }
 
 void SkinItem::SetupWeapon(const Weapon& skin, int32_t position) {
     Awake();
     index = position;
     gameObject().SetName(std::to_string(position));
-    if (icon != nullptr) {
-        icon->gameObject().SetActive(true);
-        icon->sprite = skin.icon;
-        const float scale = skin.scaler > 0 ? skin.scaler : 1.0f;
-        icon->gameObject().SetLocalScale({scale, scale});
-    }
-    if (box != nullptr && ShopManager::ins != nullptr)
-        box->sprite = FrameSprite(ShopManager::ins->boxs, skin.star);
+    SetIcon(parts.icon, skin.icon, SkinIconScale(skin));
+    if (parts.box != nullptr && ShopManager::ins != nullptr)
+        parts.box->sprite = FrameSprite(ShopManager::ins->boxs, skin.star);
     const int32_t passed = GameManager::ins != nullptr ? GameManager::ins->GetMaxCampaignLevelPass() : -1;
     isCanBuy = ItemRules::CanBuySkin(skin, passed);
-    if (lockIcon != nullptr) lockIcon->gameObject().SetActive(!isCanBuy);
-    if (conditionText != nullptr) {
-        conditionText->gameObject().SetActive(!isCanBuy);
-        conditionText->text = ItemRules::UnlockText(skin.levelCondition);
-    }
+    ShowLock(parts.lockIcon, parts.conditionText, !isCanBuy, ItemRules::UnlockText(skin.levelCondition));
 }
 
 void SkinItem::ShowSkin() {

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/WeaponData.h"
+#include "game/equipment/EntryParts.h"
 #include "game/equipment/ListLayout.h"
 
 namespace engine {
@@ -24,12 +25,8 @@ namespace game {
 /// One skin: children "Icon", "Box", "Lock" and "Condition", the button on the entry.
 class SkinItem : public engine::ComponentOf<SkinItem> {
   public:
-    engine::Image* icon = nullptr;
-    engine::Image* box = nullptr;
-    engine::Image* lockIcon = nullptr;
-    engine::Text* conditionText = nullptr;
-    engine::Button* btnShow = nullptr;
-    int32_t index = 0;  ///< skin position
+    ShopTileParts parts;  ///< icon, frame, lock, condition text and button
+    int32_t index = 0;    ///< skin position
     bool isCanBuy = false;
 
     /// Finds the parts and wires the button (also done by the first set-up of an entry made

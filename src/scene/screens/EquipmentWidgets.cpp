@@ -114,9 +114,9 @@ engine::GameObject& EntryTemplate(engine::Scene& templates, const char* name, fl
         Label(templates, root, "Level", {0.78f, 0.16f}, {size * 0.4f, 34}, "+1", 28, Colours::kText);
     if (parts.lock) {
         engine::GameObject& lock = Widget(templates, root, "Lock", {0.5f, 0.5f}, {size - 14, size - 14});
-        Panel(lock, engine::Image::kRoundedRectangle, {0, 0, 0, 0.6f}, false);
+        Panel(lock, engine::Image::kRoundedRectangle, {0, 0, 0, 0.4f}, false);
         engine::Text& condition =
-            Label(templates, root, "Condition", {0.5f, 0.82f}, {size - 10, 30}, "", 22, Colours::kGold);
+            Label(templates, root, "Condition", {0.5f, 0.84f}, {size - 10, 26}, "", 17, Colours::kGold);
         condition.raycastTarget = false;
     }
     return root;
