@@ -73,7 +73,11 @@ class MashingPlayer : public SimulatedPlayer {
     void Act(const FightView&, game::ScriptedInput& input) override {
         if ((changeSeconds_ -= kFrame) > 0) return;
         changeSeconds_ = random_.Range(0.1f, 0.4f);
-        input.SetStick(static_cast<float>(random_.Range(-1, 2)), static_cast<float>(random_.Range(-1, 2)));
+        // One draw per statement: the order of a call's arguments is each compiler's choice. The
+        // vertical one first, as the builds before this fix drew them.
+        const int y = random_.Range(-1, 2);
+        const int x = random_.Range(-1, 2);
+        input.SetStick(static_cast<float>(x), static_cast<float>(y));
         input.SetButton("Punch", random_.Value() < 0.4f);
         input.SetButton("Kick", random_.Value() < 0.25f);
     }
