@@ -181,64 +181,46 @@ TEST_F(ProgressDamageTest, TheRebuildLineSaysWhatBecameOfTheStore) {
     }
 }
 
-// One save file damaged: it is restored from its backup, losing nothing; the other file and the
-// store are untouched.
-TEST_F(ProgressDamageTest, DamagedSaveFileIsRestoredFromItsBackup) {
-    for (const bool bossFile : {false, true}) {
-        for (const Damage& damage : kDamages) {
-            SCOPED_TRACE(std::string(bossFile ? "boss file " : "campaign file ") + damage.name);
-            std::filesystem::remove_all(folder.Path());
-            std::filesystem::create_directory(folder.Path());
-            PlayAWhile();
-            const std::string damaged = bossFile ? BossPath() : CampaignPath();
-            const std::string other = bossFile ? CampaignPath() : BossPath();
-            const std::string before = Bytes(damaged);
-            const std::string otherBefore = Bytes(other);
-            damage.apply(damaged);
-            Log::Clear();
+// One save file damaged: it is restored from its backup, losing nothing. With its backup damaged
+// too, the campaign comes back from the store's key and the bosses from their first-run value.
+// Either way the other file and the store are untouched.
+TEST_F(ProgressDamageTest, DamagedSaveFileIsRestoredFromItsBackupElseRebuilt) {
+    for (const bool backupToo : {false, true}) {
+        for (const bool bossFile : {false, true}) {
+            for (const Damage& damage : kDamages) {
+                SCOPED_TRACE(std::string(bossFile ? "boss file " : "campaign file ") +
+                             (backupToo ? "and backup " : "") + damage.name);
+                std::filesystem::remove_all(folder.Path());
+                std::filesystem::create_directory(folder.Path());
+                PlayAWhile();
+                const std::string damaged = bossFile ? BossPath() : CampaignPath();
+                const std::string other = bossFile ? CampaignPath() : BossPath();
+                const std::string before = Bytes(damaged);
+                const std::string otherBefore = Bytes(other);
+                damage.apply(damaged);
+                if (backupToo) damage.apply(damaged + ".bak");
+                Log::Clear();
 
-            GameManager& gm = Launch();
-            EXPECT_EQ(Bytes(damaged), before);
-            EXPECT_EQ(Bytes(other), otherBefore);
-            EXPECT_TRUE(FileSystem::Exists(damaged + ".corrupt"));
-            EXPECT_EQ(gm.GetCoin(), 777);
-            EXPECT_EQ(gm.GetMaxCampaignLevelPass(), 5);
-            EXPECT_EQ(PassedBosses(gm), 4);
-            EXPECT_TRUE(Log::Contains("save file " + damaged)) << FirstLine();
-            EXPECT_TRUE(Log::Contains("restored from its backup " + damaged + ".bak")) << FirstLine();
-        }
-    }
-}
-
-// A save file and its backup both damaged: the campaign comes back from the store's key, the
-// bosses from their first-run value; the other file and the store stay.
-TEST_F(ProgressDamageTest, SaveFileAndBackupDamagedFallBackToTheStoreOrFirstRun) {
-    for (const bool bossFile : {false, true}) {
-        for (const Damage& damage : kDamages) {
-            SCOPED_TRACE(std::string(bossFile ? "boss file " : "campaign file ") + damage.name);
-            std::filesystem::remove_all(folder.Path());
-            std::filesystem::create_directory(folder.Path());
-            PlayAWhile();
-            const std::string damaged = bossFile ? BossPath() : CampaignPath();
-            const std::string other = bossFile ? CampaignPath() : BossPath();
-            const std::string otherBefore = Bytes(other);
-            damage.apply(damaged);
-            damage.apply(damaged + ".bak");
-            Log::Clear();
-
-            GameManager& gm = Launch();
-            EXPECT_EQ(Bytes(other), otherBefore);
-            EXPECT_EQ(gm.GetCoin(), 777);
-            EXPECT_EQ(gm.GetMaxCampaignLevelPass(), 5);
-            if (bossFile) {
-                EXPECT_EQ(PassedBosses(gm), 0);
-                EXPECT_TRUE(Log::Contains("boss progress reset to its first-run value")) << FirstLine();
-            } else {
-                ASSERT_EQ(gm.campaignLevelData.data.size(), 7u);
-                EXPECT_EQ(gm.campaignLevelData.data[5].star, 1) << "rebuilt at one star";
-                EXPECT_EQ(PassedBosses(gm), 4);
-                EXPECT_TRUE(Log::Contains("rebuilt from \"Max pass campaign\" with levels 0 to 5"))
-                    << FirstLine();
+                GameManager& gm = Launch();
+                EXPECT_EQ(Bytes(other), otherBefore);
+                EXPECT_EQ(gm.GetCoin(), 777);
+                EXPECT_EQ(gm.GetMaxCampaignLevelPass(), 5);
+                EXPECT_TRUE(Log::Contains("save file " + damaged)) << FirstLine();
+                if (!backupToo) {
+                    EXPECT_EQ(Bytes(damaged), before);
+                    EXPECT_TRUE(FileSystem::Exists(damaged + ".corrupt"));
+                    EXPECT_EQ(PassedBosses(gm), 4);
+                    EXPECT_TRUE(Log::Contains("restored from its backup " + damaged + ".bak")) << FirstLine();
+                } else if (bossFile) {
+                    EXPECT_EQ(PassedBosses(gm), 0);
+                    EXPECT_TRUE(Log::Contains("boss progress reset to its first-run value")) << FirstLine();
+                } else {
+                    ASSERT_EQ(gm.campaignLevelData.data.size(), 7u);
+                    EXPECT_EQ(gm.campaignLevelData.data[5].star, 1) << "rebuilt at one star";
+                    EXPECT_EQ(PassedBosses(gm), 4);
+                    EXPECT_TRUE(Log::Contains("rebuilt from \"Max pass campaign\" with levels 0 to 5"))
+                        << FirstLine();
+                }
             }
         }
     }
