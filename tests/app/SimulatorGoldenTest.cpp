@@ -27,7 +27,7 @@ void PrintTo(const GoldenRun& run, std::ostream* out) {
 }
 
 // Every mode, the campaign's first, middle and last stretches, bosses from the first to the last
-// arena, the three simulated players and several seeds; each run is one match, a second or so.
+// arena, every simulated player and several seeds; each run is one match, a second or so.
 constexpr GoldenRun kRuns[] = {
     {"campaign_0_scripted_seed1", "--campaign 0 --player scripted --seed 1"},
     {"campaign_0_random_seed7", "--campaign 0 --player random --seed 7"},
@@ -46,6 +46,8 @@ constexpr GoldenRun kRuns[] = {
     {"boss_11_scripted_seed5", "--boss 11 --player scripted --seed 5"},
     {"boss_19_scripted_seed1", "--boss 19 --player scripted --seed 1"},
     {"boss_19_idle_seed6", "--boss 19 --player idle --seed 6"},
+    {"campaign_399_expert_seed2", "--campaign 399 --player expert --seed 2"},
+    {"boss_11_good_seed3", "--boss 11 --player good --seed 3"},
 };
 
 std::string GoldenPath(const GoldenRun& run) {
