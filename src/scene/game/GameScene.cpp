@@ -10,6 +10,7 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/progress/GameManager.h"
+#include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 
 namespace game {
@@ -53,6 +54,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
+    BuildResultScreens(screens);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
     // One frame so every component has started and registered on the bus before a mode starts.
