@@ -14,7 +14,7 @@ struct SimulationOptions {
     int index = 0;                                                   ///< campaign level or boss, 0-based
     uint64_t seed = 1;                                               ///< same seed, same output
     int fights = 1;                                                  ///< matches, runs or boss fights to play
-    SimulatedPlayer::Kind player = SimulatedPlayer::Kind::Scripted;  ///< who plays the player's side
+    SimulatedPlayer::Kind player = SimulatedPlayer::Kind::Beginner;  ///< who plays the player's side
 };
 
 /// Plays whole matches with no window at fixed 1/60 s steps, as fast as the machine allows: one
