@@ -11,6 +11,8 @@
 #include "game/modes/GameController.h"
 #include "game/progress/GameManager.h"
 #include "scene/ads/AdsBuilder.h"
+#include "scene/screens/BossListScreen.h"
+#include "scene/screens/CampaignScreen.h"
 #include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 
@@ -56,6 +58,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.input = &input;
     BuildScreenRoots(screens);
     BuildResultScreens(screens);
+    BuildCampaignScreen(screens);
+    BuildBossListScreen(screens);
     BuildAds(game->live_, game->tuning_);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
