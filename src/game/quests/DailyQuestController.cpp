@@ -39,9 +39,10 @@ void DailyQuestController::OnEnable() {
         row->SetUp(states[static_cast<size_t>(row->index)]);
         if (row->progressText == nullptr) continue;
         const QuestGoal goal = QuestRules::Goal(row->index);
-        row->progressText->text = goal.counter == nullptr ? std::string()
-                                                          : std::to_string(QuestRules::Progress(row->index, counters)) +
-                                                                " / " + std::to_string(goal.target);
+        row->progressText->text = goal.counter == nullptr
+                                      ? std::string()
+                                      : std::to_string(QuestRules::Progress(row->index, counters)) + " / " +
+                                            std::to_string(goal.target);
     }
     progress->DailyQuestState(states);
 }

@@ -55,7 +55,8 @@ bool DailyQuestItem::Claim() {
         std::vector<QuestState> states = QuestRules::LoadStates(*progress, DailyCounters::Read(*progress));
         if (index < 0 || index >= static_cast<int32_t>(states.size()) ||
             states[static_cast<size_t>(index)] != QuestState::Get) {
-            engine::Log::Warning("quests: quest " + std::to_string(index) + " is not claimable; nothing paid");
+            engine::Log::Warning("quests: quest " + std::to_string(index) +
+                                 " is not claimable; nothing paid");
             return false;
         }
         states[static_cast<size_t>(index)] = QuestState::Received;

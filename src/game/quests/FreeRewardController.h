@@ -27,17 +27,17 @@ class FreeRewardController : public engine::ComponentOf<FreeRewardController> {
     /// The panel, set each time it opens (null before it first opens and after it is destroyed).
     static inline FreeRewardController* ins = nullptr;
 
-    std::string lastTime;                 ///< "Time day" as read at the last opening
-    bool isNextDay = false;               ///< the last opening found a new day
-    std::vector<FreeRewardItem*> items;   ///< the five rows
-    int32_t getRewardCount = 0;           ///< "Get Free Reward" as read at the last opening
-    MoneyIcon CanGetIm;                   ///< picture of a claimable reward button
-    MoneyIcon goldIm;                     ///< coin icon
-    MoneyIcon gemIm;                      ///< gem icon
+    std::string lastTime;                              ///< "Time day" as read at the last opening
+    bool isNextDay = false;                            ///< the last opening found a new day
+    std::vector<FreeRewardItem*> items;                ///< the five rows
+    int32_t getRewardCount = 0;                        ///< "Get Free Reward" as read at the last opening
+    MoneyIcon CanGetIm;                                ///< picture of a claimable reward button
+    MoneyIcon goldIm;                                  ///< coin icon
+    MoneyIcon gemIm;                                   ///< gem icon
     std::array<int32_t, 5> t{0, 180, 300, 600, 2700};  ///< the wait before each reward, seconds
-    int32_t timeCount = 0;                ///< the panel's running copy of the day's play seconds
-    std::vector<engine::Text*> timeCountTexts;  ///< each row's countdown label
-    engine::Button* closeBtn = nullptr;   ///< closes the panel
+    int32_t timeCount = 0;                             ///< the panel's running copy of the day's play seconds
+    std::vector<engine::Text*> timeCountTexts;         ///< each row's countdown label
+    engine::Button* closeBtn = nullptr;                ///< closes the panel
 
     void Start() override;
     void OnDestroy() override;

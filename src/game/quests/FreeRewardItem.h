@@ -21,16 +21,16 @@ class FreeRewardController;
 
 class FreeRewardItem : public engine::ComponentOf<FreeRewardItem> {
   public:
-    engine::Text* indexText = nullptr;        ///< the row's number
-    engine::Button* rewardBtn = nullptr;      ///< claims the reward
-    engine::Text* valueText = nullptr;        ///< "x100"
-    int32_t value = 0;                        ///< reward before the VIP coefficient
-    MoneyType type = MoneyType::Gold;         ///< currency
-    engine::Image* moneyIcon = nullptr;       ///< currency icon
-    engine::Text* countDownText = nullptr;    ///< wait or countdown; while shown the row cannot be claimed
-    int32_t id = 1;                           ///< the row's number, 1 to 5
-    engine::Image* btnImage = nullptr;        ///< picture of the reward button
-    FreeRewardController* panel = nullptr;    ///< (scene) the panel
+    engine::Text* indexText = nullptr;      ///< the row's number
+    engine::Button* rewardBtn = nullptr;    ///< claims the reward
+    engine::Text* valueText = nullptr;      ///< "x100"
+    int32_t value = 0;                      ///< reward before the VIP coefficient
+    MoneyType type = MoneyType::Gold;       ///< currency
+    engine::Image* moneyIcon = nullptr;     ///< currency icon
+    engine::Text* countDownText = nullptr;  ///< wait or countdown; while shown the row cannot be claimed
+    int32_t id = 1;                         ///< the row's number, 1 to 5
+    engine::Image* btnImage = nullptr;      ///< picture of the reward button
+    FreeRewardController* panel = nullptr;  ///< (scene) the panel
 
     void Start() override;
     /// Draws the row: `index` -1 claimed, 0 claimable, 1 waiting (with `count` 0 its own wait is

@@ -71,7 +71,8 @@ void QuestContent::ReadRewards(std::string_view file, std::string_view text, Que
             report.Error(ElementPath("t", i), "must be 0 to " + std::to_string(MAX_WAIT) + " seconds");
     }
     for (size_t i = 0; i < out.rewards.rewards.size(); ++i)
-        CheckPay(out.rewards.rewards[i].type, out.rewards.rewards[i].value, ElementPath("rewards", i), report);
+        CheckPay(out.rewards.rewards[i].type, out.rewards.rewards[i].value, ElementPath("rewards", i),
+                 report);
 }
 
 QuestContent QuestContent::Load() {

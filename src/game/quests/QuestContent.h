@@ -50,7 +50,7 @@ void VisitFields(DailyQuestData& r, V& v) {
 }
 
 struct FreeRewardData {
-    std::vector<int32_t> t;             ///< the wait before each reward, seconds of play; t[0] is 0
+    std::vector<int32_t> t;              ///< the wait before each reward, seconds of play; t[0] is 0
     std::vector<FreeRewardRow> rewards;  ///< exactly five, in claiming order
 };
 

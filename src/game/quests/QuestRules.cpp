@@ -28,7 +28,8 @@ constexpr std::array<QuestGoal, 9> GOALS = {{
 
 bool IsMet(int32_t quest, std::span<const QuestState> before, const DailyCounters& counters) {
     if (quest == QuestRules::ALL_QUESTS)
-        return std::all_of(before.begin(), before.end(), [](QuestState s) { return s != QuestState::CantGet; });
+        return std::all_of(before.begin(), before.end(),
+                           [](QuestState s) { return s != QuestState::CantGet; });
     const QuestGoal goal = QuestRules::Goal(quest);
     return goal.counter != nullptr && counters.*goal.counter >= goal.target;
 }
@@ -36,14 +37,14 @@ bool IsMet(int32_t quest, std::span<const QuestState> before, const DailyCounter
 }  // namespace
 
 DailyCounters DailyCounters::Read(GameManager& progress) {
-    return {progress.GetFreeRewardCount(), progress.WinCampaignCount(),       progress.UpgradeCount(),
-            progress.WinSurvivalCount(),   progress.JoinOneBossMode(),        progress.Win10AllMode(),
+    return {progress.GetFreeRewardCount(),    progress.WinCampaignCount(), progress.UpgradeCount(),
+            progress.WinSurvivalCount(),      progress.JoinOneBossMode(),  progress.Win10AllMode(),
             progress.WinCampaignAndGet3Star()};
 }
 
 QuestGoal QuestRules::Goal(int32_t quest) {
     return quest >= 0 && quest < static_cast<int32_t>(GOALS.size()) ? GOALS[static_cast<size_t>(quest)]
-                                                                     : QuestGoal{};
+                                                                    : QuestGoal{};
 }
 
 int32_t QuestRules::Progress(int32_t quest, const DailyCounters& counters) {

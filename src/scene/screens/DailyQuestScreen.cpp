@@ -25,8 +25,8 @@ constexpr UiColour kDone{0.45f, 0.85f, 0.5f, 1};
 constexpr engine::Vector2 kCard{1800, 1010};
 constexpr int kRowsPerColumn = 5;
 
-void BuildRow(engine::Scene& s, engine::GameObject& card, DailyQuestController& panel, const DailyQuestRow& quest,
-              int index) {
+void BuildRow(engine::Scene& s, engine::GameObject& card, DailyQuestController& panel,
+              const DailyQuestRow& quest, int index) {
     const float x = index < kRowsPerColumn ? 0.26f : 0.74f;
     const float y = 0.2f + static_cast<float>(index % kRowsPerColumn) * 0.14f;
     engine::GameObject& o = Widget(s, card, ("Quest" + std::to_string(index)).c_str(), {x, y}, {860, 128});
