@@ -65,9 +65,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             number(1, 1000000, sim.fights, "a count from 1 to 1000000");
         } else if (argument == "--player") {
             simulationOption = true;
-            if (const std::string* text = value("scripted, random or idle");
+            if (const std::string* text = value("beginner, good, expert, random or idle");
                 text && !SimulatedPlayer::Parse(*text, sim.player))
-                line.errors.push_back("--player takes scripted, random or idle, not '" + *text + "'");
+                line.errors.push_back("--player takes beginner, good, expert, random or idle, not '" + *text +
+                                      "'");
         } else if (argument == "--help" || argument == "-h") {
             chooseMode(AppMode::Help, argument);
         } else {
@@ -97,7 +98,9 @@ std::string Usage() {
     return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the campaign from the next level,\n"
            "                                           or MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
-           "       clashborn --headless MODE [--seed S] [--fights N] [--player scripted|random|idle]\n"
+           "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND]\n"
+           "                                           KIND: beginner (or scripted), good, expert, random, "
+           "idle\n"
            "                                           simulate whole matches, runs or boss fights and\n"
            "                                           print the results\n"
            "       clashborn --help                      this text\n"

@@ -27,20 +27,6 @@ constexpr float kStep = 1.0f / 60.0f;
 // reported, never left to spin.
 constexpr long kFrameLimit = 60L * 60 * 60;
 
-struct MatchResult {
-    bool finished = false;
-    bool playerWon = false;
-    int playerRounds = 0;
-    int enemyRounds = 0;
-    int opponentsBeaten = 0;  // survival
-    int coins = 0;            // the fight's coin prize as it stood at the end
-    double seconds = 0;
-    float healthLeft = 0;    // the player's, fraction of maximum, at the end
-    float opponentLeft = 0;  // the opponent's, fraction of maximum, at the end
-    int hits = 0;            // the player's landed strikes
-    int bestCombo = 0;
-};
-
 // Counts the player's landed strikes, best combo and the rounds from the bus.
 struct MatchWatcher {
     MatchResult* result;
@@ -91,6 +77,8 @@ void Watch(MatchWatcher& watcher, game::GameMode mode) {
     bus.RegisterListener(lose, game::Callback(&watcher, &MatchWatcher::OnLose));
 }
 
+}  // namespace
+
 MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<std::string>& errors) {
     MatchResult result;
     engine::Random::Shared().Reseed(MatchSeed(options.seed, match, 0));
@@ -135,6 +123,8 @@ MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<s
                            : result.playerRounds > 0;
     return result;
 }
+
+namespace {
 
 std::string Line(const SimulationOptions& options, int match, const MatchResult& r) {
     char text[240];
