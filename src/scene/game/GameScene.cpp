@@ -13,6 +13,8 @@
 #include "scene/ads/AdsBuilder.h"
 #include "scene/screens/BossListScreen.h"
 #include "scene/screens/CampaignScreen.h"
+#include "scene/screens/DailyQuestScreen.h"
+#include "scene/screens/FreeRewardScreen.h"
 #include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 
@@ -23,11 +25,14 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), tuning.errors.begin(), tuning.errors.end());
     ItemCatalogue::Result items = ItemCatalogue::Load();
     errors.insert(errors.end(), items.errors.begin(), items.errors.end());
+    QuestContent quests = QuestContent::Load();
+    errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
     if (!errors.empty()) return nullptr;
 
     std::unique_ptr<GameScene> game(new GameScene());
     game->tuning_ = std::move(tuning.database);
     game->items_ = std::move(items.data);
+    game->quests_ = std::move(quests);
     engine::Time::Reset();
 
     // The progress store runs its creation step (first run, day check, VIP) before anything
@@ -53,6 +58,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.templates = &game->templates_;
     screens.tuning = &game->tuning_;
     screens.items = &game->items_;
+    screens.quests = &game->quests_;
     screens.progress = &manager;
     screens.fight = &game->fight_;
     screens.input = &input;
@@ -60,6 +66,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     BuildResultScreens(screens);
     BuildCampaignScreen(screens);
     BuildBossListScreen(screens);
+    BuildDailyQuestScreen(screens);
+    BuildFreeRewardScreen(screens);
     BuildAds(game->live_, game->tuning_);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
