@@ -15,6 +15,7 @@ struct SimulationOptions {
     uint64_t seed = 1;                                               ///< same seed, same output
     int fights = 1;                                                  ///< matches, runs or boss fights to play
     SimulatedPlayer::Kind player = SimulatedPlayer::Kind::Scripted;  ///< who plays the player's side
+    bool printHash = false;  ///< --hash: a line per round with the fight's state hash
 };
 
 /// Plays whole matches with no window at fixed 1/60 s steps, as fast as the machine allows: one
