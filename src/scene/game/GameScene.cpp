@@ -13,6 +13,8 @@
 #include "game/modes/OnPlayManager.h"
 #include "game/progress/GameManager.h"
 #include "game/replay/StateHash.h"
+#include "scene/ads/AdsBuilder.h"
+#include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 
 namespace game {
@@ -61,6 +63,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
+    BuildResultScreens(screens);
+    BuildAds(game->live_, game->tuning_);
     GameScene* scene = game.get();
     game->live_.AddStageHook(engine::Scene::Stage::Input, [scene](float) { scene->TakeStepInput(); });
     auto& bus = EventDispatcher::Instance();
