@@ -91,7 +91,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.mode = AppMode::Window;
         line.fight.mode = line.simulation.mode;
         if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
-        if (simulationOption) line.errors.push_back("--seed, --fights, --player, --data and --hash need --headless");
+        if (simulationOption)
+            line.errors.push_back("--seed, --fights, --player, --data and --hash need --headless");
     } else if (simulationOption && line.mode != AppMode::Simulate) {
         line.errors.push_back(
             "--seed, --fights, --player, --data and --hash go with --campaign, --survival or --boss");

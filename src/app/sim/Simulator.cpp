@@ -68,8 +68,9 @@ struct RoundHashes {
         if (decidedRounds == rounds) return;
         rounds = decidedRounds;
         char text[120];
-        std::snprintf(text, sizeof text, "  round %d: state hash %016llx, digest %016llx over %ld steps", rounds,
-                      static_cast<unsigned long long>(hash), static_cast<unsigned long long>(digest), steps);
+        std::snprintf(text, sizeof text, "  round %d: state hash %016llx, digest %016llx over %ld steps",
+                      rounds, static_cast<unsigned long long>(hash), static_cast<unsigned long long>(digest),
+                      steps);
         lines.emplace_back(text);
     }
 };

@@ -39,12 +39,12 @@ struct FighterSetup {
 struct ReplaySetup {
     ContentVersion content;
     GameMode mode = GameMode::Campaign;
-    int32_t index = 0;                ///< campaign level or boss (0-based); 0 in survival
-    int32_t survivalBest = -1;        ///< survival: the best opponent index reached before the run
-    std::uint64_t randomState = 0;    ///< the shared random source's state when the fight began
-    double time = 0;                  ///< scaled clock, seconds
-    double unscaledTime = 0;          ///< real clock, seconds
-    float physicsAccumulator = 0;     ///< scaled seconds collected towards the next physics step
+    int32_t index = 0;              ///< campaign level or boss (0-based); 0 in survival
+    int32_t survivalBest = -1;      ///< survival: the best opponent index reached before the run
+    std::uint64_t randomState = 0;  ///< the shared random source's state when the fight began
+    double time = 0;                ///< scaled clock, seconds
+    double unscaledTime = 0;        ///< real clock, seconds
+    float physicsAccumulator = 0;   ///< scaled seconds collected towards the next physics step
     FighterSetup player;
 };
 

@@ -40,7 +40,9 @@ class ReplayDriver {
     /// Playback: the replay, steps played so far, and the first step whose hash differed.
     const Replay& replay() const { return replay_; }
     long playedSteps() const { return played_; }
-    bool playbackDone() const { return mode_ == Mode::Playing && played_ >= static_cast<long>(replay_.steps.size()); }
+    bool playbackDone() const {
+        return mode_ == Mode::Playing && played_ >= static_cast<long>(replay_.steps.size());
+    }
     std::optional<long> divergedAt() const { return divergedAt_; }
     /// The hash the playback left at the diverging step.
     std::uint64_t divergedHash() const { return divergedHash_; }

@@ -140,9 +140,11 @@ bool ParseStep(std::string_view text, ReplayStep& step) {
     }
     if (count != 2 && count != 4) return false;
     std::uint64_t bits = 0;
-    if (!ParseHex(parts[0], bits) || bits > StepInput::kAllBits || !ParseHex(parts[1], step.hash)) return false;
+    if (!ParseHex(parts[0], bits) || bits > StepInput::kAllBits || !ParseHex(parts[1], step.hash))
+        return false;
     step.input.bits = static_cast<std::uint16_t>(bits);
-    if (count == 4 && (!ParseAxis(parts[2], step.input.horizontal) || !ParseAxis(parts[3], step.input.vertical)))
+    if (count == 4 &&
+        (!ParseAxis(parts[2], step.input.horizontal) || !ParseAxis(parts[3], step.input.vertical)))
         return false;
     return true;
 }
@@ -178,8 +180,8 @@ bool CheckContent(Reader& r, const Json& root, const ContentVersion& expected, c
     if (!r.ok()) return false;
     if (recorded.version != expected.version) {
         error = file + ": recorded with " +
-                std::string(recorded.version < expected.version ? "an older" : "a newer") + " content version (" +
-                std::to_string(recorded.version) + "; this game has content version " +
+                std::string(recorded.version < expected.version ? "an older" : "a newer") +
+                " content version (" + std::to_string(recorded.version) + "; this game has content version " +
                 std::to_string(expected.version) + "), so it cannot be played back";
         return false;
     }
@@ -196,7 +198,8 @@ bool CheckContent(Reader& r, const Json& root, const ContentVersion& expected, c
 std::string ReplayText(const Replay& replay) {
     const ReplaySetup& s = replay.setup;
     Json slots = Json::array();
-    for (size_t i = 0; i < s.player.slotIds.size(); ++i) slots.push_back(SlotJson(s.player.slotIds[i], s.player.slotStats[i]));
+    for (size_t i = 0; i < s.player.slotIds.size(); ++i)
+        slots.push_back(SlotJson(s.player.slotIds[i], s.player.slotStats[i]));
     const char* mode = "campaign";
     for (const ModeName& m : kModes)
         if (m.mode == s.mode) mode = m.name;
@@ -213,15 +216,16 @@ std::string ReplayText(const Replay& replay) {
         {"unscaledTime", s.unscaledTime},
         {"physicsAccumulator", s.physicsAccumulator},
         {"player", {{"skin", s.player.skinIndex}, {"slots", slots}}},
-        {"result", {{"playerRounds", replay.result.playerRounds}, {"opponentRounds", replay.result.opponentRounds}}},
+        {"result",
+         {{"playerRounds", replay.result.playerRounds}, {"opponentRounds", replay.result.opponentRounds}}},
         {"stepCount", replay.steps.size()},
         {"steps", steps},
     };
     return root.dump(1) + "\n";
 }
 
-std::optional<Replay> ParseReplay(std::string_view text, const std::string& file, const ContentVersion& content,
-                                  std::string& error) {
+std::optional<Replay> ParseReplay(std::string_view text, const std::string& file,
+                                  const ContentVersion& content, std::string& error) {
     error.clear();
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
@@ -266,7 +270,8 @@ std::optional<Replay> ParseReplay(std::string_view text, const std::string& file
         replay.result.playerRounds = r.Integer<int32_t>(*result, "result", "playerRounds", 0, INT32_MAX);
         replay.result.opponentRounds = r.Integer<int32_t>(*result, "result", "opponentRounds", 0, INT32_MAX);
     }
-    const auto count = r.Integer<long long>(root, "", "stepCount", 0, static_cast<long long>(kMaxReplayBytes));
+    const auto count =
+        r.Integer<long long>(root, "", "stepCount", 0, static_cast<long long>(kMaxReplayBytes));
     const Json* steps = r.Field(root, "", "steps");
     if (r.ok() && !steps->is_array()) r.Fail("'steps' must be a list");
     if (r.ok() && steps->size() != static_cast<size_t>(count))
@@ -275,8 +280,10 @@ std::optional<Replay> ParseReplay(std::string_view text, const std::string& file
     if (r.ok()) {
         replay.steps.resize(steps->size());
         for (size_t i = 0; i < steps->size() && r.ok(); ++i)
-            if (!(*steps)[i].is_string() || !ParseStep((*steps)[i].get_ref<const std::string&>(), replay.steps[i]))
-                r.Fail("step " + std::to_string(i) + " is not 'bits:hash' or 'bits:hash:horizontal:vertical'");
+            if (!(*steps)[i].is_string() ||
+                !ParseStep((*steps)[i].get_ref<const std::string&>(), replay.steps[i]))
+                r.Fail("step " + std::to_string(i) +
+                       " is not 'bits:hash' or 'bits:hash:horizontal:vertical'");
     }
     if (!r.ok()) {
         error = file + ": " + problem;

@@ -23,8 +23,8 @@ std::string ReplayText(const Replay& replay);
 /// The replay in `text` (from the file `file`, for messages), or nothing with `error` set. A
 /// replay made with content other than `content` is refused: another version is named as such
 /// (older or newer), the same version with other files as changed content.
-std::optional<Replay> ParseReplay(std::string_view text, const std::string& file, const ContentVersion& content,
-                                  std::string& error);
+std::optional<Replay> ParseReplay(std::string_view text, const std::string& file,
+                                  const ContentVersion& content, std::string& error);
 
 /// Reads and parses the file at `path` (at most `kMaxReplayBytes`).
 std::optional<Replay> LoadReplay(const std::string& path, const ContentVersion& content, std::string& error);

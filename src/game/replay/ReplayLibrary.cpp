@@ -37,9 +37,11 @@ std::string ReplayLibrary::Folder() {
 std::vector<std::string> ReplayLibrary::Files() {
     std::vector<std::pair<long, std::string>> numbered;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(Folder(), error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(Folder(), error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (const long number = NumberOf(name); number >= 0) numbered.emplace_back(number, it->path().string());
+        if (const long number = NumberOf(name); number >= 0)
+            numbered.emplace_back(number, it->path().string());
     }
     std::sort(numbered.begin(), numbered.end());
     std::vector<std::string> files;
@@ -53,7 +55,8 @@ std::string ReplayLibrary::Keep(const Replay& replay, int kept) {
         return {};
     }
     std::vector<std::string> files = Files();
-    const long next = files.empty() ? 1 : NumberOf(std::filesystem::path(files.back()).filename().string()) + 1;
+    const long next =
+        files.empty() ? 1 : NumberOf(std::filesystem::path(files.back()).filename().string()) + 1;
     char name[40];
     std::snprintf(name, sizeof name, "fight-%06ld.replay", next);
     const std::string path = Folder() + "/" + name;

@@ -20,7 +20,8 @@ void ReadInt(const nlohmann::json& root, const char* name, int32_t min, int32_t 
     const auto found = root.find(name);
     if (found == root.end()) {
         errors.push_back(where + "is missing");
-    } else if (!found->is_number_integer() || found->get<long long>() < min || found->get<long long>() > max) {
+    } else if (!found->is_number_integer() || found->get<long long>() < min ||
+               found->get<long long>() > max) {
         errors.push_back(where + "must be a whole number from " + std::to_string(min) + " to " +
                          std::to_string(max));
     } else {
@@ -38,7 +39,8 @@ std::string Fingerprint(const std::string& root) {
     std::vector<std::string> files;
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error)) files.push_back(fs::relative(it->path(), root, error).generic_string());
+        if (it->is_regular_file(error))
+            files.push_back(fs::relative(it->path(), root, error).generic_string());
     std::sort(files.begin(), files.end());
     std::uint64_t h = 0xCBF29CE484222325ull;
     std::vector<char> buffer(1 << 16);

@@ -31,9 +31,9 @@ void AddPose(StateHasher& h, const engine::GameObject& object) {
 }
 
 void AddFlags(StateHasher& h, const SkillState& s) {
-    const bool flags[] = {s.isGrounded,   s.isUsingSkill, s.isNext,        s.isFallOver,
-                          s.isLastATHit,  s.isLastATBlock, s.isLastATMiss, s.isFreeDamage,
-                          s.isBlock,      s.isLastGetHit, s.isJump,        s.isJumpKick};
+    const bool flags[] = {s.isGrounded,  s.isUsingSkill,  s.isNext,       s.isFallOver,
+                          s.isLastATHit, s.isLastATBlock, s.isLastATMiss, s.isFreeDamage,
+                          s.isBlock,     s.isLastGetHit,  s.isJump,       s.isJumpKick};
     std::uint64_t bits = 0;
     for (bool flag : flags) bits = (bits << 1) | (flag ? 1u : 0u);
     h.Add(bits);
@@ -102,8 +102,8 @@ void AddHazardTree(StateHasher& h, const engine::GameObject& object) {
 }
 
 void AddEnvironment(StateHasher& h, const EnvironmentController& e) {
-    const bool flags[] = {e.isHeatGround, e.isCua,        e.isWallSpike, e.isThunder, e.isCantBlock,
-                          e.isCantJump,   e.isIceSpike,   e.isMagicSpike, e.isLaze,   e.fightActive()};
+    const bool flags[] = {e.isHeatGround, e.isCua,      e.isWallSpike,  e.isThunder, e.isCantBlock,
+                          e.isCantJump,   e.isIceSpike, e.isMagicSpike, e.isLaze,    e.fightActive()};
     std::uint64_t bits = 0;
     for (bool flag : flags) bits = (bits << 1) | (flag ? 1u : 0u);
     h.Add(bits);

@@ -160,8 +160,8 @@ void GameScene::StartReplay(const Replay& replay) {
 
 void GameScene::TakeStepInput() {
     if (sampler_) sampler_();
-    const bool paused = fight_.onPlay != nullptr && fight_.onPlay->pauseUI != nullptr &&
-                        fight_.onPlay->pauseUI->activeSelf();
+    const bool paused =
+        fight_.onPlay != nullptr && fight_.onPlay->pauseUI != nullptr && fight_.onPlay->pauseUI->activeSelf();
     const bool wanted = replay_->TakeStep(paused);
     if (wanted != paused && fight_.onPlay != nullptr) {
         if (wanted)

@@ -32,7 +32,8 @@ Recorded Record(int level, long frames) {
     run.scene->StartCampaign(level);
     const int ended = run.scene->endedMatches();
     for (long f = 0; f < frames && run.scene->endedMatches() == ended; ++f)
-        out.hashes.push_back(run.Steps(1, [f](ScriptedInput& input, long) { test::WalkAndStrike(input, f); })[0]);
+        out.hashes.push_back(
+            run.Steps(1, [f](ScriptedInput& input, long) { test::WalkAndStrike(input, f); })[0]);
     out.replay = run.scene->FinishRecording().value_or(Replay{});
     return out;
 }

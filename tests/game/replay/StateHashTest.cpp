@@ -32,7 +32,8 @@ TEST(StateHashTest, TwoRunsOfOneFightAgreeAtEveryStep) {
     const std::vector<std::uint64_t> second = CampaignHashes(3, script);
     ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
     ASSERT_EQ(second.size(), first.size());
-    for (size_t step = 0; step < first.size(); ++step) ASSERT_EQ(first[step], second[step]) << "step " << step;
+    for (size_t step = 0; step < first.size(); ++step)
+        ASSERT_EQ(first[step], second[step]) << "step " << step;
     // The fight moves: nearly every step leaves a state of its own.
     EXPECT_GT(std::set<std::uint64_t>(first.begin(), first.end()).size(), first.size() * 9 / 10);
 }
