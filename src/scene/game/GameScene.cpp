@@ -14,6 +14,8 @@
 #include "game/progress/GameManager.h"
 #include "game/replay/StateHash.h"
 #include "scene/ads/AdsBuilder.h"
+#include "scene/screens/DailyQuestScreen.h"
+#include "scene/screens/FreeRewardScreen.h"
 #include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 
@@ -26,6 +28,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), items.errors.begin(), items.errors.end());
     ReplaySettingsResult replaySettings = LoadReplaySettings();
     errors.insert(errors.end(), replaySettings.errors.begin(), replaySettings.errors.end());
+    QuestContent quests = QuestContent::Load();
+    errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
     if (!errors.empty()) return nullptr;
 
     std::unique_ptr<GameScene> game(new GameScene());
@@ -33,6 +37,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     game->items_ = std::move(items.data);
     game->replaySettings_ = replaySettings.settings;
     game->replay_ = std::make_unique<ReplayDriver>(input);
+    game->quests_ = std::move(quests);
     engine::Time::Reset();
 
     // The progress store runs its creation step (first run, day check, VIP) before anything
@@ -59,11 +64,14 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.templates = &game->templates_;
     screens.tuning = &game->tuning_;
     screens.items = &game->items_;
+    screens.quests = &game->quests_;
     screens.progress = &manager;
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
     BuildResultScreens(screens);
+    BuildDailyQuestScreen(screens);
+    BuildFreeRewardScreen(screens);
     BuildAds(game->live_, game->tuning_);
     GameScene* scene = game.get();
     game->live_.AddStageHook(engine::Scene::Stage::Input, [scene](float) { scene->TakeStepInput(); });

@@ -11,6 +11,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/TuningDatabase.h"
 #include "game/equipment/ItemData.h"
+#include "game/quests/QuestContent.h"
 #include "game/replay/PinnedProgress.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayDriver.h"
@@ -96,6 +97,7 @@ class GameScene {
     ItemData items_;
     ReplaySettings replaySettings_;
     std::unique_ptr<ReplayDriver> replay_;
+    QuestContent quests_;
     // Declared in this order so the binding goes before the scenes it names.
     engine::Scene templates_{engine::Scene::Kind::Templates};
     engine::Scene live_;
