@@ -70,6 +70,18 @@ void SetRanged(std::string_view key, int32_t value, int32_t min, int32_t max) {
     Store().SetInt(key, value);
 }
 
+// A count read back within [min, max]; a stored value outside (written by something else) is
+// clamped, stored again and logged, so a count never runs backwards or past its cap.
+int32_t GetClamped(std::string_view key, int32_t min, int32_t max) {
+    const int32_t value = GetInt(key);
+    if (value >= min && value <= max) return value;
+    const int32_t clamped = std::clamp(value, min, max);
+    Log::Warning("progress: " + Quoted(key) + " held " + std::to_string(value) + "; clamped to " +
+                 std::to_string(clamped));
+    Store().SetInt(key, clamped);
+    return clamped;
+}
+
 // A balance read back; a negative stored value (written by something else) reads as 0.
 int32_t GetMoney(std::string_view key) {
     const int32_t value = GetInt(key);
@@ -202,6 +214,8 @@ void GameManager::Awake() {
     const std::string base = engine::Application::persistentDataPath();
     campaignLevelPath = base + std::string(CAMPAIGN_FILE);
     bossLevelPath = base + std::string(BOSS_FILE);
+    SavingDataWithJson::RemoveLeftovers(campaignLevelPath);
+    SavingDataWithJson::RemoveLeftovers(bossLevelPath);
     IsFirstPlayGame();
     const engine::DateTime now = engine::Clock::Current().Now();
     DayCheck(now);
@@ -258,6 +272,7 @@ void GameManager::IsFirstPlayGame() {
     if (Store().HasKey(FIRST_GAME)) {
         LoadSkinInforOrRecover();
         campaignLevelData = LoadCampaignOrRecover();
+        LoadBossOrRecover();  // repaired now, while its backup is still sound
         LoadItemInforOrRecover();
         return;
     }
@@ -280,16 +295,38 @@ void GameManager::IsFirstPlayGame() {
     Store().SetString(ITEM_INFOR, JsonHelper::ToJson(itemInfors));
     Store().SetInt(MAX_LEVEL_PASS_CP, -1);
     Store().SetInt(MAX_LEVEL_PASS_SURVIVAL, -1);
-    campaignLevelData = CampaignUpTo(-1);
     Store().SetString(STAGE_REWARD_INFOR, JsonHelper::ToJson(std::vector<bool>(STAGE_COUNT, false)));
-    SavingDataWithJson::SaveData(campaignLevelData, campaignLevelPath);
-    SavingDataWithJson::SaveData(FirstRunBoss(), bossLevelPath);
+    if (SavingDataWithJson::Exists(campaignLevelPath) || SavingDataWithJson::Exists(bossLevelPath)) {
+        RebuildStoreFromSaveFiles();
+    } else {
+        campaignLevelData = CampaignUpTo(-1);
+        SavingDataWithJson::SaveData(campaignLevelData, campaignLevelPath);
+        SavingDataWithJson::SaveData(FirstRunBoss(), bossLevelPath);
+    }
     Store().SetInt(MAX_ID, 0);
     Store().SetInt(COIN, 0);
     Store().SetInt(GEM, 0);
     // The marker goes last: a run cut short during this set-up starts it again next time
     // instead of finding half of the keys missing.
     Store().SetInt(FIRST_GAME, 1);
+}
+
+// The store lost its contents (new, damaged or unusable) while save files remain: they are the
+// player's progress and are kept (restored from their backups where damaged); what the store
+// keeps of the campaign is worked out from them.
+void GameManager::RebuildStoreFromSaveFiles() {
+    campaignLevelData = LoadCampaignOrRecover();
+    LoadBossOrRecover();
+    int32_t maxPass = -1;
+    for (const PlayerCampaignLevelInfor& level : campaignLevelData.data)
+        if (level.lvType == LevelType::Pass) maxPass = std::max(maxPass, level.index);
+    Store().SetInt(MAX_LEVEL_PASS_CP, maxPass);
+    static constexpr const char* kStoreState[] = {"held no progress", "is new", "was damaged and replaced",
+                                                  "cannot be used (kept in memory)"};
+    Log::Warning("progress: the store " + Store().Path() + " " +
+                 kStoreState[static_cast<int>(Store().origin())] + " while save files exist; " +
+                 Quoted(MAX_LEVEL_PASS_CP) + " rebuilt as " + std::to_string(maxPass) + " from " +
+                 campaignLevelPath + ", and both save files kept; the rest starts from first-run values");
 }
 
 void GameManager::ResetDailyQuest() {
@@ -338,7 +375,7 @@ void GameManager::DayBuyVip(const std::string& date) {
     SetDate(DAY_BUY_VIP, date, NO_VIP);
 }
 int32_t GameManager::GetFreeRewardCount() {
-    return GetInt(GET_FREE_REWARD);
+    return GetClamped(GET_FREE_REWARD, 0, FREE_REWARD_COUNT);
 }
 void GameManager::GetFreeRewardCount(int32_t value) {
     SetRanged(GET_FREE_REWARD, value, 0, FREE_REWARD_COUNT);
@@ -507,7 +544,7 @@ void GameManager::SetMusic(int32_t value) {
     SetRanged(MUSIC, value, 0, 1);
 }
 int32_t GameManager::GetTimeOnline() {
-    return GetInt(TIME_COUNT_REWARD);
+    return GetClamped(TIME_COUNT_REWARD, 0, maxTime);
 }
 void GameManager::SetTimeOnline(int32_t value) {
     SetRanged(TIME_COUNT_REWARD, value, 0, maxTime);
@@ -698,12 +735,11 @@ void GameManager::SetStageReward(int32_t stageIndex) {
 // ---- campaign and boss progress ----
 
 PlayerCampaignLevelData GameManager::LoadCampaignOrRecover() {
-    SavingDataWithJson::LoadFault fault = SavingDataWithJson::LoadFault::None;
-    std::optional<PlayerCampaignLevelData> loaded =
-        SavingDataWithJson::LoadData<PlayerCampaignLevelData>(campaignLevelPath, fault);
-    if (loaded && IsSoundCampaign(*loaded)) return std::move(*loaded);
-    const std::string why =
-        loaded ? "holds levels out of order or range" : SavingDataWithJson::Describe(fault);
+    std::string why;
+    if (std::optional<PlayerCampaignLevelData> loaded =
+            SavingDataWithJson::LoadOrRestore<PlayerCampaignLevelData>(campaignLevelPath, IsSoundCampaign,
+                                                                       why))
+        return std::move(*loaded);
     const int32_t maxPass = GetMaxCampaignLevelPass();
     PlayerCampaignLevelData rebuilt = CampaignUpTo(maxPass);
     ReplaceSaveFile(campaignLevelPath, rebuilt, why,
@@ -713,12 +749,10 @@ PlayerCampaignLevelData GameManager::LoadCampaignOrRecover() {
 }
 
 PlayerBossLevelData GameManager::LoadBossOrRecover() {
-    SavingDataWithJson::LoadFault fault = SavingDataWithJson::LoadFault::None;
-    std::optional<PlayerBossLevelData> loaded =
-        SavingDataWithJson::LoadData<PlayerBossLevelData>(bossLevelPath, fault);
-    if (loaded && IsSoundBoss(*loaded)) return std::move(*loaded);
-    const std::string why =
-        loaded ? "holds bosses out of order or range" : SavingDataWithJson::Describe(fault);
+    std::string why;
+    if (std::optional<PlayerBossLevelData> loaded =
+            SavingDataWithJson::LoadOrRestore<PlayerBossLevelData>(bossLevelPath, IsSoundBoss, why))
+        return std::move(*loaded);
     PlayerBossLevelData fresh = FirstRunBoss();
     ReplaceSaveFile(bossLevelPath, fresh, why, "boss progress reset to its first-run value");
     return fresh;
