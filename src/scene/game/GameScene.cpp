@@ -25,6 +25,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), items.errors.begin(), items.errors.end());
     QuestContent quests = QuestContent::Load();
     errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
+    const ApiData ads = ApiData::Load(errors);
     if (!errors.empty()) return nullptr;
 
     std::unique_ptr<GameScene> game(new GameScene());
@@ -64,7 +65,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     BuildResultScreens(screens);
     BuildDailyQuestScreen(screens);
     BuildFreeRewardScreen(screens);
-    BuildAds(game->live_, game->tuning_);
+    BuildAds(screens, ads);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
     // One frame so every component has started and registered on the bus before a mode starts.
