@@ -123,6 +123,14 @@ TEST(TuningDatabaseTest, EachBrokenDocumentIsReportedWithItsFileAndField) {
              return e;
          },
          "tuning/Distance/Near.json: is not valid JSON"},
+        {"number past a double",
+         [&] {
+             std::vector<std::string> e;
+             DistanceData d;
+             ReadTuningText(distance, R"({"distance":{"range1":1e400}})", d, e);
+             return e;
+         },
+         "tuning/Distance/Near.json: is not valid JSON ([json.exception.out_of_range.406] number overflow"},
         {"rate above 1",
          [&] {
              return ReadBroken(SmallAi(), ai, [](Json& j) { j["comboRange2"]["data"][0]["rate"] = 1.5; });
