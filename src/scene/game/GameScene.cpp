@@ -10,6 +10,10 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/progress/GameManager.h"
+#include "scene/ads/AdsBuilder.h"
+#include "scene/screens/DailyQuestScreen.h"
+#include "scene/screens/FreeRewardScreen.h"
+#include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 
 namespace game {
@@ -19,11 +23,14 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), tuning.errors.begin(), tuning.errors.end());
     ItemCatalogue::Result items = ItemCatalogue::Load();
     errors.insert(errors.end(), items.errors.begin(), items.errors.end());
+    QuestContent quests = QuestContent::Load();
+    errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
     if (!errors.empty()) return nullptr;
 
     std::unique_ptr<GameScene> game(new GameScene());
     game->tuning_ = std::move(tuning.database);
     game->items_ = std::move(items.data);
+    game->quests_ = std::move(quests);
     engine::Time::Reset();
 
     // The progress store runs its creation step (first run, day check, VIP) before anything
@@ -49,10 +56,15 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.templates = &game->templates_;
     screens.tuning = &game->tuning_;
     screens.items = &game->items_;
+    screens.quests = &game->quests_;
     screens.progress = &manager;
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
+    BuildResultScreens(screens);
+    BuildDailyQuestScreen(screens);
+    BuildFreeRewardScreen(screens);
+    BuildAds(game->live_, game->tuning_);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
     // One frame so every component has started and registered on the bus before a mode starts.

@@ -8,6 +8,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/TuningDatabase.h"
 #include "game/equipment/ItemData.h"
+#include "game/quests/QuestContent.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fighters/GameManagerProgress.h"
 #include "scene/screens/ScreenContext.h"
@@ -58,6 +59,7 @@ class GameScene {
 
     TuningDatabase tuning_;
     ItemData items_;
+    QuestContent quests_;
     // Declared in this order so the binding goes before the scenes it names.
     engine::Scene templates_{engine::Scene::Kind::Templates};
     engine::Scene live_;
