@@ -67,6 +67,11 @@ class Scene {
     int AddStageHook(Stage stage, StageHook hook);
     void RemoveStageHook(int id);
 
+    /// Scaled seconds collected towards the next physics step, and setting them (a replay starts
+    /// its fight with the leftover it was recorded with).
+    float physicsAccumulator() const { return physicsAccumulator_; }
+    void RestorePhysicsAccumulator(float seconds) { physicsAccumulator_ = seconds; }
+
     /// Runs one frame covering `realSeconds` of real time.
     void Frame(float realSeconds);
 
