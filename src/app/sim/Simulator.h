@@ -36,6 +36,8 @@ struct MatchResult {
     float opponentLeft = 0;  ///< the opponent's, fraction of maximum, at the end
     int hits = 0;            ///< the player's landed strikes
     int bestCombo = 0;
+    std::vector<double> roundSeconds;  ///< each finished round, from the release to its end
+    int roundsOnTheClock = 0;          ///< rounds that ended with both fighters standing
 };
 
 /// Plays match number `match` of `options` (its own seeds) in a scene of its own, on the progress
