@@ -101,6 +101,7 @@ class Scene {
     Kind kind_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; swept after destruction
+    std::vector<Component*> framed_;      // those with a Start, Update or LateUpdate, likewise
     std::vector<GameObject*> pendingDestroy_;
     // Replaced, never changed in place, so a frame stage runs the hooks present when it began
     // without copying them.

@@ -14,6 +14,8 @@
 #include "game/progress/GameManager.h"
 #include "game/replay/StateHash.h"
 #include "scene/ads/AdsBuilder.h"
+#include "scene/screens/BossListScreen.h"
+#include "scene/screens/CampaignScreen.h"
 #include "scene/screens/DailyQuestScreen.h"
 #include "scene/screens/FreeRewardScreen.h"
 #include "scene/screens/ResultScreens.h"
@@ -70,6 +72,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.input = &input;
     BuildScreenRoots(screens);
     BuildResultScreens(screens);
+    BuildCampaignScreen(screens);
+    BuildBossListScreen(screens);
     BuildDailyQuestScreen(screens);
     BuildFreeRewardScreen(screens);
     BuildAds(game->live_, game->tuning_);
