@@ -133,17 +133,17 @@ void PressesEdited(Json& j) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replays, ReplayDamageTest,
-    ::testing::Values(Damage{"cut_short", CutShort, "not a complete replay"},
-                      Damage{"older_content", Edit<OlderContent>,
-                             "recorded with an older content version (0; this game has content version 1)"},
-                      Damage{"newer_content", Edit<NewerContent>, "recorded with a newer content version (9"},
-                      Damage{"changed_content", Edit<ChangedContent>, "recorded with other content of version 1"},
-                      Damage{"unknown_mode", Edit<UnknownMode>,
-                             "'mode' must be campaign, survival or boss, not 'arcade'"},
-                      Damage{"garbled_step", Edit<GarbledStep>, "step 10 is not"},
-                      Damage{"step_dropped", Edit<StepDropped>, "steps but says"},
-                      Damage{"hash_edited", Edit<HashEdited>, "went another way at step 300 of"},
-                      Damage{"presses_edited", Edit<PressesEdited>, "went another way at step"}),
+    ::testing::Values(
+        Damage{"cut_short", CutShort, "not a complete replay"},
+        Damage{"older_content", Edit<OlderContent>,
+               "recorded with an older content version (0; this game has content version 1)"},
+        Damage{"newer_content", Edit<NewerContent>, "recorded with a newer content version (9"},
+        Damage{"changed_content", Edit<ChangedContent>, "recorded with other content of version 1"},
+        Damage{"unknown_mode", Edit<UnknownMode>, "'mode' must be campaign, survival or boss, not 'arcade'"},
+        Damage{"garbled_step", Edit<GarbledStep>, "step 10 is not"},
+        Damage{"step_dropped", Edit<StepDropped>, "steps but says"},
+        Damage{"hash_edited", Edit<HashEdited>, "went another way at step 300 of"},
+        Damage{"presses_edited", Edit<PressesEdited>, "went another way at step"}),
     [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 
 }  // namespace

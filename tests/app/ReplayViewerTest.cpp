@@ -22,7 +22,8 @@ class ReplayViewerTest : public ::testing::Test {
             game::test::GameSceneRun run;
             run.scene->SetRecordFights(true);
             run.scene->StartCampaign(3);
-            run.Steps(600, [](game::ScriptedInput& input, long frame) { game::test::WalkAndStrike(input, frame); });
+            run.Steps(
+                600, [](game::ScriptedInput& input, long frame) { game::test::WalkAndStrike(input, frame); });
             ASSERT_TRUE(game::SaveReplay(file, run.scene->FinishRecording().value()));
         }
         engine::Input::Reset();

@@ -63,15 +63,17 @@ int RunReplayCheck(const std::string& file, std::ostream& out, std::ostream& err
     const game::ReplayDriver& played = scene->replay();
     if (const std::optional<long> step = played.divergedAt()) {
         err << "clashborn: " << file << ": the fight went another way at step " << *step << " of "
-            << replay->steps.size() << " (recorded state hash " << Hex(replay->steps[static_cast<size_t>(*step)].hash)
-            << ", played " << Hex(played.divergedHash()) << ")\n";
+            << replay->steps.size() << " (recorded state hash "
+            << Hex(replay->steps[static_cast<size_t>(*step)].hash) << ", played "
+            << Hex(played.divergedHash()) << ")\n";
         return 1;
     }
     const game::ReplayResult rounds = scene->rounds();
-    if (rounds.playerRounds != replay->result.playerRounds || rounds.opponentRounds != replay->result.opponentRounds) {
-        err << "clashborn: " << file << ": every step matched, but the rounds came out " << rounds.playerRounds
-            << "-" << rounds.opponentRounds << " where the file says " << replay->result.playerRounds << "-"
-            << replay->result.opponentRounds << "\n";
+    if (rounds.playerRounds != replay->result.playerRounds ||
+        rounds.opponentRounds != replay->result.opponentRounds) {
+        err << "clashborn: " << file << ": every step matched, but the rounds came out "
+            << rounds.playerRounds << "-" << rounds.opponentRounds << " where the file says "
+            << replay->result.playerRounds << "-" << replay->result.opponentRounds << "\n";
         return 1;
     }
     out << "replay " << file << ": " << Describe(replay->setup) << ", " << replay->steps.size()
