@@ -32,6 +32,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), replaySettings.errors.begin(), replaySettings.errors.end());
     QuestContent quests = QuestContent::Load();
     errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
+    const ApiData ads = ApiData::Load(errors);
     if (!errors.empty()) return nullptr;
 
     std::unique_ptr<GameScene> game(new GameScene());
@@ -76,7 +77,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     BuildBossListScreen(screens);
     BuildDailyQuestScreen(screens);
     BuildFreeRewardScreen(screens);
-    BuildAds(game->live_, game->tuning_);
+    BuildAds(screens, ads);
     GameScene* scene = game.get();
     game->live_.AddStageHook(engine::Scene::Stage::Input, [scene](float) { scene->TakeStepInput(); });
     auto& bus = EventDispatcher::Instance();
