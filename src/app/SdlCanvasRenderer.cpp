@@ -65,9 +65,12 @@ const SdlCanvasRenderer::CachedText* SdlCanvasRenderer::TextTexture(const std::s
     cached.lastUsed = frame_;
     if (!added) return cached.texture ? &cached : nullptr;
     TTF_Font* font = FontOfSize(pixels);
+    // The font has no tab glyph; a tab in a label ("Atk:\t12") stands for a wide gap.
+    std::string shown;
+    for (char c : text) shown += c == '\t' ? std::string("  ") : std::string(1, c);
     // White glyphs, tinted per draw, so one texture serves every colour.
     SDL_Surface* surface =
-        font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        font ? TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (!surface) return nullptr;
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;
