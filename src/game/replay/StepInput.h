@@ -10,8 +10,9 @@
 
 namespace game {
 
-/// The player's input of one step: the six command keys that went down, the two attack buttons
-/// held and released, whether the fight was paused, and the joystick axes.
+/// The player's input of one step: the six command keys that went down, the four direction keys
+/// held, the two attack buttons held and released, whether the fight was paused, and the
+/// joystick axes.
 struct StepInput {
     /// Bits of `bits`, in this order.
     enum Bit : std::uint16_t {
@@ -25,9 +26,13 @@ struct StepInput {
         KickHeld = 1 << 7,
         PunchUp = 1 << 8,
         KickUp = 1 << 9,
-        Paused = 1 << 10,  ///< the fight's time was stopped (its pause panel) during this step
+        Paused = 1 << 10,    ///< the fight's time was stopped (its pause panel) during this step
+        KeyAHeld = 1 << 11,  ///< the four direction keys held (`InputSource::GetKey`)
+        KeyDHeld = 1 << 12,
+        KeyWHeld = 1 << 13,
+        KeySHeld = 1 << 14,
     };
-    static constexpr std::uint16_t kAllBits = (1 << 11) - 1;
+    static constexpr std::uint16_t kAllBits = (1 << 15) - 1;
 
     std::uint16_t bits = 0;
     float horizontal = 0;  ///< "Horizontal", in [-1, 1]
@@ -47,6 +52,7 @@ class StepInputSource final : public InputSource {
     StepInput current;
 
     bool GetKeyDown(std::string_view key) const override;
+    bool GetKey(std::string_view key) const override;
     float GetAxis(std::string_view axis) const override;
     bool GetButton(std::string_view button) const override;
     bool GetButtonUp(std::string_view button) const override;
