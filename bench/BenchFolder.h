@@ -3,6 +3,7 @@
 // A data folder under TMPDIR (so a figure can be taken on the disk the game writes to), with the
 // process-wide store opened in it and the game pointed at it; removed at the end.
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -32,6 +33,11 @@ class BenchFolder {
         if (!path_.empty()) std::filesystem::remove_all(path_);
     }
     bool Ok() const { return !path_.empty(); }
+    /// True when the folder is there; otherwise the benchmark is skipped with a message.
+    bool Ready(benchmark::State& state) const {
+        if (!Ok()) state.SkipWithError("no data folder");
+        return Ok();
+    }
     const std::string& Path() const { return path_; }
 
   private:

@@ -23,10 +23,7 @@ namespace {
 // Opens the panel `open` shows and goes back to the home page, once per iteration.
 void OpenPanel(benchmark::State& state, void (game::UIManager::*open)()) {
     bench::BenchFolder folder;
-    if (!folder.Ok()) {
-        state.SkipWithError("no data folder");
-        return;
-    }
+    if (!folder.Ready(state)) return;
     engine::Log::SetEcho(false);
     {
         game::EngineInputSource input;
@@ -63,10 +60,7 @@ BENCHMARK(BM_OpenFreeReward)->Unit(benchmark::kMicrosecond);
 // One second of the online-time routine: the scene frame in which it resumes, counts and writes.
 void BM_OnlineTimeWrite(benchmark::State& state) {
     bench::BenchFolder folder;
-    if (!folder.Ok()) {
-        state.SkipWithError("no data folder");
-        return;
-    }
+    if (!folder.Ready(state)) return;
     engine::Log::SetEcho(false);
     {
         engine::Scene scene;
