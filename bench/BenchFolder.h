@@ -1,7 +1,7 @@
 #pragma once
 
 // A data folder under TMPDIR (so a figure can be taken on the disk the game writes to), with the
-// process-wide store opened in it and the game pointed at it; removed at the end.
+// process-wide store opened in it; removed at the end.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -32,6 +32,8 @@ class BenchFolder {
         ::unsetenv("CLASHBORN_DATA_DIR");
         if (!path_.empty()) std::filesystem::remove_all(path_);
     }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
     bool Ok() const { return !path_.empty(); }
     /// True when the folder is there; otherwise the benchmark is skipped with a message.
     bool Ready(benchmark::State& state) const {
