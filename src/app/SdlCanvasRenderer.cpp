@@ -180,6 +180,17 @@ void SdlCanvasRenderer::UseCanvas(const engine::Letterbox& box) {
     SetClip({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
 }
 
+bool SdlCanvasRenderer::DrawIntoTexture(SDL_Texture* texture, Uint8 alpha) {
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) return false;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
 bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box,
                                      int width, int height) {
     if (backdropTexture_ == nullptr || backdropWidth_ != width || backdropHeight_ != height) {
@@ -194,13 +205,7 @@ bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const eng
     }
     const std::uint64_t fingerprint = Fingerprint(backdrop);
     if (!backdropValid_ || fingerprint != backdropFingerprint_) {
-        if (SDL_SetRenderTarget(renderer_, backdropTexture_) != 0) return false;
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_RenderSetScale(renderer_, 1, 1);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        if (!DrawIntoTexture(backdropTexture_, 255)) return false;
         UseCanvas(box);
         const engine::Rgba bg = backdrop.background();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -381,7 +386,7 @@ void SdlCanvasRenderer::PrepareShapes(const engine::DrawList& list, const engine
         shape.height = static_cast<int>(std::ceil(bottom)) - shape.y + 1;
         shape.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           shape.width, shape.height);
-        if (shape.texture == nullptr || SDL_SetRenderTarget(renderer_, shape.texture) != 0) {
+        if (shape.texture == nullptr || !DrawIntoTexture(shape.texture, 0)) {
             shapesInPlay_.back() = nullptr;
             shapes_.erase(it);
             continue;
@@ -393,12 +398,6 @@ void SdlCanvasRenderer::PrepareShapes(const engine::DrawList& list, const engine
             shapeXy_[i + 1] -= static_cast<float>(shape.y);
         }
         SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_RenderSetScale(renderer_, 1, 1);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
         // Unblended: the texture keeps the shape's own colour and alpha, blended when copied.
         SDL_RenderGeometryRaw(renderer_, nullptr, shapeXy_.data(), 2 * sizeof(float), shapeColours_.data(),
                               sizeof(SDL_Color), nullptr, 0, static_cast<int>(shapeColours_.size()),

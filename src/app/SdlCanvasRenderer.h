@@ -69,6 +69,9 @@ class SdlCanvasRenderer {
     void UseCanvas(const engine::Letterbox& box);
     /// Draws a list's commands in canvas coordinates.
     void Play(const engine::DrawList& list, const engine::Letterbox& box);
+    /// Makes `texture` the target, in output pixels, unclipped and cleared to black of `alpha`;
+    /// false when it cannot be drawn into.
+    bool DrawIntoTexture(SDL_Texture* texture, Uint8 alpha);
     /// Copies the backdrop's texture over the output, drawing it first when it changed; false
     /// when the renderer has no texture targets.
     bool DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box, int width, int height);
