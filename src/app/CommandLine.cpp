@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "app/ScreenNames.h"
 #include "game/core/LevelFiles.h"
 
 namespace app {
@@ -68,6 +69,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (const std::string* text = value("scripted, random or idle");
                 text && !SimulatedPlayer::Parse(*text, sim.player))
                 line.errors.push_back("--player takes scripted, random or idle, not '" + *text + "'");
+        } else if (argument == "--screen") {
+            if (const std::string* name = value("a screen name")) {
+                line.fight.screen = *name;
+                if (!IsScreenName(*name))
+                    line.errors.push_back("--screen takes one of " + ScreenNameList() + ", not '" + *name +
+                                          "'");
+            }
         } else if (argument == "--help" || argument == "-h") {
             chooseMode(AppMode::Help, argument);
         } else {
@@ -83,6 +91,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (simulationOption && line.mode != AppMode::Simulate) {
         line.errors.push_back("--seed, --fights and --player go with --campaign, --survival or --boss");
     }
+    if (line.mode != AppMode::Window && !line.fight.screen.empty())
+        line.errors.push_back("--screen opens a screen of the window; it does not go with --headless");
     if (line.mode != AppMode::Window)
         for (const std::string& unknown : line.windowArguments)
             line.errors.push_back("unknown argument '" + unknown + "'");
@@ -94,15 +104,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the campaign from the next level,\n"
-           "                                           or MODE: --campaign LEVEL, --survival or --boss N\n"
+    return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the home page, or straight into\n"
+           "                                           MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
            "       clashborn --headless MODE [--seed S] [--fights N] [--player scripted|random|idle]\n"
            "                                           simulate whole matches, runs or boss fights and\n"
            "                                           print the results\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
-           "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n";
+           "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n"
+           "                --screen NAME (open on a screen: " +
+           ScreenNameList() + ")\n";
 }
 
 }  // namespace app

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/FightSprites.h"
+#include "app/MenuSprites.h"
+#include "app/ScreenNames.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "game/combat/FightServices.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/LevelFiles.h"
@@ -22,6 +26,8 @@
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/LoadingPage.h"
+#include "game/ui/UIManager.h"
 #include "scene/fighters/GameManagerProgress.h"
 
 namespace app {
@@ -33,6 +39,12 @@ constexpr float kMusicVolume = 0.45f;
 constexpr float kBlockVolume = 0.8f;
 constexpr float kCriticalVolume = 0.9f;
 constexpr float kHazardHitVolume = 0.85f;
+
+std::vector<engine::VectorShape> AllSprites(const game::GameConfig& config) {
+    std::vector<engine::VectorShape> sprites = FightSprites(config);
+    for (engine::VectorShape& sprite : MenuSprites()) sprites.push_back(std::move(sprite));
+    return sprites;
+}
 
 }  // namespace
 
@@ -50,7 +62,7 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
       input_(std::move(input)),
       scene_(std::move(scene)),
       widgets_(scene_->live()),
-      renderer_(FightSprites(scene_->tuning().gameConfig)) {
+      renderer_(AllSprites(scene_->tuning().gameConfig)) {
     engine::Input::SetOnScreenControls(&controls_);
     scene_->live().AddStageHook(engine::Scene::Stage::Input, [this](float) {
         engine::Input::Sample();
@@ -70,7 +82,13 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
         bus.RegisterListener(lost, game::Callback(this, &FightGame::OnRoundLost));
     bus.RegisterListener(EventID::OnShowCritical, game::Callback(this, &FightGame::OnCritical));
 
-    switch (options_.mode) {
+    // The pause panel's picture needs a fight: the next campaign level, paused once released.
+    if (options_.screen == kPauseScreen && !options_.mode) options_.mode = game::GameMode::Campaign;
+    if (!options_.mode) {
+        OpenFirstScreen();
+        return;
+    }
+    switch (*options_.mode) {
         case game::GameMode::Campaign:
             index_ = std::clamp(options_.index.value_or(scene_->NextCampaignLevel()), 0,
                                 game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
@@ -82,7 +100,25 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
         case game::GameMode::Survival:
             break;
     }
+    if (options_.screen == kPauseScreen)
+        for (EventID released :
+             {EventID::OnWaitTFightCampaign, EventID::OnWaitToFightSurvival, EventID::OnWaitToFightBossMode})
+            bus.RegisterListener(released, game::Callback(this, &FightGame::PauseOnce));
     StartMatch();
+}
+
+void FightGame::OpenFirstScreen() {
+    game::UIManager& screens = ui();
+    if (OpenScreen(screens, options_.screen)) return;
+    // The home page is made ready under the loading page, which shows it at the end of its clip.
+    screens.ShowHomePage();
+    screens.homePageUI->SetActive(false);
+    screens.loadingPage->GetComponent<game::LoadingPage>()->Play();
+}
+
+void FightGame::PauseOnce() {
+    if (std::exchange(pausedForPicture_, true)) return;
+    fight().onPlay->Pause();
 }
 
 FightGame::~FightGame() {
@@ -97,12 +133,16 @@ void FightGame::WireSound() {
     object.SetActive(false);
     audio_ = &object.AddComponent<game::AudioManager>();
     audio_->listClip = scene_->tuning().audioClips;
-    engine::AudioSource& music =
-        live().CreateGameObject("FightMusic", &object).AddComponent<engine::AudioSource>();
-    music.clip = "FightMusic";
-    music.loop = true;
-    music.SetVolume(kMusicVolume);
-    audio_->ingameAudio = &music;
+    audio_->trackVolume = kMusicVolume;
+    for (auto [track, clip] :
+         {std::pair{&audio_->ingameAudio, "FightMusic"}, std::pair{&audio_->musicAudio, "MenuMusic"}}) {
+        engine::AudioSource& music =
+            live().CreateGameObject(clip, &object).AddComponent<engine::AudioSource>();
+        music.clip = clip;
+        music.loop = true;
+        music.SetVolume(kMusicVolume);
+        *track = &music;
+    }
     object.SetActive(true);
 
     game::AudioManager* audio = audio_;
@@ -127,6 +167,7 @@ void FightGame::OnCritical(const game::CharacterType&) {
 void FightGame::RouteWidgetPointer() {
     const engine::PointerState& pointer = engine::Input::pointer();
     touchControlsShown_ = touchControlsShown_ || pointer.pressed;
+    if (pointer.pressed) navigator().HideFocus();
     if (pointer.captured) return;
     if (pointer.pressed) widgets_.PointerDown(pointer.position);
     widgets_.PointerMove(pointer.position);
@@ -139,7 +180,7 @@ void FightGame::StartMatch() {
     ++matches_;
     for (engine::GameObject* screen : ResultScreens())
         if (screen != nullptr) screen->SetActive(false);
-    switch (options_.mode) {
+    switch (*options_.mode) {
         case game::GameMode::Campaign:
             engine::Log::Info("fight: campaign level " + std::to_string(index_ + 1));
             scene_->StartCampaign(index_);
@@ -156,7 +197,8 @@ void FightGame::StartMatch() {
 }
 
 void FightGame::OnModeLost() {
-    if (options_.mode != game::GameMode::Campaign) EndMatch();
+    if (game::GameController::ins != nullptr && game::GameController::ins->mode != game::GameMode::Campaign)
+        EndMatch();
 }
 
 void FightGame::EndMatch() {
@@ -164,7 +206,8 @@ void FightGame::EndMatch() {
     if (matchOver_) return;
     matchOver_ = true;
     resultFrames_ = static_cast<int>(kResultSeconds / kStep);
-    switch (options_.mode) {
+    if (!options_.mode) return;
+    switch (*options_.mode) {
         case game::GameMode::Campaign:
             // A won match moves the ladder on; the result is kept so the next launch starts there.
             if (fight().campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch) {
@@ -205,7 +248,7 @@ int32_t FightGame::FirstUnbeatenBoss() {
 }
 
 std::array<engine::GameObject*, 2> FightGame::ResultScreens() const {
-    switch (options_.mode) {
+    switch (fight().gameController->mode) {
         case game::GameMode::BossMode:
             return {fight().bossMode->winUi, fight().bossMode->loseUi};
         case game::GameMode::Survival:
@@ -224,7 +267,14 @@ void FightGame::Step() {
         const bool resultShown = std::any_of(screens.begin(), screens.end(), [](const engine::GameObject* s) {
             return s != nullptr && s->activeInHierarchy();
         });
-        if (!resultShown || --resultFrames_ <= 0) StartMatch();
+        // A result screen with buttons waits for the player.
+        const bool waits = resultShown && !navigator().Targets().empty();
+        if (!waits && (!resultShown || --resultFrames_ <= 0)) {
+            if (options_.mode)
+                StartMatch();
+            else
+                LeaveMatch();
+        }
     }
     scene_->Frame(kStep);
     const game::GameController* root = fight().gameController;
@@ -234,16 +284,21 @@ void FightGame::Step() {
         audio_->PlayClip("Block", kBlockVolume);
 }
 
+void FightGame::LeaveMatch() {
+    matchOver_ = false;
+    if (fight().onPlayUi->activeInHierarchy()) ui().ShowHomePage();
+}
+
 bool FightGame::paused() const {
     return fight().onPlay->pauseUI->activeSelf();
 }
 
 void FightGame::OnBack() {
-    if (matchOver_ || !fight().onPlayUi->activeInHierarchy()) return;
-    if (paused())
-        fight().onPlay->Resume();
-    else
-        fight().onPlay->Pause();
+    navigator().Queue(game::NavCommand::Back);
+}
+
+void FightGame::OnMenu(game::NavCommand command) {
+    navigator().Queue(command);
 }
 
 void FightGame::OnFocus(bool focused) {
@@ -252,12 +307,19 @@ void FightGame::OnFocus(bool focused) {
 }
 
 FightView FightGame::View() const {
-    return FightView{&scene_->fight(), &scene_->live(), &moments_, touchControlsShown_ ? &controls_ : nullptr,
-                     RivalName()};
+    const engine::GameObject* held =
+        engine::Input::pointer().held ? widgets_.currentSelectedGameObject() : nullptr;
+    return FightView{&scene_->fight(),
+                     &scene_->live(),
+                     &moments_,
+                     touchControlsShown_ ? &controls_ : nullptr,
+                     RivalName(),
+                     scene_->screens().navigator,
+                     held != nullptr ? held->GetComponent<engine::Button>() : nullptr};
 }
 
 std::string FightGame::RivalName() const {
-    switch (options_.mode) {
+    switch (fight().gameController->mode) {
         case game::GameMode::BossMode:
             return "BOSS " + std::to_string(index_ + 1);
         case game::GameMode::Survival:

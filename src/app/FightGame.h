@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,20 +16,26 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/Enums.h"
 #include "game/input/EngineInputSource.h"
+#include "game/ui/FocusNavigator.h"
 #include "scene/game/GameScene.h"
 
 namespace game {
 class AudioManager;
-}
+class UIManager;
+}  // namespace game
 
 namespace app {
 
-/// The desktop program's game: the fight scene with the player's saved progress and one mode
-/// played fight after fight: the campaign (the next level after a won match, the same one after a
-/// loss), the bosses (the next boss after a win, the same one again after a loss or time-out) or
-/// survival runs (a new run after each one ends). Pause from Esc, the pause button or focus loss,
-/// the fight's sounds and music (a hazard's hit too), and its picture (the on-screen stick and
-/// buttons from the first mouse or touch press on).
+/// The desktop program's game: the one game scene with the player's saved progress, its screens
+/// and fights. It opens on the loading page, then the home page, from which the selection
+/// screens and the survival button start fights. Given a mode, it goes straight into that mode's
+/// fights instead, fight after fight: the campaign (the next level after a won match, the same
+/// one after a loss), the bosses (the next boss after a win, the same one again after a loss or
+/// time-out) or survival runs (a new run after each one ends); a result screen with buttons
+/// leads on by itself. Keys and gamepad drive the screens through the focus navigator; Esc
+/// pauses a fight (so do the pause button and focus loss). The sounds and both music tracks go
+/// through `game::AudioManager`; the picture shows the touch controls from the first mouse or
+/// touch press on.
 class FightGame : public DesktopGame {
   public:
     /// Builds the game scene (shipped content, progress store, fight) and starts the first match;
@@ -43,15 +50,19 @@ class FightGame : public DesktopGame {
     void Step() override;
     void Draw(engine::Renderer& renderer) override;
     void DrawBackdrop(engine::Renderer& renderer) override;
-    /// Pauses a running fight through the fight screen, or resumes a paused one.
+    /// Back one screen: pauses a running fight, resumes a paused one, closes a panel, asks to
+    /// quit on the home page (carried out in the next step).
     void OnBack() override;
+    /// A menu key or gamepad button (carried out in the next step).
+    void OnMenu(game::NavCommand command) override;
     /// Losing the focus pauses the fight.
     void OnFocus(bool focused) override;
 
     /// Seconds a boss fight's or a survival run's result stays on screen before the next one.
     static constexpr float kResultSeconds = 2.5f;
 
-    game::GameMode mode() const { return options_.mode; }
+    /// The mode given at start (none when the game opened on its screens).
+    std::optional<game::GameMode> mode() const { return options_.mode; }
     /// Campaign level or boss (0-based) of the fight now playing (0 in survival), and how many
     /// fights (matches, boss fights, runs) have started.
     int32_t index() const { return index_; }
@@ -59,6 +70,8 @@ class FightGame : public DesktopGame {
     bool paused() const;
     const game::FightScene& fight() const { return scene_->fight(); }
     engine::Scene& live() { return scene_->live(); }
+    game::UIManager& ui() { return *scene_->screens().ui; }
+    game::FocusNavigator& navigator() { return *scene_->screens().navigator; }
     const FightMoments& moments() const { return moments_; }
 
   private:
@@ -69,6 +82,7 @@ class FightGame : public DesktopGame {
     /// A boss fight or survival run lost, also by time-out, which posts no `OnEndGame`.
     void OnModeLost();
     void OnBossWon() { bossWon_ = true; }
+    void PauseOnce();
     void EndMatch();
     void RecordBossWin();
     int32_t FirstUnbeatenBoss();
@@ -77,6 +91,10 @@ class FightGame : public DesktopGame {
     void OnRoundLost();
     void OnCritical(const game::CharacterType& striker);
     void StartMatch();
+    /// After a fight the home page's screens lead on: a result screen stays until left, else
+    /// the home page returns.
+    void LeaveMatch();
+    void OpenFirstScreen();
     void WireSound();
     void RouteWidgetPointer();
     /// The boss fight's or survival run's result screens; null where a mode has none.
@@ -99,6 +117,7 @@ class FightGame : public DesktopGame {
     // The touch controls show from the first press of the mouse or a finger: keyboard and
     // gamepad players keep the whole picture.
     bool touchControlsShown_ = false;
+    bool pausedForPicture_ = false;  // --screen pause: paused once, then the player's
 };
 
 }  // namespace app

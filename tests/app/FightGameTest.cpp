@@ -213,7 +213,8 @@ TEST_P(FightGamePauseTest, PausingFreezesTheCountdownAndResumingGoesOn) {
     Steps(3 * kSecond);
     EXPECT_EQ(Countdown(), frozen);
     EXPECT_EQ(Fighter(false).gameObject().position(), opponentAt);
-    game->OnBack();
+    game->OnBack();  // carried out in the next step
+    game->Step();
     EXPECT_FALSE(game->paused());
     Steps(2 * kSecond + 5);
     EXPECT_LE(Countdown(), frozen - 2);
@@ -221,11 +222,21 @@ TEST_P(FightGamePauseTest, PausingFreezesTheCountdownAndResumingGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, FightGamePauseTest,
-    ::testing::Values(PauseCase{"Esc", [](FightGameTest&, FightGame& g) { g.OnBack(); }},
+    ::testing::Values(PauseCase{"Esc",
+                                [](FightGameTest&, FightGame& g) {
+                                    g.OnBack();
+                                    g.Step();
+                                }},
                       PauseCase{"focus lost", [](FightGameTest&, FightGame& g) { g.OnFocus(false); }},
-                      PauseCase{"pause button", [](FightGameTest& test, FightGame&) {
+                      PauseCase{"pause button",
+                                [](FightGameTest& test, FightGame&) {
                                     static_cast<FightGamePauseTest&>(test).PressPauseButton();
-                                }}));
+                                }}),
+    [](const ::testing::TestParamInfo<PauseCase>& param) {
+        std::string name = param.param.how;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 TEST_F(FightGameTest, TheFirstMatchIsTheLevelAfterTheHighestPassed) {
     {
@@ -262,6 +273,7 @@ TEST_F(FightGameTest, ALostOrLeftMatchIsPlayedAgain) {
 
     ToFight();
     game->OnBack();
+    game->Step();
     Click(CentreOf(game::FightScreenNames::kLeaveButton));
     Steps(2);
     EXPECT_EQ(game->matchesStarted(), 3);

@@ -120,6 +120,30 @@ void UIManager::OnPlayCampaign(const void*) {
     ShowPlayUI();
 }
 
+void UIManager::ShowHowToPlay() {
+    SetActive(howToPlayUI, true);
+}
+
+void UIManager::HideHowToPlay() {
+    SetActive(howToPlayUI, false);
+}
+
+void UIManager::AskQuit() {
+    SetActive(quitUI, true);
+}
+
+void UIManager::CloseQuit() {
+    SetActive(quitUI, false);
+}
+
+void UIManager::ShowTraining() {
+    if (onTraining) onTraining();
+}
+
+void UIManager::ShowControls() {
+    if (onControls) onControls();
+}
+
 void UIManager::ChangeCoin(int32_t value) {
     Show(playerCoinTxt, value);
 }

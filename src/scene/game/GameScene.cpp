@@ -10,7 +10,13 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "scene/screens/HomeScreen.h"
+#include "scene/screens/HowToPlayScreen.h"
+#include "scene/screens/LoadingPageScreen.h"
+#include "scene/screens/QuitScreen.h"
 #include "scene/screens/ScreenRoots.h"
+#include "scene/screens/SettingScreen.h"
 
 namespace game {
 
@@ -53,6 +59,12 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
+    for (void (*build)(ScreenContext&) : {BuildHomeScreen, BuildCharacterScreen, BuildSettingScreen,
+                                          BuildHowToPlayScreen, BuildQuitScreen, BuildLoadingPageScreen})
+        build(screens);
+    UIManager* ui = screens.ui;
+    game->fight_.services.ShowPlayUI = [ui] { ui->ShowPlayUI(); };
+    game->fight_.services.ShowHomePage = [ui] { ui->ShowHomePage(); };
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
     // One frame so every component has started and registered on the bus before a mode starts.
