@@ -66,9 +66,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             number(1, 1000000, sim.fights, "a count from 1 to 1000000");
         } else if (argument == "--player") {
             simulationOption = true;
-            if (const std::string* text = value("scripted, random or idle");
+            if (const std::string* text = value("beginner, good, expert, random or idle");
                 text && !SimulatedPlayer::Parse(*text, sim.player))
-                line.errors.push_back("--player takes scripted, random or idle, not '" + *text + "'");
+                line.errors.push_back("--player takes beginner, good, expert, random or idle, not '" + *text +
+                                      "'");
+        } else if (argument == "--data") {
+            simulationOption = true;
+            if (const std::string* text = value("a progress folder")) {
+                if (text->empty())
+                    line.errors.push_back("--data needs a progress folder, not an empty name");
+                else
+                    sim.dataFolder = *text;
+            }
         } else if (argument == "--screen") {
             if (const std::string* name = value("a screen name")) {
                 line.fight.screen = *name;
@@ -87,9 +96,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.mode = AppMode::Window;
         line.fight.mode = line.simulation.mode;
         if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
-        if (simulationOption) line.errors.push_back("--seed, --fights and --player need --headless");
+        if (simulationOption) line.errors.push_back("--seed, --fights, --player and --data need --headless");
     } else if (simulationOption && line.mode != AppMode::Simulate) {
-        line.errors.push_back("--seed, --fights and --player go with --campaign, --survival or --boss");
+        line.errors.push_back(
+            "--seed, --fights, --player and --data go with --campaign, --survival or --boss");
     }
     if (line.mode != AppMode::Window && !line.fight.screen.empty())
         line.errors.push_back("--screen opens a screen of the window; it does not go with --headless");
@@ -107,9 +117,12 @@ std::string Usage() {
     return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the home page, or straight into\n"
            "                                           MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
-           "       clashborn --headless MODE [--seed S] [--fights N] [--player scripted|random|idle]\n"
+           "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR]\n"
+           "                                           KIND: beginner (or scripted), good, expert, random, "
+           "idle\n"
            "                                           simulate whole matches, runs or boss fights and\n"
-           "                                           print the results\n"
+           "                                           print the results; with --data DIR they pay and\n"
+           "                                           record in that progress folder as the game does\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
            "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n"

@@ -72,10 +72,6 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
 
     using game::EventID;
     auto& bus = game::EventDispatcher::Instance();
-    bus.RegisterListener(EventID::OnEndGame, game::Callback(this, &FightGame::OnEndGame));
-    bus.RegisterListener(EventID::OnBossModeWin, game::Callback(this, &FightGame::OnBossWon));
-    for (EventID lost : {EventID::OnBossModeLose, EventID::OnSurvivalLose})
-        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnModeLost));
     for (EventID won : {EventID::OnCampaignModeWin, EventID::OnSurvivalWin, EventID::OnBossModeWin})
         bus.RegisterListener(won, game::Callback(this, &FightGame::OnRoundWon));
     for (EventID lost : {EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose})
@@ -104,7 +100,7 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
         for (EventID released :
              {EventID::OnWaitTFightCampaign, EventID::OnWaitToFightSurvival, EventID::OnWaitToFightBossMode})
             bus.RegisterListener(released, game::Callback(this, &FightGame::PauseOnce));
-    StartMatch();
+    StartFirstFight();
 }
 
 void FightGame::OpenFirstScreen() {
@@ -174,12 +170,7 @@ void FightGame::RouteWidgetPointer() {
     if (pointer.released) widgets_.PointerUp(pointer.position);
 }
 
-void FightGame::StartMatch() {
-    matchOver_ = false;
-    bossWon_ = false;
-    ++matches_;
-    for (engine::GameObject* screen : ResultScreens())
-        if (screen != nullptr) screen->SetActive(false);
+void FightGame::StartFirstFight() {
     switch (*options_.mode) {
         case game::GameMode::Campaign:
             engine::Log::Info("fight: campaign level " + std::to_string(index_ + 1));
@@ -196,50 +187,6 @@ void FightGame::StartMatch() {
     }
 }
 
-void FightGame::OnModeLost() {
-    if (game::GameController::ins != nullptr && game::GameController::ins->mode != game::GameMode::Campaign)
-        EndMatch();
-}
-
-void FightGame::EndMatch() {
-    // A boss or survival loss posts its lose event and then `OnEndGame`: the fight ends once.
-    if (matchOver_) return;
-    matchOver_ = true;
-    resultFrames_ = static_cast<int>(kResultSeconds / kStep);
-    if (!options_.mode) return;
-    switch (*options_.mode) {
-        case game::GameMode::Campaign:
-            // A won match moves the ladder on; the result is kept so the next launch starts there.
-            if (fight().campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch) {
-                game::GameManager& progress = scene_->progress();
-                if (progress.GetMaxCampaignLevelPass() < index_) progress.SetMaxCampaignLevelPass(index_);
-                index_ = std::min(index_ + 1, game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
-            }
-            break;
-        case game::GameMode::BossMode:
-            if (bossWon_) {
-                RecordBossWin();
-                index_ = std::min(index_ + 1, game::LevelFiles::kBossCount - 1);
-            }
-            break;
-        case game::GameMode::Survival:
-            break;
-    }
-}
-
-void FightGame::RecordBossWin() {
-    game::GameManager& progress = scene_->progress();
-    game::PlayerBossLevelData bosses = progress.BossInfor();
-    const auto at = static_cast<size_t>(index_);
-    if (at >= bosses.data.size()) return;
-    bosses.data[at].lvType = game::LevelType::Pass;
-    bosses.data[at].percent = 1;
-    bosses.data[at].isMaxHealth = true;
-    if (at + 1 < bosses.data.size() && bosses.data[at + 1].lvType == game::LevelType::Lock)
-        bosses.data[at + 1].lvType = game::LevelType::Unlock;
-    progress.BossInfor(bosses);
-}
-
 int32_t FightGame::FirstUnbeatenBoss() {
     const game::PlayerBossLevelData bosses = scene_->progress().BossInfor();
     for (const game::BossLevelInfor& boss : bosses.data)
@@ -247,46 +194,13 @@ int32_t FightGame::FirstUnbeatenBoss() {
     return game::LevelFiles::kBossCount - 1;
 }
 
-std::array<engine::GameObject*, 2> FightGame::ResultScreens() const {
-    switch (fight().gameController->mode) {
-        case game::GameMode::BossMode:
-            return {fight().bossMode->winUi, fight().bossMode->loseUi};
-        case game::GameMode::Survival:
-            return {fight().survivalMode->loseUI, nullptr};
-        case game::GameMode::Campaign:
-            break;
-    }
-    return {nullptr, nullptr};
-}
-
 void FightGame::Step() {
-    // The next fight starts outside the bus post that ended the last one, once its result screen
-    // has been seen (a fight left through the pause panel shows none).
-    if (matchOver_) {
-        const std::array<engine::GameObject*, 2> screens = ResultScreens();
-        const bool resultShown = std::any_of(screens.begin(), screens.end(), [](const engine::GameObject* s) {
-            return s != nullptr && s->activeInHierarchy();
-        });
-        // A result screen with buttons waits for the player.
-        const bool waits = resultShown && !navigator().Targets().empty();
-        if (!waits && (!resultShown || --resultFrames_ <= 0)) {
-            if (options_.mode)
-                StartMatch();
-            else
-                LeaveMatch();
-        }
-    }
     scene_->Frame(kStep);
     const game::GameController* root = fight().gameController;
     moments_.Update(fight().effects, {root->playerCache, FightRenderer::Opponent(fight())},
                     engine::Time::deltaTime());
     if (moments_.Appeared(game::EffectType::Hit) > 0 && audio_ != nullptr)
         audio_->PlayClip("Block", kBlockVolume);
-}
-
-void FightGame::LeaveMatch() {
-    matchOver_ = false;
-    if (fight().onPlayUi->activeInHierarchy()) ui().ShowHomePage();
 }
 
 bool FightGame::paused() const {
@@ -302,8 +216,9 @@ void FightGame::OnMenu(game::NavCommand command) {
 }
 
 void FightGame::OnFocus(bool focused) {
-    if (!focused && !matchOver_ && fight().onPlayUi->activeInHierarchy() && !paused())
-        fight().onPlay->Pause();
+    // Only a fight in progress pauses: a result screen (it has buttons) stays as it is.
+    const bool fighting = fight().onPlayUi->activeInHierarchy() && navigator().ActiveScreen() == nullptr;
+    if (!focused && fighting && !paused()) fight().onPlay->Pause();
 }
 
 FightView FightGame::View() const {
@@ -321,13 +236,13 @@ FightView FightGame::View() const {
 std::string FightGame::RivalName() const {
     switch (fight().gameController->mode) {
         case game::GameMode::BossMode:
-            return "BOSS " + std::to_string(index_ + 1);
+            return "BOSS " + std::to_string(fight().bossMode->curIndex + 1);
         case game::GameMode::Survival:
             return "RIVAL  #" + std::to_string(fight().survival->curIndex + 1);
         case game::GameMode::Campaign:
             break;
     }
-    return "RIVAL  LV " + std::to_string(index_ + 1);
+    return "RIVAL  LV " + std::to_string(fight().campaign->curIndex + 1);
 }
 
 void FightGame::DrawBackdrop(engine::Renderer& renderer) {

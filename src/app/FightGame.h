@@ -28,12 +28,11 @@ namespace app {
 
 /// The desktop program's game: the one game scene with the player's saved progress, its screens
 /// and fights. It opens on the loading page, then the home page, from which the selection
-/// screens and the survival button start fights. Given a mode, it goes straight into that mode's
-/// fights instead, fight after fight: the campaign (the next level after a won match, the same
-/// one after a loss), the bosses (the next boss after a win, the same one again after a loss or
-/// time-out) or survival runs (a new run after each one ends); a result screen with buttons
-/// leads on by itself. Keys and gamepad drive the screens through the focus navigator; Esc
-/// pauses a fight (so do the pause button and focus loss). The sounds and both music tracks go
+/// screens and the survival button start fights. Given a mode, it goes straight into a fight of
+/// it instead (a campaign level, by default the next; a boss, by default the first not beaten; a
+/// survival run); after any fight its result screen leads on. Keys and gamepad drive the
+/// screens through the focus navigator; Esc pauses a fight (so do the pause button and focus
+/// loss). The sounds and both music tracks go
 /// through `game::AudioManager`; the picture shows the touch controls from the first mouse or
 /// touch press on.
 class FightGame : public DesktopGame {
@@ -45,8 +44,7 @@ class FightGame : public DesktopGame {
     FightGame(const FightGame&) = delete;
     FightGame& operator=(const FightGame&) = delete;
 
-    /// One 1/60 s frame of the scene (its input stage samples `engine::Input` once); a match that
-    /// ended in the previous step makes way for the next one first.
+    /// One 1/60 s frame of the scene (its input stage samples `engine::Input` once).
     void Step() override;
     void Draw(engine::Renderer& renderer) override;
     void DrawBackdrop(engine::Renderer& renderer) override;
@@ -58,15 +56,10 @@ class FightGame : public DesktopGame {
     /// Losing the focus pauses the fight.
     void OnFocus(bool focused) override;
 
-    /// Seconds a boss fight's or a survival run's result stays on screen before the next one.
-    static constexpr float kResultSeconds = 2.5f;
-
     /// The mode given at start (none when the game opened on its screens).
     std::optional<game::GameMode> mode() const { return options_.mode; }
-    /// Campaign level or boss (0-based) of the fight now playing (0 in survival), and how many
-    /// fights (matches, boss fights, runs) have started.
+    /// Campaign level or boss (0-based) of the first fight of a given mode (0 in survival).
     int32_t index() const { return index_; }
-    int matchesStarted() const { return matches_; }
     bool paused() const;
     const game::FightScene& fight() const { return scene_->fight(); }
     engine::Scene& live() { return scene_->live(); }
@@ -78,27 +71,16 @@ class FightGame : public DesktopGame {
     FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
               std::unique_ptr<game::EngineInputSource> input);
     FightView View() const;
-    void OnEndGame() { EndMatch(); }
-    /// A boss fight or survival run lost, also by time-out, which posts no `OnEndGame`.
-    void OnModeLost();
-    void OnBossWon() { bossWon_ = true; }
     void PauseOnce();
-    void EndMatch();
-    void RecordBossWin();
     int32_t FirstUnbeatenBoss();
     // Sounds of the fight posted on the bus rather than through a fighter's hook.
     void OnRoundWon();
     void OnRoundLost();
     void OnCritical(const game::CharacterType& striker);
-    void StartMatch();
-    /// After a fight the home page's screens lead on: a result screen stays until left, else
-    /// the home page returns.
-    void LeaveMatch();
+    void StartFirstFight();
     void OpenFirstScreen();
     void WireSound();
     void RouteWidgetPointer();
-    /// The boss fight's or survival run's result screens; null where a mode has none.
-    std::array<engine::GameObject*, 2> ResultScreens() const;
     std::string RivalName() const;
 
     FightGameOptions options_;
@@ -110,10 +92,6 @@ class FightGame : public DesktopGame {
     FightMoments moments_;
     FightRenderer renderer_;
     int32_t index_ = 0;
-    int matches_ = 0;
-    bool matchOver_ = false;
-    bool bossWon_ = false;
-    int resultFrames_ = 0;  // steps the result screen has still to stay up
     // The touch controls show from the first press of the mouse or a finger: keyboard and
     // gamepad players keep the whole picture.
     bool touchControlsShown_ = false;

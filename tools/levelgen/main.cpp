@@ -90,8 +90,11 @@ class NameBook {
     explicit NameBook(Rng& rng) : rng_(rng) {}
     std::string Next() {
         for (;;) {
-            std::string name =
-                std::string(kNameStarts[Pick(kNameStarts.size())]) + kNameEnds[Pick(kNameEnds.size())];
+            // Two statements: the operands of one + would draw in an order each compiler picks. The
+            // ending first, as the committed levels were made.
+            const int32_t end = Pick(kNameEnds.size());
+            const int32_t start = Pick(kNameStarts.size());
+            std::string name = std::string(kNameStarts[start]) + kNameEnds[end];
             if (used_.insert(name).second) return name;
         }
     }

@@ -1,7 +1,9 @@
 #include "app/sim/SimulatedPlayer.h"
 
 #include <cmath>
+#include <utility>
 
+#include "app/sim/SkilledPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "game/combat/AnimationDelegate.h"
 #include "game/combat/Entity.h"
@@ -73,7 +75,11 @@ class MashingPlayer : public SimulatedPlayer {
     void Act(const FightView&, game::ScriptedInput& input) override {
         if ((changeSeconds_ -= kFrame) > 0) return;
         changeSeconds_ = random_.Range(0.1f, 0.4f);
-        input.SetStick(static_cast<float>(random_.Range(-1, 2)), static_cast<float>(random_.Range(-1, 2)));
+        // One draw per statement: the order of a call's arguments is each compiler's choice. The
+        // vertical one first, as the builds before this fix drew them.
+        const int y = random_.Range(-1, 2);
+        const int x = random_.Range(-1, 2);
+        input.SetStick(static_cast<float>(x), static_cast<float>(y));
         input.SetButton("Punch", random_.Value() < 0.4f);
         input.SetButton("Kick", random_.Value() < 0.25f);
     }
@@ -88,12 +94,22 @@ class IdlePlayer : public SimulatedPlayer {
     void Act(const FightView&, game::ScriptedInput&) override {}
 };
 
+constexpr std::pair<SimulatedPlayer::Kind, std::string_view> kNames[] = {
+    {SimulatedPlayer::Kind::Beginner, "beginner"}, {SimulatedPlayer::Kind::Good, "good"},
+    {SimulatedPlayer::Kind::Expert, "expert"},     {SimulatedPlayer::Kind::Random, "random"},
+    {SimulatedPlayer::Kind::Idle, "idle"},
+};
+
 }  // namespace
 
 std::unique_ptr<SimulatedPlayer> SimulatedPlayer::Make(Kind kind, uint64_t seed) {
     switch (kind) {
-        case Kind::Scripted:
+        case Kind::Beginner:
             return std::make_unique<BeginnerPlayer>(seed);
+        case Kind::Good:
+            return std::make_unique<SkilledPlayer>(Skill::Good(), seed);
+        case Kind::Expert:
+            return std::make_unique<SkilledPlayer>(Skill::Expert(), seed);
         case Kind::Random:
             return std::make_unique<MashingPlayer>(seed);
         case Kind::Idle:
@@ -103,8 +119,9 @@ std::unique_ptr<SimulatedPlayer> SimulatedPlayer::Make(Kind kind, uint64_t seed)
 }
 
 bool SimulatedPlayer::Parse(std::string_view name, Kind& out) {
-    for (Kind kind : {Kind::Scripted, Kind::Random, Kind::Idle}) {
-        if (Name(kind) == name) {
+    if (name == "scripted") name = "beginner";  // the beginner's first name
+    for (const auto& [kind, text] : kNames) {
+        if (text == name) {
             out = kind;
             return true;
         }
@@ -113,14 +130,8 @@ bool SimulatedPlayer::Parse(std::string_view name, Kind& out) {
 }
 
 std::string_view SimulatedPlayer::Name(Kind kind) {
-    switch (kind) {
-        case Kind::Scripted:
-            return "scripted";
-        case Kind::Random:
-            return "random";
-        case Kind::Idle:
-            break;
-    }
+    for (const auto& [k, text] : kNames)
+        if (k == kind) return text;
     return "idle";
 }
 

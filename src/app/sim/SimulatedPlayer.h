@@ -25,7 +25,9 @@ struct FightView {
 /// its own seeded random source (so its choices never shift the fight's own draws).
 class SimulatedPlayer {
   public:
-    enum class Kind { Scripted, Random, Idle };
+    /// Beginner (also called "scripted"), good and expert players, a button masher and one who
+    /// never touches the controls.
+    enum class Kind { Beginner, Good, Expert, Random, Idle };
 
     virtual ~SimulatedPlayer() = default;
     /// Sets this frame's input.
@@ -33,7 +35,7 @@ class SimulatedPlayer {
 
     /// A player of `kind`, seeded with `seed`.
     static std::unique_ptr<SimulatedPlayer> Make(Kind kind, uint64_t seed);
-    /// "scripted", "random" or "idle".
+    /// "beginner" (or "scripted"), "good", "expert", "random" or "idle".
     static bool Parse(std::string_view name, Kind& out);
     static std::string_view Name(Kind kind);
 };

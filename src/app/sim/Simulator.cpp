@@ -1,5 +1,7 @@
 #include "app/sim/Simulator.h"
 
+#include "app/sim/SimulatedProgress.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,20 +28,6 @@ constexpr float kStep = 1.0f / 60.0f;
 // Far more than any match, run or boss fight needs; one still going past it is stopped and
 // reported, never left to spin.
 constexpr long kFrameLimit = 60L * 60 * 60;
-
-struct MatchResult {
-    bool finished = false;
-    bool playerWon = false;
-    int playerRounds = 0;
-    int enemyRounds = 0;
-    int opponentsBeaten = 0;  // survival
-    int coins = 0;            // the fight's coin prize as it stood at the end
-    double seconds = 0;
-    float healthLeft = 0;    // the player's, fraction of maximum, at the end
-    float opponentLeft = 0;  // the opponent's, fraction of maximum, at the end
-    int hits = 0;            // the player's landed strikes
-    int bestCombo = 0;
-};
 
 // Counts the player's landed strikes, best combo and the rounds from the bus.
 struct MatchWatcher {
@@ -91,8 +79,15 @@ void Watch(MatchWatcher& watcher, game::GameMode mode) {
     bus.RegisterListener(lose, game::Callback(&watcher, &MatchWatcher::OnLose));
 }
 
+}  // namespace
+
 MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<std::string>& errors) {
     MatchResult result;
+    const SimulatedProgress progress(options.dataFolder);
+    if (progress.folder().empty()) {
+        errors.push_back("no temporary progress folder could be made; give one with --data DIR");
+        return result;
+    }
     engine::Random::Shared().Reseed(MatchSeed(options.seed, match, 0));
     game::ScriptedInput input;
     std::unique_ptr<game::GameScene> game = game::GameScene::Create(input, errors);
@@ -135,6 +130,8 @@ MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<s
                            : result.playerRounds > 0;
     return result;
 }
+
+namespace {
 
 std::string Line(const SimulationOptions& options, int match, const MatchResult& r) {
     char text[240];

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/sim/SimulatedPlayer.h"
 #include "game/core/Enums.h"
@@ -14,8 +17,30 @@ struct SimulationOptions {
     int index = 0;                                                   ///< campaign level or boss, 0-based
     uint64_t seed = 1;                                               ///< same seed, same output
     int fights = 1;                                                  ///< matches, runs or boss fights to play
-    SimulatedPlayer::Kind player = SimulatedPlayer::Kind::Scripted;  ///< who plays the player's side
+    SimulatedPlayer::Kind player = SimulatedPlayer::Kind::Beginner;  ///< who plays the player's side
+    /// `--data DIR`: the progress folder the matches pay into and record in, as the window does;
+    /// without it each match runs on fresh progress in a temporary folder.
+    std::optional<std::string> dataFolder;
 };
+
+/// How one simulated match, run or boss fight ended.
+struct MatchResult {
+    bool finished = false;  ///< it ended within the frame limit
+    bool playerWon = false;
+    int playerRounds = 0;
+    int enemyRounds = 0;
+    int opponentsBeaten = 0;  ///< survival
+    int coins = 0;            ///< the fight's coin prize as it stood at the end
+    double seconds = 0;
+    float healthLeft = 0;    ///< the player's, fraction of maximum, at the end
+    float opponentLeft = 0;  ///< the opponent's, fraction of maximum, at the end
+    int hits = 0;            ///< the player's landed strikes
+    int bestCombo = 0;
+};
+
+/// Plays match number `match` of `options` (its own seeds) in a scene of its own, on the progress
+/// `options` names; content errors go to `errors` (the result is then empty).
+MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<std::string>& errors);
 
 /// Plays whole matches with no window at fixed 1/60 s steps, as fast as the machine allows: one
 /// line per match on `out` and a summary with the win rate; progress and timing on `err`.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +28,17 @@ bool Forced(FileSystem::WriteStep step) {
     ForcedFailure().reset();
     errno = EIO;
     return true;
+}
+
+// mkostemp replaces the six X with letters and digits.
+constexpr const char* kTemporarySuffix = ".XXXXXX";
+
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+    const size_t length = base.size() + std::strlen(kTemporarySuffix);
+    if (name.size() != length || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 std::string Reason() {
@@ -60,7 +73,7 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 std::optional<std::string> FileSystem::ReadText(const std::string& path, size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         Log::Warning("cannot read " + path + ": " + Reason());
         return std::nullopt;
@@ -95,7 +108,7 @@ std::optional<std::string> FileSystem::ReadText(const std::string& path, size_t 
 }
 
 bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& text) {
-    std::string temp = path + ".XXXXXX";
+    std::string temp = path + kTemporarySuffix;
     const int fd = Forced(WriteStep::Create) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error("cannot write " + path + ": temporary file not created: " + Reason());
@@ -129,6 +142,21 @@ bool FileSystem::MakeDirectories(const std::string& path) {
 bool FileSystem::Exists(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+int FileSystem::RemoveLeftoverTemporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string base = target.filename().string();
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+        if (!entry.is_regular_file(error) || !IsTemporaryOf(entry.path().filename().string(), base)) continue;
+        if (std::filesystem::remove(entry.path(), error)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " temporary file(s) of " + path +
+                  " left by an interrupted write");
+    return removed;
 }
 
 std::string FileSystem::MoveAside(const std::string& path) {

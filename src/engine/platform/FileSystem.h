@@ -14,7 +14,8 @@ class FileSystem {
     enum class WriteStep { Create, Write, Sync, Rename };
 
     /// The whole text of the regular file at `path`, or nothing (with a log line naming the file)
-    /// when it is missing, unreadable, not a regular file or longer than `maxBytes` bytes.
+    /// when it is missing, unreadable, not a regular file or longer than `maxBytes` bytes. Never
+    /// blocks on a pipe or device put in the file's place.
     static std::optional<std::string> ReadText(const std::string& path, size_t maxBytes);
     /// Replaces the file at `path` with `text`: written to a temporary file in the same folder,
     /// flushed to disk, then renamed over the target. On failure returns false with a log line;
@@ -24,6 +25,9 @@ class FileSystem {
     static bool MakeDirectories(const std::string& path);
     /// True when anything (file or folder) exists at `path`.
     static bool Exists(const std::string& path);
+    /// Removes the temporary files that a `WriteTextAtomic(path, ...)` cut short by a crash left
+    /// beside `path`; returns how many were removed.
+    static int RemoveLeftoverTemporaries(const std::string& path);
     /// Renames a damaged file to `path + ".corrupt"` (replacing an older one) so a fresh file can
     /// take its place while the old bytes stay for inspection. Returns the new name, or the empty
     /// text with a log line when the rename fails.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -43,13 +44,19 @@ int Exec(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
 }
 
 // A file that does not start like an SQLite database is refused before SQLite opens it, so its
-// -wal and -shm are moved aside untouched too. An empty file is a new database.
+// -wal and -shm are moved aside untouched too. An empty file counts as damaged: the store writes
+// its header before it reports the first write done, so an empty file is a store that lost its
+// contents (a full disk, a copy cut short), and what the game kept elsewhere must be rebuilt.
 bool LooksLikeForeignFile(const std::string& path) {
     static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with its terminating zero
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;  // SQLite's open reports it
     std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
     char start[sizeof(kHeader)] = {};
     in.read(start, sizeof(start));
-    return in.gcount() > 0 && std::memcmp(start, kHeader, sizeof(kHeader)) != 0;
+    return in.gcount() < static_cast<std::streamsize>(sizeof(kHeader)) ||
+           std::memcmp(start, kHeader, sizeof(kHeader)) != 0;
 }
 
 std::unique_ptr<KeyValueStore>& SharedSlot() {
@@ -70,11 +77,13 @@ KeyValueStore::~KeyValueStore() {
 bool KeyValueStore::Open(const std::string& path) {
     Close();
     path_ = path;
+    origin_ = path_ == ":memory:" || !FileSystem::Exists(path_) ? Origin::Created : Origin::Existing;
     std::string error;
     switch (OpenFile(error)) {
         case OpenResult::Ok:
             return true;
         case OpenResult::Damaged:
+            origin_ = Origin::Replaced;
             return StartFresh(error);
         case OpenResult::Failed:
             break;
@@ -177,6 +186,7 @@ bool KeyValueStore::Run(Statement which, std::string_view key, const char* verb,
             Log::Error("key/value store " + path_ + ": " + action() + " failed: " + error);
             return false;
         }
+        origin_ = Origin::Replaced;
         if (!StartFresh(error)) return false;
     }
     return false;
@@ -284,6 +294,8 @@ KeyValueStore& KeyValueStore::Shared() {
         if (!store->Open(path)) {
             Log::Error("progress cannot be stored at " + path + "; it is kept in memory for this run only");
             store->Open(":memory:");
+            store->origin_ = Origin::Fallback;
+            store->path_ = path;
         }
     }
     return *store;

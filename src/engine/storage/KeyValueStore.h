@@ -16,11 +16,19 @@ namespace engine {
 ///
 /// A key holds one kind at a time: setting it as the other kind replaces it. Reading an integer
 /// key as a text (or a text key as an integer) gives the caller's default and a log warning
-/// naming the store and the key; it never converts. A damaged file is moved aside as
-/// `<file>.corrupt` (its -wal and -shm too) with a log line and a fresh store takes its place.
-/// Main thread only.
+/// naming the store and the key; it never converts. A damaged file (an empty one included) is
+/// moved aside as `<file>.corrupt` (its -wal and -shm too) with a log line and a fresh store takes
+/// its place; `origin()` tells callers so they can rebuild what it held. Main thread only.
 class KeyValueStore {
   public:
+    /// Where the open store's contents came from.
+    enum class Origin {
+        Existing,  ///< an existing store file, opened as it was
+        Created,   ///< no file was there (or ":memory:" was asked for): a new, empty store
+        Replaced,  ///< the file was damaged and moved aside: a new, empty store
+        Fallback,  ///< the file could not be used at all: an empty store in memory (`Shared` only)
+    };
+
     KeyValueStore() = default;
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -34,8 +42,10 @@ class KeyValueStore {
     /// Closes the store; its contents are all on disk already.
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
-    /// The file this store was opened on.
+    /// The file this store was opened on (for the `Fallback`, the file it could not use).
     const std::string& Path() const { return path_; }
+    /// How the last `Open` (or `Shared`) found its file.
+    Origin origin() const { return origin_; }
 
     /// The integer under `key`, or `defaultValue` when the key is absent or holds a text.
     int GetInt(std::string_view key, int defaultValue = 0);
@@ -81,6 +91,7 @@ class KeyValueStore {
     sqlite3* db_ = nullptr;
     std::array<sqlite3_stmt*, kStatementCount> statements_{};
     std::string path_;
+    Origin origin_ = Origin::Created;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;  // a write inside the running transaction failed
 };

@@ -202,6 +202,8 @@ void GameManager::Awake() {
     const std::string base = engine::Application::persistentDataPath();
     campaignLevelPath = base + std::string(CAMPAIGN_FILE);
     bossLevelPath = base + std::string(BOSS_FILE);
+    SavingDataWithJson::RemoveLeftovers(campaignLevelPath);
+    SavingDataWithJson::RemoveLeftovers(bossLevelPath);
     IsFirstPlayGame();
     const engine::DateTime now = engine::Clock::Current().Now();
     DayCheck(now);
@@ -258,6 +260,7 @@ void GameManager::IsFirstPlayGame() {
     if (Store().HasKey(FIRST_GAME)) {
         LoadSkinInforOrRecover();
         campaignLevelData = LoadCampaignOrRecover();
+        LoadBossOrRecover();  // repaired now, while its backup is still sound
         LoadItemInforOrRecover();
         return;
     }
@@ -280,16 +283,38 @@ void GameManager::IsFirstPlayGame() {
     Store().SetString(ITEM_INFOR, JsonHelper::ToJson(itemInfors));
     Store().SetInt(MAX_LEVEL_PASS_CP, -1);
     Store().SetInt(MAX_LEVEL_PASS_SURVIVAL, -1);
-    campaignLevelData = CampaignUpTo(-1);
     Store().SetString(STAGE_REWARD_INFOR, JsonHelper::ToJson(std::vector<bool>(STAGE_COUNT, false)));
-    SavingDataWithJson::SaveData(campaignLevelData, campaignLevelPath);
-    SavingDataWithJson::SaveData(FirstRunBoss(), bossLevelPath);
+    if (SavingDataWithJson::Exists(campaignLevelPath) || SavingDataWithJson::Exists(bossLevelPath)) {
+        RebuildStoreFromSaveFiles();
+    } else {
+        campaignLevelData = CampaignUpTo(-1);
+        SavingDataWithJson::SaveData(campaignLevelData, campaignLevelPath);
+        SavingDataWithJson::SaveData(FirstRunBoss(), bossLevelPath);
+    }
     Store().SetInt(MAX_ID, 0);
     Store().SetInt(COIN, 0);
     Store().SetInt(GEM, 0);
     // The marker goes last: a run cut short during this set-up starts it again next time
     // instead of finding half of the keys missing.
     Store().SetInt(FIRST_GAME, 1);
+}
+
+// The store lost its contents (new, damaged or unusable) while save files remain: they are the
+// player's progress and are kept (restored from their backups where damaged); what the store
+// keeps of the campaign is worked out from them.
+void GameManager::RebuildStoreFromSaveFiles() {
+    campaignLevelData = LoadCampaignOrRecover();
+    LoadBossOrRecover();
+    int32_t maxPass = -1;
+    for (const PlayerCampaignLevelInfor& level : campaignLevelData.data)
+        if (level.lvType == LevelType::Pass) maxPass = std::max(maxPass, level.index);
+    Store().SetInt(MAX_LEVEL_PASS_CP, maxPass);
+    static constexpr const char* kStoreState[] = {"held no progress", "is new", "was damaged and replaced",
+                                                  "cannot be used (kept in memory)"};
+    Log::Warning("progress: the store " + Store().Path() + " " +
+                 kStoreState[static_cast<int>(Store().origin())] + " while save files exist; " +
+                 Quoted(MAX_LEVEL_PASS_CP) + " rebuilt as " + std::to_string(maxPass) + " from " +
+                 campaignLevelPath + ", and both save files kept; the rest starts from first-run values");
 }
 
 void GameManager::ResetDailyQuest() {
@@ -706,12 +731,11 @@ void GameManager::SetStageReward(int32_t stageIndex) {
 // ---- campaign and boss progress ----
 
 PlayerCampaignLevelData GameManager::LoadCampaignOrRecover() {
-    SavingDataWithJson::LoadFault fault = SavingDataWithJson::LoadFault::None;
-    std::optional<PlayerCampaignLevelData> loaded =
-        SavingDataWithJson::LoadData<PlayerCampaignLevelData>(campaignLevelPath, fault);
-    if (loaded && IsSoundCampaign(*loaded)) return std::move(*loaded);
-    const std::string why =
-        loaded ? "holds levels out of order or range" : SavingDataWithJson::Describe(fault);
+    std::string why;
+    if (std::optional<PlayerCampaignLevelData> loaded =
+            SavingDataWithJson::LoadOrRestore<PlayerCampaignLevelData>(campaignLevelPath, IsSoundCampaign,
+                                                                       why))
+        return std::move(*loaded);
     const int32_t maxPass = GetMaxCampaignLevelPass();
     PlayerCampaignLevelData rebuilt = CampaignUpTo(maxPass);
     ReplaceSaveFile(campaignLevelPath, rebuilt, why,
@@ -721,12 +745,10 @@ PlayerCampaignLevelData GameManager::LoadCampaignOrRecover() {
 }
 
 PlayerBossLevelData GameManager::LoadBossOrRecover() {
-    SavingDataWithJson::LoadFault fault = SavingDataWithJson::LoadFault::None;
-    std::optional<PlayerBossLevelData> loaded =
-        SavingDataWithJson::LoadData<PlayerBossLevelData>(bossLevelPath, fault);
-    if (loaded && IsSoundBoss(*loaded)) return std::move(*loaded);
-    const std::string why =
-        loaded ? "holds bosses out of order or range" : SavingDataWithJson::Describe(fault);
+    std::string why;
+    if (std::optional<PlayerBossLevelData> loaded =
+            SavingDataWithJson::LoadOrRestore<PlayerBossLevelData>(bossLevelPath, IsSoundBoss, why))
+        return std::move(*loaded);
     PlayerBossLevelData fresh = FirstRunBoss();
     ReplaceSaveFile(bossLevelPath, fresh, why, "boss progress reset to its first-run value");
     return fresh;

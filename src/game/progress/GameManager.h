@@ -218,7 +218,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
     bool Transaction(const std::function<bool()>& changes);
 
     /// First-run initialisation when the first-run marker is absent, else loads the skin list,
-    /// the campaign progress and the item list.
+    /// the campaign progress and the item list. First-run set-up never overwrites a save file
+    /// that exists: the store's campaign key is rebuilt from it instead, with a warning.
     void IsFirstPlayGame();
     /// The daily reset: daily counters to 0, quests to `CantGet`, online count to 0, routines stopped.
     void ResetDailyQuest();
@@ -234,6 +235,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     void WorkOutHeSo(const engine::DateTime& now);
     PlayerCampaignLevelData LoadCampaignOrRecover();
     PlayerBossLevelData LoadBossOrRecover();
+    void RebuildStoreFromSaveFiles();
     void LoadSkinInforOrRecover();
     void LoadItemInforOrRecover();
     void CheckSlotKeys();

@@ -25,7 +25,7 @@ class GameObject;
 class Physics2D;
 class Scene;
 struct SkeletonData;
-class StateMachineAsset;
+struct StateMachineAsset;
 }  // namespace engine
 
 namespace game {

@@ -11,10 +11,12 @@
 #include "game/modes/GameController.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/UIManager.h"
+#include "scene/ads/AdsBuilder.h"
 #include "scene/screens/HomeScreen.h"
 #include "scene/screens/HowToPlayScreen.h"
 #include "scene/screens/LoadingPageScreen.h"
 #include "scene/screens/QuitScreen.h"
+#include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 #include "scene/screens/SettingScreen.h"
 
@@ -59,12 +61,14 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
-    for (void (*build)(ScreenContext&) : {BuildHomeScreen, BuildCharacterScreen, BuildSettingScreen,
-                                          BuildHowToPlayScreen, BuildQuitScreen, BuildLoadingPageScreen})
+    for (void (*build)(ScreenContext&) :
+         {BuildHomeScreen, BuildCharacterScreen, BuildSettingScreen, BuildHowToPlayScreen, BuildQuitScreen,
+          BuildLoadingPageScreen, BuildResultScreens})
         build(screens);
     UIManager* ui = screens.ui;
     game->fight_.services.ShowPlayUI = [ui] { ui->ShowPlayUI(); };
     game->fight_.services.ShowHomePage = [ui] { ui->ShowHomePage(); };
+    BuildAds(game->live_, game->tuning_);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
     // One frame so every component has started and registered on the bus before a mode starts.

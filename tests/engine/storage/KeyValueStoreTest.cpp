@@ -203,13 +203,37 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
     }
 }
 
-TEST_F(KeyValueStoreTest, EmptyFileIsAFreshStoreNotDamage) {
+// An empty file is a store that lost what it held, so callers must hear of it to rebuild.
+TEST_F(KeyValueStoreTest, EmptyFileIsDamageNotANewStore) {
     FileSystem::WriteTextAtomic(path, "");
     KeyValueStore store;
     ASSERT_TRUE(store.Open(path));
+    EXPECT_EQ(store.origin(), KeyValueStore::Origin::Replaced);
     EXPECT_TRUE(store.SetInt("Coin", 1));
-    EXPECT_FALSE(FileSystem::Exists(path + ".corrupt"));
-    EXPECT_TRUE(Log::Lines().empty());
+    EXPECT_TRUE(FileSystem::Exists(path + ".corrupt"));
+    EXPECT_TRUE(Log::Contains("key/value store " + path + " is damaged"));
+}
+
+TEST_F(KeyValueStoreTest, OriginTellsANewFileFromAnExistingOne) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(path));
+    EXPECT_EQ(store.origin(), KeyValueStore::Origin::Created);
+    store.SetInt("Coin", 1);
+    ASSERT_TRUE(store.Open(path));
+    EXPECT_EQ(store.origin(), KeyValueStore::Origin::Existing);
+    ASSERT_TRUE(store.Open(":memory:"));
+    EXPECT_EQ(store.origin(), KeyValueStore::Origin::Created);
+}
+
+TEST_F(KeyValueStoreTest, SharedStoreFallsBackToMemoryWhenItsFileCannotBeUsed) {
+    ::setenv("CLASHBORN_DATA_DIR", folder.Path().c_str(), 1);
+    std::filesystem::create_directory(path);
+    KeyValueStore::SetShared(nullptr);
+    EXPECT_EQ(KeyValueStore::Shared().origin(), KeyValueStore::Origin::Fallback);
+    EXPECT_TRUE(KeyValueStore::Shared().SetInt("Coin", 2));
+    EXPECT_TRUE(Log::Contains("it is kept in memory for this run only"));
+    KeyValueStore::SetShared(nullptr);
+    ::unsetenv("CLASHBORN_DATA_DIR");
 }
 
 TEST_F(KeyValueStoreTest, UnopenableStoreReadsDefaultsAndReportsLostWrites) {

@@ -156,7 +156,10 @@ TEST_F(GameManagerTest, FirstRunWritesEveryKeyAndBothFiles) {
     GameManager& gm = Launch();
     ASSERT_EQ(GameManager::ins, &gm);
     store().DeleteAll();
-    std::remove(CampaignPath().c_str());
+    for (const std::string& file : {CampaignPath(), BossPath()}) {
+        std::remove(file.c_str());
+        std::remove((file + ".bak").c_str());
+    }
     gm.IsFirstPlayGame();
 
     ExpectKeys(store(), FirstRunKeys(kSkins));
@@ -410,8 +413,11 @@ TEST_F(GameManagerTest, DamagedProgressIsRecoveredAndTheRestKept) {
         Step check;
         const char* logged;  // a fragment of the recovery line
     } cases[] = {
-        {"campaign file not JSON",
-         [](GameManagerTest& t, GameManager&) { WriteRaw(t.CampaignPath(), R"({"data":[{"index":0,"lvTy)"); },
+        {"campaign file not JSON, no backup",
+         [](GameManagerTest& t, GameManager&) {
+             WriteRaw(t.CampaignPath(), R"({"data":[{"index":0,"lvTy)");
+             std::remove((t.CampaignPath() + ".bak").c_str());
+         },
          [](GameManagerTest& t, GameManager& gm) {
              ASSERT_EQ(gm.campaignLevelData.data.size(), 4u);
              EXPECT_EQ(gm.campaignLevelData.data[2].lvType, LevelType::Pass);
@@ -421,21 +427,28 @@ TEST_F(GameManagerTest, DamagedProgressIsRecoveredAndTheRestKept) {
              EXPECT_EQ(gm.GetCampaignLevel().data.size(), 4u);
          },
          "rebuilt from \"Max pass campaign\""},
-        {"campaign file missing",
-         [](GameManagerTest& t, GameManager&) { std::remove(t.CampaignPath().c_str()); },
+        {"campaign file and backup missing",
+         [](GameManagerTest& t, GameManager&) {
+             std::remove(t.CampaignPath().c_str());
+             std::remove((t.CampaignPath() + ".bak").c_str());
+         },
          [](GameManagerTest& t, GameManager& gm) {
              EXPECT_EQ(gm.campaignLevelData.data.size(), 4u);
              EXPECT_FALSE(engine::FileSystem::Exists(t.CampaignPath() + ".corrupt"));
          },
          "is missing"},
-        {"campaign levels out of order",
+        {"campaign levels out of order, backup too",
          [](GameManagerTest& t, GameManager&) {
              WriteRaw(t.CampaignPath(), R"({"data":[{"index":1,"lvType":1,"star":0}]})");
+             WriteRaw(t.CampaignPath() + ".bak", R"({"data":[{"index":1,"lvType":1,"star":0}]})");
          },
          [](GameManagerTest&, GameManager& gm) { EXPECT_EQ(gm.campaignLevelData.data.size(), 4u); },
          "out of order"},
-        {"boss file not JSON",
-         [](GameManagerTest& t, GameManager&) { WriteRaw(t.BossPath(), "{\"data\":["); },
+        {"boss file not JSON, no backup",
+         [](GameManagerTest& t, GameManager&) {
+             WriteRaw(t.BossPath(), "{\"data\":[");
+             std::remove((t.BossPath() + ".bak").c_str());
+         },
          [](GameManagerTest& t, GameManager& gm) {
              const game::PlayerBossLevelData boss = gm.BossInfor();
              ASSERT_EQ(boss.data.size(), 20u);
@@ -522,7 +535,8 @@ TEST_F(GameManagerTest, DamagedProgressIsRecoveredAndTheRestKept) {
         SCOPED_TRACE(c.name);
         store().DeleteAll();
         for (const std::string& path :
-             {CampaignPath(), BossPath(), CampaignPath() + ".corrupt", BossPath() + ".corrupt"})
+             {CampaignPath(), BossPath(), CampaignPath() + ".corrupt", BossPath() + ".corrupt",
+              CampaignPath() + ".bak", BossPath() + ".bak"})
             std::remove(path.c_str());
         GameManager* gm = &Launch();
         for (int level = 0; level < 3; ++level) {

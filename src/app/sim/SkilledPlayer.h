@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/sim/SimulatedPlayer.h"
+#include "engine/platform/Random.h"
+
+namespace app {
+
+/// How well a simulated player plays: how fast it reacts and how often it uses what it knows.
+struct Skill {
+    float reactMin = 0.25f;      ///< shortest reaction, seconds
+    float reactMax = 0.6f;       ///< longest reaction, seconds
+    float blockChance = 0;       ///< blocks a strike it sees starting in reach
+    float anticipateChance = 0;  ///< blocks ahead of a strike the opponent's rhythm announces
+    float comboChance = 0;       ///< strikes with a combo of the worn weapon rather than one button
+    float dashChance = 0;        ///< closes a long distance with a dash rather than walking
+    float punishChance = 0;      ///< strikes back into the opponent's recovery
+    float reach = 1.6f;          ///< distance it strikes from, world units
+
+    static Skill Good();
+    static Skill Expert();
+};
+
+/// A player who knows the game: keeps its distance, dashes in, strikes with the worn weapon's
+/// combos (read from the fighter's own command table), blocks what it sees coming and what the
+/// opponent's rhythm announces, and punishes a missed strike. Every decision waits a human
+/// reaction time; it plays through the same keys and stick a person uses.
+class SkilledPlayer : public SimulatedPlayer {
+  public:
+    SkilledPlayer(const Skill& skill, uint64_t seed) : skill_(skill), random_(seed) {}
+    void Act(const FightView& view, game::ScriptedInput& input) override;
+
+  private:
+    enum class Reaction { None, Block, Punish };
+    struct Press {
+        long frame;
+        const char* key;
+    };
+
+    void Observe(const engine::GameObject& opponent, float distance);
+    bool RhythmSaysStrikeIsComing() const;
+    void Strike(const engine::GameObject& player, const char* toward, const char* away);
+    void Hold(game::ScriptedInput& input, float horizontal, float vertical, float seconds);
+    float ReactionSeconds();
+
+    Skill skill_;
+    engine::Random random_;
+    long frame_ = 0;
+    long thinkUntil_ = 0;
+    long holdUntil_ = 0;
+    float holdH_ = 0, holdV_ = 0;
+    Reaction reaction_ = Reaction::None;
+    long reactAt_ = 0;
+    bool opponentWasAttacking_ = false;
+    std::array<long, 4> strikeStarts_{};  // frames the opponent's last strikes began, newest last
+    int strikesSeen_ = 0;
+    std::vector<Press> presses_;
+};
+
+}  // namespace app

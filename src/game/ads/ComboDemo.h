@@ -1,0 +1,21 @@
+#pragma once
+
+// What the local rewarded video demonstrates: one of the player's combos, its name and the keys
+// that enter it, taken from the player's command table.
+
+#include <string>
+#include <vector>
+
+#include "game/core/ComboData.h"
+
+namespace game {
+
+struct ComboDemo {
+    std::string name;               ///< "Forward Attack"
+    std::vector<std::string> keys;  ///< one key glyph per command: "→", "J", ...
+};
+
+/// The combos worth showing (two commands or more, ending in a strike), in table order.
+std::vector<ComboDemo> ComboDemos(const ComboData& combos);
+
+}  // namespace game
