@@ -103,13 +103,13 @@ void FocusNavigator::Refresh() {
     for (const engine::Canvas* canvas : engine::CanvasWalker::CanvasesInDrawOrder(*gameObject().scene()))
         engine::CanvasWalker::Walk(*canvas, collector);
 
+    // An added screen is in front even with nothing to press yet (Esc still leaves it).
     engine::GameObject* front = nullptr;
-    for (auto root = collector.roots.rbegin(); root != collector.roots.rend() && front == nullptr; ++root)
+    for (auto root = collector.roots.rbegin(); root != collector.roots.rend() && front == nullptr; ++root) {
+        if (Registered(*root) != nullptr) front = *root;
         for (const Target& target : collector.buttons)
-            if (Under(&target.button->gameObject(), *root)) {
-                front = *root;
-                break;
-            }
+            if (Under(&target.button->gameObject(), *root)) front = *root;
+    }
     targets_.clear();
     for (const Target& target : collector.buttons)
         if (front != nullptr && Under(&target.button->gameObject(), front)) targets_.push_back(target);
@@ -211,8 +211,8 @@ void FocusNavigator::Step(int by) {
 }
 
 void FocusNavigator::GoBack(bool fromGamepad) {
-    // Gamepad B kicks in a fight: it goes back only where there is a button to reach.
-    if (fromGamepad && targets_.empty()) return;
+    // Gamepad B kicks in a fight: it goes back only where a screen is in front.
+    if (fromGamepad && screen_ == nullptr) return;
     for (const engine::GameObject* at = screen_; at != nullptr; at = at->parent())
         if (const Screen* screen = Registered(at); screen != nullptr && screen->back) {
             screen->back();

@@ -5,9 +5,9 @@
 // Esc and gamepad B. Every interactable `engine::Button` under the screen in front is reachable
 // with nothing more from the screen that made it.
 //
-// The screen in front is the last one drawn among the screen roots that are active and hold a
-// reachable button: the children of every canvas, and the roots added with `AddScreen` (a panel
-// that covers the rest of its parent, such as the pause panel).
+// The screen in front is the last one drawn among the active screen roots: the roots added with
+// `AddScreen` (a panel that covers the rest of its parent, such as the pause panel), and the
+// children of every canvas that hold a reachable button.
 
 #include <functional>
 #include <string>
@@ -33,7 +33,7 @@ enum class NavCommand {
     Next,      ///< Tab: the next button in reading order
     Previous,  ///< Shift+Tab
     Submit,    ///< Enter, gamepad A: click the focused button
-    Cancel,    ///< gamepad B: back one screen, only where a button is reachable (B kicks in a fight)
+    Cancel,    ///< gamepad B: back one screen, only where a screen is in front (B kicks in a fight)
     Back,      ///< Esc, gamepad Start or Back: back one screen, or the screen's own back step
 };
 

@@ -48,23 +48,26 @@ void SettingManager::SetMusic(int32_t music) {
     if (musicIm != nullptr) musicIm->sprite = music == 1 ? checkIm : unCheckIm;
 }
 
-void SettingManager::ChangeSound() {
-    if (GameManager::ins == nullptr) return;
-    const int32_t now = ChangeValue(GameManager::ins->GetSound());
-    GameManager::ins->SetSound(now);
-    if (AudioManager::instance != nullptr) AudioManager::instance->SetSoundAudio(now);
-    SetSound(now);
-}
-
-void SettingManager::ChangeMusic() {
-    if (GameManager::ins == nullptr) return;
-    const int32_t now = ChangeValue(GameManager::ins->GetMusicVolume());
-    GameManager::ins->SetMusic(now);
-    if (AudioManager::instance != nullptr) AudioManager::instance->SetMusic(now);
-    SetMusic(now);
-}
-
 namespace {
+
+/// Where one switch is stored and applied.
+struct Toggle {
+    int32_t (GameManager::*get)();
+    void (GameManager::*set)(int32_t);
+    void (AudioManager::*apply)(int32_t);
+};
+
+constexpr Toggle kSoundSwitch{&GameManager::GetSound, &GameManager::SetSound, &AudioManager::SetSoundAudio};
+constexpr Toggle kMusicSwitch{&GameManager::GetMusicVolume, &GameManager::SetMusic, &AudioManager::SetMusic};
+
+/// The switch flipped, stored and applied; its new value.
+int32_t Flip(const Toggle& toggle) {
+    GameManager& progress = *GameManager::ins;
+    const int32_t now = SettingManager::ChangeValue((progress.*toggle.get)());
+    (progress.*toggle.set)(now);
+    if (AudioManager::instance != nullptr) (AudioManager::instance->*toggle.apply)(now);
+    return now;
+}
 
 /// Where one volume is stored, applied and shown.
 struct Volume {
@@ -89,6 +92,14 @@ int32_t Change(const Volume& volume, int32_t delta) {
 }
 
 }  // namespace
+
+void SettingManager::ChangeSound() {
+    if (GameManager::ins != nullptr) SetSound(Flip(kSoundSwitch));
+}
+
+void SettingManager::ChangeMusic() {
+    if (GameManager::ins != nullptr) SetMusic(Flip(kMusicSwitch));
+}
 
 void SettingManager::ChangeEffectVolume(int32_t delta) {
     if (GameManager::ins != nullptr) ShowVolume(effectVolumeBar, effectVolumeTxt, Change(kEffects, delta));

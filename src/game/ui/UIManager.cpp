@@ -41,6 +41,8 @@ void UIManager::RefreshBalances() {
 }
 
 void UIManager::ShowDefaults() {
+    // The menu canvas never goes off, so the home page coming back counts as activation.
+    RefreshBalances();
     SetActive(homePageUI, true);
     for (engine::GameObject* panel : {mapChoose, centerHome, settingUI, campaignMode, characterUI,
                                       inventoryUI, shopUI, dailyQuest, freeRewardUI, bossMode})

@@ -52,7 +52,8 @@ class UIManager : public engine::ComponentOf<UIManager> {
     void OnDestroy() override;
 
     // Screen operations; all but `ShowHomePage` and `ShowPlayUI` begin with `ShowDefaults`.
-    /// The home page on, every panel off; the fight screen and survival root stay as they are.
+    /// The home page on (both balances read again from the store), every panel off; the fight
+    /// screen and survival root stay as they are.
     void ShowDefaults();
     void ShowMainPage();
     void ShowInventory();

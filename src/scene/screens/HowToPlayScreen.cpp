@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TuningDatabase.h"
+#include "game/modes/OnPlayManager.h"
 #include "game/ui/HowToPlay.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
@@ -24,7 +25,7 @@ struct KeyRow {
     const char* gamepad;
 };
 
-constexpr std::array<KeyRow, 8> kKeys{{{"Walk", "← →  or  A D", "left stick, d-pad"},
+constexpr std::array<KeyRow, 8> kKeys{{{"Walk", "← →  or  A D", "stick, d-pad"},
                                        {"Jump", "↑  or  W", "up"},
                                        {"Block", "↓  or  S", "down"},
                                        {"Punch", "J", "A or X"},
@@ -61,6 +62,8 @@ void AddBasicKeysHint(ScreenContext& c) {
     ScreenText(s, hint, "Heading", {0.5f, 0.11f}, {900, 70}, "YOUR FIRST FIGHT: THE KEYS", 44, P::kGold);
     KeysTable(s, hint, kBasicKeys, 0.26f, 0.12f);
     hint.SetActive(false);
+    // The pause panel stays over the hint.
+    BringToFront(*c.fight->onPlay->pauseUI);
     auto& shower = s.CreateGameObject("BasicKeysHintShower", c.canvas).AddComponent<BasicKeysHint>();
     shower.hint = &hint;
 }
@@ -92,6 +95,9 @@ void BuildHowToPlayScreen(ScreenContext& c) {
     ScreenText(s, combos, "Rule", {0.5f, 0.95f}, {840, 50}, "Three hits within 0.8 s knock down", 32,
                P::kMuted);
     AddBasicKeysHint(c);
+    MenuButton(
+        s, *c.fight->onPlay->pauseUI, "HowToPlayButton", {0.5f, 0.5f}, {460, 96}, "HOW TO PLAY", P::kPrimary,
+        [ui] { ui->ShowHowToPlay(); }, 44);
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "game/modes/OnPlayManager.h"
 #include "game/ui/UIManager.h"
+#include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/FightWidgets.h"
 #include "scene/screens/ScreenWidgets.h"
 
@@ -24,6 +26,10 @@ void BuildQuitScreen(ScreenContext& c) {
                [ui] { ui->CloseQuit(); });
     MenuButton(s, box, "QuitButton", {0.72f, 0.76f}, {340, 110}, "QUIT", ScreenPalette::kDanger,
                [] { engine::Application::RequestQuit(); });
+    if (c.fight != nullptr)
+        MenuButton(
+            s, *c.fight->onPlay->pauseUI, "QuitGameButton", {0.5f, 0.84f}, {460, 96}, "QUIT GAME",
+            ScreenPalette::kNeutral, [ui] { ui->AskQuit(); }, 44);
 }
 
 }  // namespace game

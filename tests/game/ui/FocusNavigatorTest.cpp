@@ -162,5 +162,16 @@ TEST_F(FocusNavigatorTest, APreferredButtonTakesTheFocusWhenItsScreenComesToTheF
     EXPECT_EQ(Focused(), "Cancel");
 }
 
+TEST_F(FocusNavigatorTest, AnAddedScreenWithNothingToPressYetStillTakesEscAndGamepadB) {
+    panel->FindChild("Ok")->SetActive(false);
+    panel->FindChild("Cancel")->SetActive(false);
+    panel->SetActive(true);
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(navigator->ActiveScreen(), panel);
+    EXPECT_TRUE(navigator->Targets().empty());
+    Run({NavCommand::Cancel});
+    EXPECT_EQ(backs, (std::vector<std::string>{"panel"}));
+}
+
 }  // namespace
 }  // namespace game
