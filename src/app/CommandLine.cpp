@@ -78,6 +78,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 else
                     sim.dataFolder = *text;
             }
+        } else if (argument == "--hash") {
+            simulationOption = true;
+            sim.printHash = true;
         } else if (argument == "--screen") {
             if (const std::string* name = value("a screen name")) {
                 line.fight.screen = *name;
@@ -96,10 +99,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.mode = AppMode::Window;
         line.fight.mode = line.simulation.mode;
         if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
-        if (simulationOption) line.errors.push_back("--seed, --fights, --player and --data need --headless");
+        if (simulationOption)
+            line.errors.push_back("--seed, --fights, --player, --data and --hash need --headless");
     } else if (simulationOption && line.mode != AppMode::Simulate) {
         line.errors.push_back(
-            "--seed, --fights, --player and --data go with --campaign, --survival or --boss");
+            "--seed, --fights, --player, --data and --hash go with --campaign, --survival or --boss");
     }
     if (line.mode != AppMode::Window && !line.fight.screen.empty())
         line.errors.push_back("--screen opens a screen of the window; it does not go with --headless");
@@ -117,12 +121,13 @@ std::string Usage() {
     return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the home page, or straight into\n"
            "                                           MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
-           "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR]\n"
+           "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR] [--hash]\n"
            "                                           KIND: beginner (or scripted), good, expert, random, "
            "idle\n"
            "                                           simulate whole matches, runs or boss fights and\n"
            "                                           print the results; with --data DIR they pay and\n"
-           "                                           record in that progress folder as the game does\n"
+           "                                           record in that progress folder as the game does;\n"
+           "                                           --hash adds the fight's state hash per round\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
            "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/FightSprites.h"
-#include "app/MenuSprites.h"
 #include "app/ScreenNames.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -40,12 +39,6 @@ constexpr float kBlockVolume = 0.8f;
 constexpr float kCriticalVolume = 0.9f;
 constexpr float kHazardHitVolume = 0.85f;
 
-std::vector<engine::VectorShape> AllSprites(const game::GameConfig& config) {
-    std::vector<engine::VectorShape> sprites = FightSprites(config);
-    for (engine::VectorShape& sprite : MenuSprites()) sprites.push_back(std::move(sprite));
-    return sprites;
-}
-
 }  // namespace
 
 std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vector<std::string>& errors) {
@@ -62,9 +55,9 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
       input_(std::move(input)),
       scene_(std::move(scene)),
       widgets_(scene_->live()),
-      renderer_(AllSprites(scene_->tuning().gameConfig)) {
+      renderer_(FightSprites(scene_->tuning().gameConfig)) {
     engine::Input::SetOnScreenControls(&controls_);
-    scene_->live().AddStageHook(engine::Scene::Stage::Input, [this](float) {
+    scene_->SetDeviceSampler([this] {
         engine::Input::Sample();
         RouteWidgetPointer();
     });

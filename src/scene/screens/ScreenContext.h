@@ -15,6 +15,7 @@ class FocusNavigator;
 class GameManager;
 class InputSource;
 struct ItemData;
+struct QuestContent;
 class UIManager;
 struct FightScene;
 struct TuningDatabase;
@@ -27,6 +28,7 @@ struct ScreenContext {
     FocusNavigator* navigator = nullptr;     ///< keyboard and gamepad focus; screens add back steps
     const TuningDatabase* tuning = nullptr;  ///< shipped tuning
     const ItemData* items = nullptr;         ///< the item catalogue
+    const QuestContent* quests = nullptr;    ///< the daily quests' and free rewards' rewards
     GameManager* progress = nullptr;         ///< the progress store
     FightScene* fight = nullptr;             ///< the built fight (its screen, sequencers, camera)
     const InputSource* input = nullptr;      ///< what the player's command input polls
