@@ -38,6 +38,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), replaySettings.errors.begin(), replaySettings.errors.end());
     QuestContent quests = QuestContent::Load();
     errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
+    const ApiData ads = ApiData::Load(errors);
     if (!errors.empty()) return nullptr;
 
     std::unique_ptr<GameScene> game(new GameScene());
@@ -85,7 +86,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     UIManager* ui = screens.ui;
     game->fight_.services.ShowPlayUI = [ui] { ui->ShowPlayUI(); };
     game->fight_.services.ShowHomePage = [ui] { ui->ShowHomePage(); };
-    BuildAds(game->live_, game->tuning_);
+    BuildAds(screens, ads);
     GameScene* scene = game.get();
     game->live_.AddStageHook(engine::Scene::Stage::Input, [scene](float) { scene->TakeStepInput(); });
     auto& bus = EventDispatcher::Instance();
