@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/ScreenNames.h"
+#include "engine/core/Log.h"
 #include "game/core/LevelFiles.h"
 
 namespace app {
@@ -40,7 +41,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         };
         auto number = [&](auto min, auto max, auto& out, const char* what) {
             if (const std::string* text = value(what); text && !ReadNumber(*text, min, max, out))
-                line.errors.push_back(argument + " takes " + what + ", not '" + *text + "'");
+                line.errors.push_back(argument + " takes " + what + ", not '" + engine::Log::Excerpt(*text) +
+                                      "'");
         };
         SimulationOptions& sim = line.simulation;
         if (argument == "--headless") {
@@ -85,8 +87,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (const std::string* name = value("a screen name")) {
                 line.fight.screen = *name;
                 if (!IsScreenName(*name))
-                    line.errors.push_back("--screen takes one of " + ScreenNameList() + ", not '" + *name +
-                                          "'");
+                    line.errors.push_back("--screen takes one of " + ScreenNameList() + ", not '" +
+                                          engine::Log::Excerpt(*name) + "'");
             }
         } else if (argument == "--help" || argument == "-h") {
             chooseMode(AppMode::Help, argument);
@@ -109,7 +111,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.errors.push_back("--screen opens a screen of the window; it does not go with --headless");
     if (line.mode != AppMode::Window)
         for (const std::string& unknown : line.windowArguments)
-            line.errors.push_back("unknown argument '" + unknown + "'");
+            line.errors.push_back("unknown argument '" + engine::Log::Excerpt(unknown) + "'");
     if (line.mode == AppMode::CheckContent && !line.headless)
         line.errors.push_back("this mode runs without a window; add --headless");
     if (line.mode == AppMode::Window && line.headless)

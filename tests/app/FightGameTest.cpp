@@ -35,6 +35,7 @@
 #include "game/progress/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "scene/screens/ResultScreens.h"
+#include "support/CaseNames.h"
 
 namespace app {
 namespace {
@@ -236,11 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](FightGameTest& test, FightGame&) {
                                     static_cast<FightGamePauseTest&>(test).PressPauseButton();
                                 }}),
-    [](const ::testing::TestParamInfo<PauseCase>& param) {
-        std::string name = param.param.how;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    testnames::IndexAnd([](const PauseCase& c) { return c.how; }));
 
 TEST_F(FightGameTest, TheFirstMatchIsTheLevelAfterTheHighestPassed) {
     {
@@ -352,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(Bosses, FightGameHazardTest,
                          ::testing::Values(HazardCase{"wall spikes", 2, 0.5f, true},
                                            HazardCase{"laser beams", 4, 5.5f, true},
                                            HazardCase{"heated floor", 1, 0.5f, false},
-                                           HazardCase{"spinning blade", 5, 0.5f, true}));
+                                           HazardCase{"spinning blade", 5, 0.5f, true}),
+                         testnames::IndexAnd([](const HazardCase& c) { return c.what; }));
 
 TEST_F(FightGameTest, AHazardHitOnThePlayerIsHeard) {
     engine::RecordingAudioDevice device;
@@ -424,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"BossLost", game::GameMode::BossMode, 2, Loss, &game::UIManager::bossMode},
         ResultCase{"BossTimedOut", game::GameMode::BossMode, 0, TimeOut, &game::UIManager::bossMode},
         ResultCase{"SurvivalRunOver", game::GameMode::Survival, 0, Loss, &game::UIManager::mapChoose}),
-    [](const ::testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
+    testnames::IndexAnd([](const ResultCase& c) { return c.name; }));
 
 TEST_F(FightGameTest, ABeatenBossIsKeptAndTheNextLaunchStartsAtTheBossAfterIt) {
     Start(0, game::GameMode::BossMode);

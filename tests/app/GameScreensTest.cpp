@@ -22,6 +22,7 @@
 #include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
+#include "support/CaseNames.h"
 
 namespace app {
 namespace {
@@ -137,9 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Home, GameScreensPanelTest,
                                            PanelCase{"SettingsButton", &UIManager::settingUI},
                                            PanelCase{"CampaignButton", &UIManager::campaignMode},
                                            PanelCase{"BossButton", &UIManager::bossMode}),
-                         [](const ::testing::TestParamInfo<PanelCase>& param) {
-                             return std::string(param.param.button);
-                         });
+                         testnames::IndexAnd([](const PanelCase& c) { return c.button; }));
 
 TEST_F(GameScreensTest, EscOnHomeAsksToQuitStayKeepsPlayingAndQuitEndsTheProgram) {
     Launch();
