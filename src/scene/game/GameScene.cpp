@@ -21,11 +21,13 @@
 #include "scene/screens/FreeRewardScreen.h"
 #include "scene/screens/HomeScreen.h"
 #include "scene/screens/HowToPlayScreen.h"
+#include "scene/screens/InventoryScreen.h"
 #include "scene/screens/LoadingPageScreen.h"
 #include "scene/screens/QuitScreen.h"
 #include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 #include "scene/screens/SettingScreen.h"
+#include "scene/screens/ShopScreen.h"
 
 namespace game {
 
@@ -34,6 +36,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), tuning.errors.begin(), tuning.errors.end());
     ItemCatalogue::Result items = ItemCatalogue::Load();
     errors.insert(errors.end(), items.errors.begin(), items.errors.end());
+    ShopOffers::Result offers = ShopOffers::Load();
+    errors.insert(errors.end(), offers.errors.begin(), offers.errors.end());
     ReplaySettingsResult replaySettings = LoadReplaySettings();
     errors.insert(errors.end(), replaySettings.errors.begin(), replaySettings.errors.end());
     QuestContent quests = QuestContent::Load();
@@ -44,6 +48,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     std::unique_ptr<GameScene> game(new GameScene());
     game->tuning_ = std::move(tuning.database);
     game->items_ = std::move(items.data);
+    game->offers_ = std::move(offers.offers);
     game->replaySettings_ = replaySettings.settings;
     game->replay_ = std::make_unique<ReplayDriver>(input);
     game->quests_ = std::move(quests);
@@ -80,9 +85,10 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     BuildScreenRoots(screens);
     for (void (*build)(ScreenContext&) :
          {BuildHomeScreen, BuildCharacterScreen, BuildSettingScreen, BuildHowToPlayScreen, BuildQuitScreen,
-          BuildLoadingPageScreen, BuildResultScreens, BuildCampaignScreen, BuildBossListScreen,
-          BuildDailyQuestScreen, BuildFreeRewardScreen})
+          BuildLoadingPageScreen, BuildInventoryScreen, BuildResultScreens, BuildCampaignScreen,
+          BuildBossListScreen, BuildDailyQuestScreen, BuildFreeRewardScreen})
         build(screens);
+    BuildShopScreen(screens, game->offers_, game->purchases_);
     UIManager* ui = screens.ui;
     game->fight_.services.ShowPlayUI = [ui] { ui->ShowPlayUI(); };
     game->fight_.services.ShowHomePage = [ui] { ui->ShowHomePage(); };
