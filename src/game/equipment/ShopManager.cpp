@@ -145,6 +145,7 @@ void ShopManager::ShowSkinInfor(int32_t position, bool isCanBuy) {
 void ShopManager::RefreshPrices() {
     GameManager* progress = GameManager::ins;
     if (progress == nullptr) return;
+    SetText(balanceText, BalanceText(progress->GetCoin(), progress->GetGem()));
     const ItemData* items = Items();
     if (const Item* entry = items != nullptr ? items->At(curItemIndex) : nullptr)
         buyItemCoinBtn.Show(ItemRules::BuyPrice(*entry), progress->GetCoin(), "coins");
@@ -205,6 +206,7 @@ void ShopManager::BuySkin(MoneyType money) {
                      if (p == nullptr || EquipmentTrade::BuySkin(*p, position, money) != TradeResult::Done)
                          return;
                      ShowBalances(*p);
+                     RefreshPrices();
                      SkinWorn();
                  });
 }
