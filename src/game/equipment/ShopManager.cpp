@@ -133,8 +133,7 @@ void ShopManager::ShowSkinInfor(int32_t position, bool isCanBuy) {
     SetShown(buySkinGemBtn.button, buyable);
     SetShown(currentEquip, !owned && !buyable);
     if (locked && !canBuy)
-        SetText(currentEquip,
-                std::string(kCantBuy) + " (" + ItemRules::UnlockText(skin.levelCondition) + ")");
+        SetText(currentEquip, kCantBuy);
     else if (state == EquipmentState::Equip)
         SetText(currentEquip, kCurrentEquipment);
     RefreshPrices();

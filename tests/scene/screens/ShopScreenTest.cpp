@@ -109,6 +109,17 @@ TEST_F(ShopScreenTest, BuyingASkinWithGemsDressesTheFighterAndThePreview) {
         << "the fight's fighter wears it";
 }
 
+TEST_F(ShopScreenTest, ASkinNotYetUnlockedShowsOnlyThatItCannotBeBought) {
+    Launch();
+    progress().SetCoin(1'000'000);
+    ui().ShowShop();
+    engine::GameObject& shop = *ui().shopUI;
+    At(shop, "NormalShop/SkinShop/Skins/Content").children()[4]->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(TextAt(shop, "NormalShop/SkinShop/SkinView/Current"), ShopManager::kCantBuy);
+    for (const char* hidden : {"BuySkinCoins", "BuySkinGems", "Equip"})
+        EXPECT_FALSE(At(shop, std::string("NormalShop/SkinShop/SkinView/") + hidden).activeSelf()) << hidden;
+}
+
 TEST_F(ShopScreenTest, ASkinTriedOnIsDroppedWhenTheShopOpensAgain) {
     Launch();
     ui().ShowShop();
