@@ -25,6 +25,7 @@
 #include "game/modes/SurvivalController.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
+#include "game/replay/ReplayLibrary.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/LoadingPage.h"
 #include "game/ui/UIManager.h"
@@ -62,25 +63,9 @@ std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vect
 
 FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
                      std::unique_ptr<game::EngineInputSource> input)
-    : options_(options),
-      input_(std::move(input)),
-      scene_(std::move(scene)),
-      widgets_(scene_->live()),
-      renderer_(GameSprites(*scene_)) {
+    : options_(options), input_(std::move(input)), scene_(std::move(scene)), renderer_(GameSprites(*scene_)) {
     engine::Input::SetOnScreenControls(&controls_);
-    scene_->SetDeviceSampler([this] {
-        engine::Input::Sample();
-        RouteWidgetPointer();
-    });
-    WireSound();
-
-    using game::EventID;
-    auto& bus = game::EventDispatcher::Instance();
-    for (EventID won : {EventID::OnCampaignModeWin, EventID::OnSurvivalWin, EventID::OnBossModeWin})
-        bus.RegisterListener(won, game::Callback(this, &FightGame::OnRoundWon));
-    for (EventID lost : {EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose})
-        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnRoundLost));
-    bus.RegisterListener(EventID::OnShowCritical, game::Callback(this, &FightGame::OnCritical));
+    WireScene();
 
     // The pause panel's picture needs a fight: the next campaign level, paused once released.
     if (options_.screen == kPauseScreen && !options_.mode) options_.mode = game::GameMode::Campaign;
@@ -101,9 +86,11 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
             break;
     }
     if (options_.screen == kPauseScreen)
-        for (EventID released :
-             {EventID::OnWaitTFightCampaign, EventID::OnWaitToFightSurvival, EventID::OnWaitToFightBossMode})
-            bus.RegisterListener(released, game::Callback(this, &FightGame::PauseOnce));
+        for (game::EventID released :
+             {game::EventID::OnWaitTFightCampaign, game::EventID::OnWaitToFightSurvival,
+              game::EventID::OnWaitToFightBossMode})
+            game::EventDispatcher::Instance().RegisterListener(released,
+                                                               game::Callback(this, &FightGame::PauseOnce));
     StartFirstFight();
 }
 
@@ -123,9 +110,39 @@ void FightGame::PauseOnce() {
 
 FightGame::~FightGame() {
     engine::Input::SetOnScreenControls(nullptr);
+    KeepReplay();  // a fight under way when the window closes is kept too
     game::EventDispatcher::DestroyInstance();
+    widgets_.reset();
+    audio_ = nullptr;
     scene_.reset();
     game::ModeServices::ins = nullptr;
+}
+
+void FightGame::WireScene() {
+    widgets_ = std::make_unique<engine::EventSystem>(scene_->live());
+    scene_->SetDeviceSampler([this] {
+        engine::Input::Sample();
+        RouteWidgetPointer();
+    });
+    scene_->SetRecordFights(true);
+    WireSound();
+
+    using game::EventID;
+    auto& bus = game::EventDispatcher::Instance();
+    bus.RegisterListener(EventID::OnEndGame, game::Callback(this, &FightGame::OnFightOver));
+    // A boss fight or survival run lost by time-out posts no `OnEndGame`.
+    for (EventID lost : {EventID::OnBossModeLose, EventID::OnSurvivalLose})
+        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnFightOver));
+    for (EventID won : {EventID::OnCampaignModeWin, EventID::OnSurvivalWin, EventID::OnBossModeWin})
+        bus.RegisterListener(won, game::Callback(this, &FightGame::OnRoundWon));
+    for (EventID lost : {EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose})
+        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnRoundLost));
+    bus.RegisterListener(EventID::OnShowCritical, game::Callback(this, &FightGame::OnCritical));
+}
+
+void FightGame::KeepReplay() {
+    if (std::optional<game::Replay> replay = scene_->FinishRecording())
+        game::ReplayLibrary::Keep(*replay, scene_->replaySettings().keptFights);
 }
 
 void FightGame::WireSound() {
@@ -169,9 +186,9 @@ void FightGame::RouteWidgetPointer() {
     touchControlsShown_ = touchControlsShown_ || pointer.pressed;
     if (pointer.pressed) navigator().HideFocus();
     if (pointer.captured) return;
-    if (pointer.pressed) widgets_.PointerDown(pointer.position);
-    widgets_.PointerMove(pointer.position);
-    if (pointer.released) widgets_.PointerUp(pointer.position);
+    if (pointer.pressed) widgets_->PointerDown(pointer.position);
+    widgets_->PointerMove(pointer.position);
+    if (pointer.released) widgets_->PointerUp(pointer.position);
 }
 
 void FightGame::StartFirstFight() {
@@ -200,6 +217,8 @@ int32_t FightGame::FirstUnbeatenBoss() {
 
 void FightGame::Step() {
     scene_->Frame(kStep);
+    // The replay is kept after the step that ended the fight, so that step's hash is in.
+    if (std::exchange(fightOver_, false)) KeepReplay();
     const game::GameController* root = fight().gameController;
     moments_.Update(fight().effects, {root->playerCache, FightRenderer::Opponent(fight())},
                     engine::Time::deltaTime());
@@ -227,7 +246,7 @@ void FightGame::OnFocus(bool focused) {
 
 FightView FightGame::View() const {
     const engine::GameObject* held =
-        engine::Input::pointer().held ? widgets_.currentSelectedGameObject() : nullptr;
+        engine::Input::pointer().held ? widgets_->currentSelectedGameObject() : nullptr;
     return FightView{&scene_->fight(),
                      &scene_->live(),
                      &moments_,

@@ -72,6 +72,7 @@ class FightGame : public DesktopGame {
               std::unique_ptr<game::EngineInputSource> input);
     FightView View() const;
     void PauseOnce();
+    void OnFightOver() { fightOver_ = true; }
     int32_t FirstUnbeatenBoss();
     // Sounds of the fight posted on the bus rather than through a fighter's hook.
     void OnRoundWon();
@@ -79,6 +80,10 @@ class FightGame : public DesktopGame {
     void OnCritical(const game::CharacterType& striker);
     void StartFirstFight();
     void OpenFirstScreen();
+    /// Hooks the front-end (devices, widgets, sound, bus listeners) into `scene_`.
+    void WireScene();
+    /// The replay of the fight that just ended goes to the data folder.
+    void KeepReplay();
     void WireSound();
     void RouteWidgetPointer();
     std::string RivalName() const;
@@ -86,12 +91,13 @@ class FightGame : public DesktopGame {
     FightGameOptions options_;
     std::unique_ptr<game::EngineInputSource> input_;  // polled by the scene: declared before it
     std::unique_ptr<game::GameScene> scene_;
-    engine::EventSystem widgets_;
+    std::unique_ptr<engine::EventSystem> widgets_;
     engine::OnScreenControls controls_;
     game::AudioManager* audio_ = nullptr;
     FightMoments moments_;
     FightRenderer renderer_;
     int32_t index_ = 0;
+    bool fightOver_ = false;  // a fight ended in the step now running: its replay is kept after it
     // The touch controls show from the first press of the mouse or a finger: keyboard and
     // gamepad players keep the whole picture.
     bool touchControlsShown_ = false;
