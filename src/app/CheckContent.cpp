@@ -5,6 +5,7 @@
 #include "engine/platform/Resources.h"
 #include "game/core/LevelFiles.h"
 #include "game/core/TuningDatabase.h"
+#include "game/modes/StageRewardData.h"
 
 namespace app {
 namespace {
@@ -57,6 +58,9 @@ int RunCheckContent(std::ostream& out, std::ostream& err) {
             << game::LevelFiles::kSurvivalMinCount << "+ survival, " << game::LevelFiles::kBossCount
             << " boss checked\n";
     }
+    const game::StageRewardData stageRewards = game::StageRewardData::Load(&errors);
+    out << "  " << TuningFileName(game::StageRewardData::kResource) << ": " << stageRewards.data.size()
+        << " stage rewards\n";
     for (const std::string& message : errors) err << "error: " << message << "\n";
     if (!errors.empty()) {
         out << "content check failed: " << errors.size() << " problem(s)\n";
