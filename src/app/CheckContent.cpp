@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/platform/Resources.h"
+#include "game/ads/ApiData.h"
 #include "game/core/LevelFiles.h"
 #include "game/core/TuningDatabase.h"
 #include "game/modes/StageRewardData.h"
+#include "game/quests/QuestContent.h"
 
 namespace app {
 namespace {
@@ -61,6 +63,12 @@ int RunCheckContent(std::ostream& out, std::ostream& err) {
     const game::StageRewardData stageRewards = game::StageRewardData::Load(&errors);
     out << "  " << TuningFileName(game::StageRewardData::kResource) << ": " << stageRewards.data.size()
         << " stage rewards\n";
+    const game::QuestContent quests = game::QuestContent::Load();
+    errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
+    out << "  quests: " << Count(quests.quests.quests.size(), "daily quests") << ", "
+        << Count(quests.rewards.rewards.size(), "free rewards") << "\n";
+    const game::ApiData ads = game::ApiData::Load(errors);
+    out << "  ads settings: " << Count(ads.Local.tips.size(), "tips") << "\n";
     for (const std::string& message : errors) err << "error: " << message << "\n";
     if (!errors.empty()) {
         out << "content check failed: " << errors.size() << " problem(s)\n";
