@@ -29,6 +29,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         modeChosen = true;
     };
     bool simulationOption = false;
+    bool careerOption = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // The value after a flag, or an error naming the flag.
@@ -57,6 +58,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             chooseMode(AppMode::Simulate, argument);
             sim.mode = game::GameMode::BossMode;
             number(0, game::LevelFiles::kBossCount - 1, sim.index, "a boss from 0 to 19");
+        } else if (argument == "--career") {
+            chooseMode(AppMode::Career, argument);
+        } else if (argument == "--from" || argument == "--to") {
+            careerOption = true;
+            number(0, game::LevelFiles::kCampaignLevelCount - 1,
+                   argument == "--from" ? line.career.firstLevel : line.career.lastLevel,
+                   "a level from 0 to 399");
+        } else if (argument == "--table") {
+            careerOption = true;
+            if (const std::string* text = value("a file")) line.career.table = *text;
         } else if (argument == "--seed") {
             simulationOption = true;
             number(uint64_t{0}, std::numeric_limits<uint64_t>::max(), sim.seed, "a whole number");
@@ -81,8 +92,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.fight.mode = line.simulation.mode;
         if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
         if (simulationOption) line.errors.push_back("--seed, --fights and --player need --headless");
-    } else if (simulationOption && line.mode != AppMode::Simulate) {
-        line.errors.push_back("--seed, --fights and --player go with --campaign, --survival or --boss");
+    } else if (simulationOption && line.mode != AppMode::Simulate && line.mode != AppMode::Career) {
+        line.errors.push_back(
+            "--seed, --fights and --player go with --campaign, --survival, --boss or --career");
+    }
+    if (line.mode == AppMode::Career) {
+        line.career.seed = line.simulation.seed;
+        line.career.player = line.simulation.player;
+        if (!line.headless) line.errors.push_back("--career runs without a window; add --headless");
+        if (line.career.firstLevel > line.career.lastLevel)
+            line.errors.push_back("--from must not be after --to");
+    } else if (careerOption) {
+        line.errors.push_back("--from, --to and --table go with --career");
     }
     if (line.mode != AppMode::Window)
         for (const std::string& unknown : line.windowArguments)
@@ -103,6 +124,9 @@ std::string Usage() {
            "idle\n"
            "                                           simulate whole matches, runs or boss fights and\n"
            "                                           print the results\n"
+           "       clashborn --headless --career [--seed S] [--player KIND] [--from LEVEL] [--to LEVEL]\n"
+           "                [--table FILE]       the campaign from a fresh store, paying and spending as a "
+           "player\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
            "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n";

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
             return app::RunCheckContent(std::cout, std::cerr);
         case app::AppMode::Simulate:
             return app::RunSimulation(line.simulation, std::cout, std::cerr);
+        case app::AppMode::Career:
+            return app::RunCareer(line.career, std::cout, std::cerr);
         case app::AppMode::Window:
             break;
     }
