@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/LevelFiles.h"
 #include "game/core/TuningDatabase.h"
 #include "game/equipment/ItemCatalogue.h"
 #include "game/progress/GameManager.h"
@@ -30,7 +31,16 @@ struct LevelRecord {
     int attempts = 0;  // matches up to and including the first win
     int coins = 0;     // balance once the level is done
     std::string gear;
+    std::string opponentFamily;  // the opponent's weapon family: its skin name without the number
 };
+
+std::string OpponentFamily(int level) {
+    const game::LevelLoad load = game::LevelFiles::Load(game::GameMode::Campaign, level);
+    if (!load.Ok()) return "?";
+    std::string family = load.level->skinName;
+    while (!family.empty() && family.back() >= '0' && family.back() <= '9') family.pop_back();
+    return family.empty() ? "?" : family;
+}
 
 // The career's own progress store: what the scene's result screens record into and what the
 // spending reads, outside any fight.
@@ -85,6 +95,8 @@ std::string StageLine(int stage, const std::vector<LevelRecord>& levels) {
 
 int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err) {
     const auto started = std::chrono::steady_clock::now();
+    // The stage lines and the summary are the output; the game's own log stays quiet.
+    engine::Log::SetEcho(false);
     std::vector<std::string> errors;
     CareerStore store;
     if (!store.Open(errors)) {
@@ -106,6 +118,7 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
         match.index = level;
         LevelRecord record;
         record.level = level;
+        record.opponentFamily = OpponentFamily(level);
         while (record.wins == 0 && record.attempts < options.maxAttempts) {
             const MatchResult result = PlayMatch(match, played++, errors);
             if (!errors.empty() || !result.finished) {
@@ -148,10 +161,10 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
 
     if (!options.table.empty()) {
         std::ofstream table(options.table);
-        table << "level\tmatches\twins\tattempts\tcoins\tgear\n";
+        table << "level\tmatches\twins\tattempts\tcoins\topponent\tgear\n";
         for (const LevelRecord& r : records)
             table << r.level + 1 << '\t' << r.matches << '\t' << r.wins << '\t' << r.attempts << '\t'
-                  << r.coins << '\t' << r.gear << '\n';
+                  << r.coins << '\t' << r.opponentFamily << '\t' << r.gear << '\n';
         if (!table) err << "career: cannot write " << options.table << "\n";
     }
     const auto most =
