@@ -80,6 +80,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 text && !SimulatedPlayer::Parse(*text, sim.player))
                 line.errors.push_back("--player takes beginner, good, expert, random or idle, not '" + *text +
                                       "'");
+        } else if (argument == "--data") {
+            simulationOption = true;
+            if (const std::string* text = value("a progress folder")) {
+                if (text->empty())
+                    line.errors.push_back("--data needs a progress folder, not an empty name");
+                else
+                    sim.dataFolder = *text;
+            }
         } else if (argument == "--help" || argument == "-h") {
             chooseMode(AppMode::Help, argument);
         } else {
@@ -91,14 +99,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.mode = AppMode::Window;
         line.fight.mode = line.simulation.mode;
         if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
-        if (simulationOption) line.errors.push_back("--seed, --fights and --player need --headless");
+        if (simulationOption) line.errors.push_back("--seed, --fights, --player and --data need --headless");
     } else if (simulationOption && line.mode != AppMode::Simulate && line.mode != AppMode::Career) {
         line.errors.push_back(
-            "--seed, --fights and --player go with --campaign, --survival, --boss or --career");
+            "--seed, --fights, --player and --data go with --campaign, --survival, --boss or --career");
     }
     if (line.mode == AppMode::Career) {
         line.career.seed = line.simulation.seed;
         line.career.player = line.simulation.player;
+        line.career.dataFolder = line.simulation.dataFolder;
         if (!line.headless) line.errors.push_back("--career runs without a window; add --headless");
         if (line.career.firstLevel > line.career.lastLevel)
             line.errors.push_back("--from must not be after --to");
@@ -119,14 +128,15 @@ std::string Usage() {
     return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the campaign from the next level,\n"
            "                                           or MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
-           "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND]\n"
+           "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR]\n"
            "                                           KIND: beginner (or scripted), good, expert, random, "
            "idle\n"
            "                                           simulate whole matches, runs or boss fights and\n"
-           "                                           print the results\n"
-           "       clashborn --headless --career [--seed S] [--player KIND] [--from LEVEL] [--to LEVEL]\n"
-           "                [--table FILE]       the campaign from a fresh store, paying and spending as a "
-           "player\n"
+           "                                           print the results; with --data DIR they pay and\n"
+           "                                           record in that progress folder as the game does\n"
+           "       clashborn --headless --career [--seed S] [--player KIND] [--data DIR] [--from LEVEL]\n"
+           "                [--to LEVEL] [--table FILE]  the campaign played from a fresh store, paying\n"
+           "                                           and spending between matches as a player does\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
            "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n";

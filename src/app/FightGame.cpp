@@ -161,40 +161,21 @@ void FightGame::OnModeLost() {
 
 void FightGame::EndMatch() {
     // A boss or survival loss posts its lose event and then `OnEndGame`: the fight ends once.
+    // What the match pays and records is the result screens' work; the window only moves on.
     if (matchOver_) return;
     matchOver_ = true;
     resultFrames_ = static_cast<int>(kResultSeconds / kStep);
     switch (options_.mode) {
         case game::GameMode::Campaign:
-            // A won match moves the ladder on; the result is kept so the next launch starts there.
-            if (fight().campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch) {
-                game::GameManager& progress = scene_->progress();
-                if (progress.GetMaxCampaignLevelPass() < index_) progress.SetMaxCampaignLevelPass(index_);
+            if (fight().campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch)
                 index_ = std::min(index_ + 1, game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
-            }
             break;
         case game::GameMode::BossMode:
-            if (bossWon_) {
-                RecordBossWin();
-                index_ = std::min(index_ + 1, game::LevelFiles::kBossCount - 1);
-            }
+            if (bossWon_) index_ = std::min(index_ + 1, game::LevelFiles::kBossCount - 1);
             break;
         case game::GameMode::Survival:
             break;
     }
-}
-
-void FightGame::RecordBossWin() {
-    game::GameManager& progress = scene_->progress();
-    game::PlayerBossLevelData bosses = progress.BossInfor();
-    const auto at = static_cast<size_t>(index_);
-    if (at >= bosses.data.size()) return;
-    bosses.data[at].lvType = game::LevelType::Pass;
-    bosses.data[at].percent = 1;
-    bosses.data[at].isMaxHealth = true;
-    if (at + 1 < bosses.data.size() && bosses.data[at + 1].lvType == game::LevelType::Lock)
-        bosses.data[at + 1].lvType = game::LevelType::Unlock;
-    progress.BossInfor(bosses);
 }
 
 int32_t FightGame::FirstUnbeatenBoss() {

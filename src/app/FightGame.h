@@ -70,7 +70,6 @@ class FightGame : public DesktopGame {
     void OnModeLost();
     void OnBossWon() { bossWon_ = true; }
     void EndMatch();
-    void RecordBossWin();
     int32_t FirstUnbeatenBoss();
     // Sounds of the fight posted on the bus rather than through a fighter's hook.
     void OnRoundWon();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/sim/CareerSpending.h"
+#include "app/sim/SimulatedProgress.h"
 #include "app/sim/Simulator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
@@ -98,6 +99,11 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
     // The stage lines and the summary are the output; the game's own log stays quiet.
     engine::Log::SetEcho(false);
     std::vector<std::string> errors;
+    const SimulatedProgress progress(options.dataFolder);
+    if (progress.folder().empty()) {
+        err << "error: no temporary progress folder could be made; give one with --data DIR\n";
+        return 1;
+    }
     CareerStore store;
     if (!store.Open(errors)) {
         for (const std::string& error : errors) err << "error: " << error << "\n";
@@ -110,6 +116,7 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
     match.mode = game::GameMode::Campaign;
     match.seed = options.seed;
     match.player = options.player;
+    match.dataFolder = progress.folder();
     int played = 0;
     std::vector<LevelRecord> records;
     std::vector<LevelRecord> stage;

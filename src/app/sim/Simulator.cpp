@@ -1,5 +1,7 @@
 #include "app/sim/Simulator.h"
 
+#include "app/sim/SimulatedProgress.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -81,6 +83,11 @@ void Watch(MatchWatcher& watcher, game::GameMode mode) {
 
 MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<std::string>& errors) {
     MatchResult result;
+    const SimulatedProgress progress(options.dataFolder);
+    if (progress.folder().empty()) {
+        errors.push_back("no temporary progress folder could be made; give one with --data DIR");
+        return result;
+    }
     engine::Random::Shared().Reseed(MatchSeed(options.seed, match, 0));
     game::ScriptedInput input;
     std::unique_ptr<game::GameScene> game = game::GameScene::Create(input, errors);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct SimulationOptions {
     uint64_t seed = 1;                                               ///< same seed, same output
     int fights = 1;                                                  ///< matches, runs or boss fights to play
     SimulatedPlayer::Kind player = SimulatedPlayer::Kind::Beginner;  ///< who plays the player's side
+    /// `--data DIR`: the progress folder the matches pay into and record in, as the window does;
+    /// without it each match runs on fresh progress in a temporary folder.
+    std::optional<std::string> dataFolder;
 };
 
 /// How one simulated match, run or boss fight ended.
@@ -34,8 +38,8 @@ struct MatchResult {
     int bestCombo = 0;
 };
 
-/// Plays match number `match` of `options` (its own seeds) in a scene of its own; content errors
-/// go to `errors` (the result is then empty).
+/// Plays match number `match` of `options` (its own seeds) in a scene of its own, on the progress
+/// `options` names; content errors go to `errors` (the result is then empty).
 MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<std::string>& errors);
 
 /// Plays whole matches with no window at fixed 1/60 s steps, as fast as the machine allows: one

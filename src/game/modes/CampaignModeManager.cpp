@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
+#include "game/modes/CampaignController.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ void CampaignModeManager::Start() {
 
 void CampaignModeManager::OnPlayCampaign() {
     if (campaignUI != nullptr) campaignUI->SetActive(true);
+    // The last match's result goes away with it, whichever way the new one was started.
+    Back();
     playerWinCount = enemyWinCount = 0;
     for (auto* markers : {&playerIm, &enemyIm})
         for (engine::Image* marker : *markers)
@@ -36,7 +39,8 @@ void CampaignModeManager::MarkRound(std::vector<engine::Image*>& markers, int32_
     else
         engine::Log::Error("campaign overlay: no round marker " + std::to_string(n));
     counter += 1;
-    if (counter > 1 && screen != nullptr) screen->SetActive(true);
+    // Only the round that decides the match shows its screen, so a match shows one result once.
+    if (counter == CampaignController::kWinsToTakeMatch && screen != nullptr) screen->SetActive(true);
 }
 
 void CampaignModeManager::OnPlayerWin() {

@@ -31,10 +31,11 @@ class CampaignModeManager : public engine::ComponentOf<CampaignModeManager> {
 
     void Start() override;
 
-    /// Bus `OnPlayCampaignGame`: overlay shown, counters 0, every marker empty.
+    /// Bus `OnPlayCampaignGame`: overlay shown, the last result screens hidden, counters 0, every
+    /// marker empty.
     void OnPlayCampaign();
-    /// Bus `OnCampaignModeWin` / `OnCampaignModeLose`: marks the round; the second one shows the
-    /// win or lose screen.
+    /// Bus `OnCampaignModeWin` / `OnCampaignModeLose`: marks the round; the side's second one
+    /// shows the win or lose screen.
     void OnPlayerWin();
     void OnPlayerLose();
     /// Hides both result screens.

@@ -30,6 +30,7 @@ void GameController::ResetFight(GameMode newMode) {
     isFirstStrike = false;
     coinGetInLevel = 0;
     mode = newMode;
+    ++matchCount;
 }
 
 void GameController::OnPlayCampaign() {

@@ -36,6 +36,9 @@ class GameController : public engine::ComponentOf<GameController> {
     int32_t coinGetInLevel = 0;  ///< coin prize of the current fight
     bool isFirstStrike = false;
     int32_t maxCombo = 0;
+    /// Matches started since the scene was built (each mode start counts one): a result screen
+    /// records a match once, however often it is shown again.
+    int32_t matchCount = 0;
 
     void Awake() override;
     /// Hands the sequencers their instance and registers the mode start handlers.

@@ -11,6 +11,7 @@
 #include "game/modes/GameController.h"
 #include "game/progress/GameManager.h"
 #include "scene/ads/AdsBuilder.h"
+#include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 
 namespace game {
@@ -54,6 +55,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
+    BuildResultScreens(screens);
     BuildAds(game->live_, game->tuning_);
     EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
                                                  Callback(game.get(), &GameScene::OnEndGame));
