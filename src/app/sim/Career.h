@@ -18,6 +18,8 @@ struct CareerOptions {
     int maxAttempts = 30;  ///< a level not won in this many matches ends the career (stalled)
     int samples = 3;       ///< matches played after the first win, to measure the win rate; they pay nothing
     std::string table;     ///< when set, one line per level is written to this file (tab-separated)
+    /// The career's progress folder, kept afterwards; a temporary one, removed at the end, when unset.
+    std::optional<std::string> dataFolder;
 };
 
 /// A simulated career: the campaign from a fresh store, level after level, each played until won
