@@ -42,10 +42,12 @@ game::Item Weapon(int32_t index, const char* name, int32_t price, int32_t upgrad
 
 struct SpendingCase {
     const char* name;
-    int32_t firstCoins;    // spent first: 100 buys the cheap weapon
+    int32_t firstCoins;    // spent first: 90 buys the cheap weapon
     int32_t thenCoins;     // given and spent afterwards
     int32_t cheapUpgrade;  // coins a level of the cheap weapon
+    int32_t dearUpgrade;   // coins a level of the dear weapon
     int32_t dearUnlock;    // campaign level the dear weapon needs
+    int32_t passedThen;    // campaign level passed before the second spending (-1: none)
     const char* gear;      // worn afterwards
     int32_t coinsLeft;
 };
@@ -89,31 +91,34 @@ class CareerSpendingTest : public ::testing::TestWithParam<SpendingCase> {
     game::ItemData items;
 };
 
-TEST_P(CareerSpendingTest, WearsTheBestAffordablePieceOrRaisesTheWornOneWhenThatIsCheaper) {
+TEST_P(CareerSpendingTest, BuysHigherTiersRaisesTheBestOwnedAndWearsTheStrongest) {
     const SpendingCase& c = GetParam();
-    items.data = {Weapon(0, "Wraps", 100, c.cheapUpgrade, 10, 5),
-                  Weapon(1, "Sabre", 150, 1000, 40, 5, c.dearUnlock)};
+    items.data = {Weapon(0, "Wraps", 90, c.cheapUpgrade, 10, 5),
+                  Weapon(1, "Sabre", 150, c.dearUpgrade, 40, 5, c.dearUnlock)};
     game::GameManager& progress = Launch();
     progress.SetCoin(c.firstCoins);
     app::CareerSpending::Spend(progress);
+    if (c.passedThen >= 0) progress.SetMaxCampaignLevelPass(c.passedThen);
     progress.SetCoin(progress.GetCoin() + c.thenCoins);
     app::CareerSpending::Spend(progress);
     EXPECT_EQ(app::CareerSpending::Gear(progress).substr(0, std::string(c.gear).size()), c.gear);
     EXPECT_EQ(progress.GetCoin(), c.coinsLeft);
 }
 
-// Wraps: 100 coins, attack 10 + 5 a level. Sabre: 150 coins, attack 40, levels at 1000.
+// Wraps: 90 coins, attack 10 + 5 a level (55 at level 10). Sabre: 150 coins, attack 40 + 5 a level.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CareerSpendingTest,
     ::testing::Values(
         // Nothing affordable: nothing bought.
-        SpendingCase{"TooPoorBuysNothing", 90, 0, 100, 0, "W -", 90},
-        // With the Wraps worn, raising them to the Sabre's 40 would cost 6 x 100: the Sabre is bought.
-        SpendingCase{"BuysTheStrongerPieceWhenRaisingCostsMore", 100, 300, 100, 0, "W Sabre 1", 150},
-        // Levels at 10 coins reach 40 for 60, less than the Sabre: the Wraps go up to level 10.
-        SpendingCase{"RaisesTheWornPieceWhenThatIsCheaper", 100, 300, 10, 0, "W Wraps 10", 210},
+        SpendingCase{"TooPoorBuysNothing", 80, 0, 100, 1000, 0, -1, "W -", 80},
+        // The Sabre's tier is higher: bought and worn at once, since it is stronger already.
+        SpendingCase{"BuysAHigherTierAndWearsIt", 90, 300, 100, 1000, 0, -1, "W Sabre 1", 150},
         // A Sabre the campaign has not unlocked yet is never bought: the Wraps go up instead.
-        SpendingCase{"LockedPieceIsNotBought", 100, 300, 100, 5, "W Wraps 4", 0}),
+        SpendingCase{"LockedTierIsNotBoughtTheWornPieceIsRaised", 90, 300, 100, 1000, 5, -1, "W Wraps 4", 0},
+        // Wraps raised to level 10 (55) while the Sabre is locked stay worn once it is bought, until
+        // its own levels take it past them (65 at level 6).
+        SpendingCase{"KeepsTheStrongerPieceWornWhileTheNewTierCatchesUp", 180, 200, 10, 10, 5, 5, "W Sabre 6",
+                     0}),
     CaseName);
 
 TEST(CareerTest, AShortCareerPaysRecordsAndSpendsInItsProgressFolder) {

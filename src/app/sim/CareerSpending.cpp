@@ -26,66 +26,77 @@ int64_t Score(const game::Item& item, int32_t level) {
     return item.type == ItemType::Weapon ? stats.attack : stats.health;
 }
 
-struct Worn {
+int64_t Ceiling(const game::Item& item) {
+    return Score(item, game::ItemRules::MAX_LEVEL);
+}
+
+struct Owned {
     const game::ItemInfor* piece = nullptr;
     const game::Item* entry = nullptr;
 };
 
-Worn WornIn(game::GameManager& progress, ItemType slot) {
-    Worn worn;
-    worn.piece = game::FindItemById(progress.itemInfors, progress.GetSlotIndex(slot));
-    if (worn.piece != nullptr) worn.entry = progress.itemData->At(worn.piece->index);
-    if (worn.entry == nullptr) worn.piece = nullptr;
-    return worn;
+Owned OwnedPiece(game::GameManager& progress, const game::ItemInfor* piece) {
+    Owned owned{piece, piece != nullptr ? progress.itemData->At(piece->index) : nullptr};
+    if (owned.entry == nullptr) owned.piece = nullptr;
+    return owned;
 }
 
-// Coins to raise `worn` until it adds at least `target`; none when level 10 does not reach it.
-std::optional<int64_t> UpgradeCostTo(const Worn& worn, int64_t target) {
-    int64_t cost = 0;
-    for (int32_t level = worn.piece->upgradeCount; level <= game::ItemRules::MAX_LEVEL; ++level) {
-        if (Score(*worn.entry, level) >= target) return cost;
-        const std::optional<int32_t> step = game::ItemRules::UpgradeCoinPrice(*worn.entry, level);
-        if (!step) break;
-        cost += *step;
+Owned WornIn(game::GameManager& progress, ItemType slot) {
+    return OwnedPiece(progress, game::FindItemById(progress.itemInfors, progress.GetSlotIndex(slot)));
+}
+
+// The owned piece of `slot` with the highest ceiling, the one worth raising (the higher level on a tie).
+Owned BestTierOwned(game::GameManager& progress, ItemType slot) {
+    Owned best;
+    for (const game::ItemInfor& piece : progress.itemInfors) {
+        const Owned owned = OwnedPiece(progress, &piece);
+        if (owned.piece == nullptr || owned.entry->type != slot) continue;
+        if (best.piece == nullptr || Ceiling(*owned.entry) > Ceiling(*best.entry) ||
+            (Ceiling(*owned.entry) == Ceiling(*best.entry) && piece.upgradeCount > best.piece->upgradeCount))
+            best = owned;
     }
-    return std::nullopt;
+    return best;
 }
 
-// One step of spending in `slot`; true when something was bought or raised.
+// Wears the owned piece of `slot` that adds the most now; true when that changed what is worn.
+bool WearStrongest(game::GameManager& progress, ItemType slot) {
+    const Owned worn = WornIn(progress, slot);
+    Owned strongest = worn;
+    for (const game::ItemInfor& piece : progress.itemInfors) {
+        const Owned owned = OwnedPiece(progress, &piece);
+        if (owned.piece == nullptr || owned.entry->type != slot) continue;
+        if (strongest.piece == nullptr ||
+            Score(*owned.entry, piece.upgradeCount) > Score(*strongest.entry, strongest.piece->upgradeCount))
+            strongest = owned;
+    }
+    if (strongest.piece == nullptr || strongest.piece == worn.piece) return false;
+    return game::EquipmentTrade::EquipItem(progress, strongest.piece->id) == game::TradeResult::Done;
+}
+
+// One step of spending in `slot`: a piece of a higher tier when one is affordable and unlocked,
+// else a level on the best tier owned; then the strongest piece is worn. True when anything changed.
 bool SpendIn(game::GameManager& progress, ItemType slot) {
     const int32_t coins = progress.GetCoin();
     const int32_t passed = progress.GetMaxCampaignLevelPass();
-    const Worn worn = WornIn(progress, slot);
-    const int64_t current = worn.piece != nullptr ? Score(*worn.entry, worn.piece->upgradeCount) : 0;
-
-    const game::Item* best = nullptr;
-    int64_t bestScore = current;
+    const Owned tier = BestTierOwned(progress, slot);
+    const game::Item* buy = nullptr;
     for (const game::Item& entry : progress.itemData->data) {
         if (entry.type != slot || !game::ItemRules::CanBuy(entry, passed)) continue;
-        if (game::ItemRules::BuyPrice(entry) > coins || Score(entry, 1) <= bestScore) continue;
-        best = &entry;
-        bestScore = Score(entry, 1);
+        if (game::ItemRules::BuyPrice(entry) > coins) continue;
+        const int64_t bar = buy != nullptr ? Ceiling(*buy) : tier.piece != nullptr ? Ceiling(*tier.entry) : 0;
+        if (Ceiling(entry) > bar) buy = &entry;
     }
-    const std::optional<int32_t> nextLevel =
-        worn.piece != nullptr ? game::ItemRules::UpgradeCoinPrice(*worn.entry, worn.piece->upgradeCount)
-                              : std::nullopt;
-    if (best != nullptr) {
-        // Raising the worn piece is preferred when it reaches the new piece's worth for fewer coins.
-        const std::optional<int64_t> raise =
-            worn.piece != nullptr ? UpgradeCostTo(worn, bestScore) : std::nullopt;
-        if (raise && *raise <= game::ItemRules::BuyPrice(*best)) {
-            return nextLevel && *nextLevel <= coins &&
-                   game::EquipmentTrade::UpgradeItem(progress, worn.piece->id, game::MoneyType::Gold) ==
-                       game::TradeResult::Done;
-        }
-        int32_t id = 0;
-        if (game::EquipmentTrade::BuyItem(progress, best->index, &id) != game::TradeResult::Done)
-            return false;
-        return game::EquipmentTrade::EquipItem(progress, id) == game::TradeResult::Done;
+    bool changed = false;
+    if (buy != nullptr) {
+        changed = game::EquipmentTrade::BuyItem(progress, buy->index) == game::TradeResult::Done;
+    } else if (tier.piece != nullptr) {
+        const std::optional<int32_t> price =
+            game::ItemRules::UpgradeCoinPrice(*tier.entry, tier.piece->upgradeCount);
+        changed = price && *price <= coins &&
+                  game::EquipmentTrade::UpgradeItem(progress, tier.piece->id, game::MoneyType::Gold) ==
+                      game::TradeResult::Done;
     }
-    return nextLevel && *nextLevel <= coins &&
-           game::EquipmentTrade::UpgradeItem(progress, worn.piece->id, game::MoneyType::Gold) ==
-               game::TradeResult::Done;
+    return WearStrongest(progress, slot) || changed;
 }
 
 }  // namespace
@@ -114,7 +125,7 @@ std::string CareerSpending::Gear(game::GameManager& progress) {
     if (progress.itemData == nullptr) return "-";
     std::string text;
     for (const auto& [slot, letter] : kLetters) {
-        const Worn worn = WornIn(progress, slot);
+        const Owned worn = WornIn(progress, slot);
         if (!text.empty()) text += ", ";
         text += letter;
         text += worn.piece != nullptr

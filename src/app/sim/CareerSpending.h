@@ -9,9 +9,9 @@ class GameManager;
 namespace app {
 
 /// How the simulated career spends its coins after each match, through the shop's own
-/// operations: per slot, the piece that adds the most is worn, bought when it is the best one
-/// affordable, unless raising the worn piece's level gives as much for fewer coins. Weapon first,
-/// then armor, helmet, boot and ring.
+/// operations, slot by slot (weapon, armor, helmet, boot, ring): a piece of a higher tier (a higher
+/// level-10 worth) is bought as soon as one is unlocked and affordable, otherwise the best tier
+/// owned is raised a level, and the piece that adds the most right now is worn.
 class CareerSpending {
   public:
     /// Spends what `progress` holds until nothing more helps; returns how many operations it made.
