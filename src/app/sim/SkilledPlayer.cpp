@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
+#include "engine/animation/components/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "game/combat/AnimationDelegate.h"
 #include "game/combat/SkillState.h"
@@ -18,7 +21,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kThreat = 2.6f;
 // Keys of a combo go in this many frames apart: well inside the command buffer.
 constexpr long kPressGap = 3;
-constexpr float kBlockSeconds = 0.45f;
+// Longest a block is held; it ends sooner when the strike it answers is over.
+constexpr float kBlockSeconds = 0.6f;
 
 long Frames(float seconds) {
     return static_cast<long>(std::lround(seconds / kFrame));
@@ -42,6 +46,15 @@ const char* KeyOf(game::Command command, const char* toward, const char* away) {
     }
 }
 
+// States of a fighter's machine in which it is striking: what a player watches to see a strike
+// coming, before its blow lands.
+bool IsStrikeState(std::string_view state) {
+    static constexpr std::string_view kStrikes[] = {"normal",     "up",          "backward",     "forward1",
+                                                    "forward2",   "kick_normal", "kick_forward", "kick_jump1",
+                                                    "kick_jump2", "kick_jump3",  "jump_hit"};
+    return std::find(std::begin(kStrikes), std::end(kStrikes), state) != std::end(kStrikes);
+}
+
 // A combo a player strikes with face to face: two commands or more, ending in a strike, not a
 // strike behind or a jump.
 bool IsFrontCombo(const game::Combo& combo) {
@@ -55,13 +68,16 @@ bool IsFrontCombo(const game::Combo& combo) {
 
 }  // namespace
 
+// Measured with the simulator: combos and punishing decide most of a fight between equals;
+// blocking pays only when it starts during the opponent's wind-up, and blocking ahead of a
+// rhythm costs more strikes than it saves unless it is rare.
 Skill Skill::Good() {
     Skill s;
     s.reactMin = 0.20f;
     s.reactMax = 0.35f;
-    s.blockChance = 0.5f;
-    s.anticipateChance = 0.25f;
-    s.comboChance = 0.6f;
+    s.blockChance = 0.4f;
+    s.anticipateChance = 0.05f;
+    s.comboChance = 0.65f;
     s.dashChance = 0.35f;
     s.punishChance = 0.6f;
     return s;
@@ -71,10 +87,10 @@ Skill Skill::Expert() {
     Skill s;
     s.reactMin = 0.15f;
     s.reactMax = 0.25f;
-    s.blockChance = 0.75f;
-    s.anticipateChance = 0.5f;
-    s.comboChance = 0.85f;
-    s.dashChance = 0.6f;
+    s.blockChance = 0.6f;
+    s.anticipateChance = 0.15f;
+    s.comboChance = 0.9f;
+    s.dashChance = 0.45f;
     s.punishChance = 0.9f;
     return s;
 }
@@ -90,10 +106,19 @@ void SkilledPlayer::Hold(game::ScriptedInput& input, float horizontal, float ver
     input.SetStick(horizontal, vertical);
 }
 
+void SkilledPlayer::Block(game::ScriptedInput& input) {
+    Hold(input, 0, -1, kBlockSeconds);
+    blocking_ = true;
+}
+
 void SkilledPlayer::Observe(const engine::GameObject& opponent, float distance) {
+    const auto* machine = opponent.GetComponent<engine::Animator>();
     const auto* driver = opponent.GetComponent<game::AnimationDelegate>();
-    const bool attacking = driver != nullptr && driver->isAttack;
-    if (attacking && !opponentWasAttacking_) {
+    // A strike is seen from its first frame (its wind-up) when the machine is there, else from the
+    // moment its blow can land.
+    const bool striking = machine != nullptr ? IsStrikeState(machine->CurrentStateName())
+                                             : driver != nullptr && driver->isAttack;
+    if (striking && !opponentWasStriking_) {
         std::rotate(strikeStarts_.begin(), strikeStarts_.begin() + 1, strikeStarts_.end());
         strikeStarts_.back() = frame_;
         ++strikesSeen_;
@@ -101,14 +126,15 @@ void SkilledPlayer::Observe(const engine::GameObject& opponent, float distance) 
             reaction_ = Reaction::Block;
             reactAt_ = frame_ + Frames(ReactionSeconds());
         }
-    } else if (!attacking && opponentWasAttacking_) {
+    } else if (!striking && opponentWasStriking_) {
+        if (blocking_) holdUntil_ = frame_;  // nothing more to block
         if (reaction_ == Reaction::None && distance < skill_.reach + 0.4f &&
             random_.Value() < skill_.punishChance) {
             reaction_ = Reaction::Punish;
             reactAt_ = frame_ + Frames(ReactionSeconds());
         }
     }
-    opponentWasAttacking_ = attacking;
+    opponentWasStriking_ = striking;
 }
 
 bool SkilledPlayer::RhythmSaysStrikeIsComing() const {
@@ -164,6 +190,7 @@ void SkilledPlayer::Act(const FightView& view, game::ScriptedInput& input) {
         input.SetStick(holdH_, holdV_);
         return;
     }
+    blocking_ = false;
     input.SetStick(0, 0);
 
     const auto* state = view.player->GetComponent<game::SkillState>();
@@ -171,8 +198,8 @@ void SkilledPlayer::Act(const FightView& view, game::ScriptedInput& input) {
     if (reaction_ != Reaction::None && frame_ >= reactAt_) {
         const Reaction due = reaction_;
         reaction_ = Reaction::None;
-        if (due == Reaction::Block) {
-            Hold(input, 0, -1, kBlockSeconds);
+        if (due == Reaction::Block && opponentWasStriking_) {
+            Block(input);
             return;
         }
         if (!busy && distance < skill_.reach + 0.4f) {

@@ -45,6 +45,7 @@ class SkilledPlayer : public SimulatedPlayer {
     bool RhythmSaysStrikeIsComing() const;
     void Strike(const engine::GameObject& player, const char* toward, const char* away);
     void Hold(game::ScriptedInput& input, float horizontal, float vertical, float seconds);
+    void Block(game::ScriptedInput& input);
     float ReactionSeconds();
 
     Skill skill_;
@@ -55,7 +56,8 @@ class SkilledPlayer : public SimulatedPlayer {
     float holdH_ = 0, holdV_ = 0;
     Reaction reaction_ = Reaction::None;
     long reactAt_ = 0;
-    bool opponentWasAttacking_ = false;
+    bool opponentWasStriking_ = false;
+    bool blocking_ = false;
     std::array<long, 4> strikeStarts_{};  // frames the opponent's last strikes began, newest last
     int strikesSeen_ = 0;
     std::vector<Press> presses_;
