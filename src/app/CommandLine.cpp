@@ -88,6 +88,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 else
                     sim.dataFolder = *text;
             }
+        } else if (argument == "--hash") {
+            simulationOption = true;
+            sim.printHash = true;
         } else if (argument == "--help" || argument == "-h") {
             chooseMode(AppMode::Help, argument);
         } else {
@@ -99,10 +102,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.mode = AppMode::Window;
         line.fight.mode = line.simulation.mode;
         if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
-        if (simulationOption) line.errors.push_back("--seed, --fights, --player and --data need --headless");
+        if (simulationOption)
+            line.errors.push_back("--seed, --fights, --player, --data and --hash need --headless");
     } else if (simulationOption && line.mode != AppMode::Simulate && line.mode != AppMode::Career) {
         line.errors.push_back(
-            "--seed, --fights, --player and --data go with --campaign, --survival, --boss or --career");
+            "--seed, --fights, --player, --data and --hash go with --campaign, --survival, --boss or "
+            "--career");
     }
     if (line.mode == AppMode::Career) {
         line.career.seed = line.simulation.seed;
@@ -128,12 +133,13 @@ std::string Usage() {
     return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the campaign from the next level,\n"
            "                                           or MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
-           "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR]\n"
+           "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR] [--hash]\n"
            "                                           KIND: beginner (or scripted), good, expert, random, "
            "idle\n"
            "                                           simulate whole matches, runs or boss fights and\n"
            "                                           print the results; with --data DIR they pay and\n"
-           "                                           record in that progress folder as the game does\n"
+           "                                           record in that progress folder as the game does;\n"
+           "                                           --hash adds the fight's state hash per round\n"
            "       clashborn --headless --career [--seed S] [--player KIND] [--data DIR] [--from LEVEL]\n"
            "                [--to LEVEL] [--table FILE]  the campaign played from a fresh store, paying\n"
            "                                           and spending between matches as a player does\n"

@@ -52,7 +52,7 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
       widgets_(scene_->live()),
       renderer_(FightSprites(scene_->tuning().gameConfig)) {
     engine::Input::SetOnScreenControls(&controls_);
-    scene_->live().AddStageHook(engine::Scene::Stage::Input, [this](float) {
+    scene_->SetDeviceSampler([this] {
         engine::Input::Sample();
         RouteWidgetPointer();
     });

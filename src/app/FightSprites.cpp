@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "app/MenuSprites.h"
+#include "app/ShapePoints.h"
 #include "game/core/GameConfig.h"
 
 namespace app {
@@ -14,33 +16,14 @@ using engine::Hex;
 using engine::Rgba;
 using engine::Vector2;
 
-std::vector<Vector2> Circle(Vector2 centre, float radius, int corners = 28) {
-    std::vector<Vector2> points;
-    for (int i = 0; i < corners; ++i) {
-        const float a = static_cast<float>(i) / static_cast<float>(corners) * 6.2832f;
-        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-    return points;
-}
-
-std::vector<Vector2> Star(Vector2 centre, float outer, float inner) {
-    std::vector<Vector2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float a = static_cast<float>(i) * 0.6283f - 1.5708f;
-        const float r = i % 2 == 0 ? outer : inner;
-        points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
-    }
-    return points;
-}
-
 engine::VectorShape RoundMarker(const char* name, bool won) {
     engine::VectorShape shape{name, {}};
-    shape.parts.push_back(
-        {Circle({0.5f, 0.5f}, 0.46f), won ? Hex(0x2a2433) : Hex(0x2a2433, 170), engine::kOutlineColour, 3});
+    shape.parts.push_back({CirclePoints({0.5f, 0.5f}, 0.46f), won ? Hex(0x2a2433) : Hex(0x2a2433, 170),
+                           engine::kOutlineColour, 3});
     if (won)
-        shape.parts.push_back({Star({0.5f, 0.53f}, 0.38f, 0.16f), Hex(0xffcf3a), Hex(0x9a6a10), 2});
+        shape.parts.push_back({StarPoints({0.5f, 0.53f}, 0.38f, 0.16f), Hex(0xffcf3a), Hex(0x9a6a10), 2});
     else
-        shape.parts.push_back({Circle({0.5f, 0.5f}, 0.2f), Hex(0x6a6478), std::nullopt, 0});
+        shape.parts.push_back({CirclePoints({0.5f, 0.5f}, 0.2f), Hex(0x6a6478), std::nullopt, 0});
     return shape;
 }
 
@@ -58,7 +41,7 @@ engine::VectorShape Portrait(const std::string& name) {
                            cloth,
                            engine::kOutlineColour,
                            3});
-    shape.parts.push_back({Circle({0.5f, 0.42f}, 0.2f), skin, engine::kOutlineColour, 3});
+    shape.parts.push_back({CirclePoints({0.5f, 0.42f}, 0.2f), skin, engine::kOutlineColour, 3});
     shape.parts.push_back({{{0.36f, 0.38f}, {0.64f, 0.38f}, {0.64f, 0.43f}, {0.36f, 0.43f}},
                            engine::kOutlineColour,
                            std::nullopt,
@@ -72,6 +55,7 @@ std::vector<engine::VectorShape> FightSprites(const game::GameConfig& config) {
     std::vector<engine::VectorShape> shapes{RoundMarker("roundWon", true), RoundMarker("roundNone", false)};
     for (const game::EnemySkin& look : config.enemySkins)
         if (!look.icon.empty()) shapes.push_back(Portrait(look.icon));
+    for (engine::VectorShape& shape : MenuSprites()) shapes.push_back(std::move(shape));
     return shapes;
 }
 

@@ -1,5 +1,7 @@
 #include "Moves.h"
 
+#include <algorithm>
+
 #include "Names.h"
 
 namespace fightergen {
@@ -384,9 +386,9 @@ std::vector<MoveDef> BodyMoves(const Pose& st) {
         st,
         {{HipY, 0.06f}, {ThR, 82}, {KnR, -118}, {AnR, 0}, {ThL, 62}, {KnL, -112}, {AnL, 10}, {Torso, -12}});
     const Pose flyKick = With(st, {{HipY, 0.04f},
-                                   {Hip, 22},
+                                   {Hip, 30},
                                    {Torso, -6},
-                                   {ThR, 75},
+                                   {ThR, 45},
                                    {KnR, -4},
                                    {AnR, -10},
                                    {ThL, 30},
@@ -502,11 +504,12 @@ std::vector<MoveDef> BodyMoves(const Pose& st) {
              {0.4f, With(st, {{ThR, 90}, {KnR, -110}, {Hip, 14}, {HipX, 0.1f}})},
              {0.6f, st}},
             {{event::kMove, 0.04f}, {event::kAttack, 0.24f}, {event::kMoveEnd, 0.26f}}),
-        Move("_kick_jump1", 0.3f,
+        // A short hop: the launch is fast, so the take-off's length sets how high the kick flies.
+        Move("_kick_jump1", 0.1f,
              {{0, st},
-              {0.06f, Squat(st), false, kSnap},
-              {0.18f, With(tuck, {{ThR, 95}, {KnR, -125}}), true},
-              {0.3f, flyKick, true}}),
+              {0.03f, Squat(st), false, kSnap},
+              {0.07f, With(tuck, {{ThR, 95}, {KnR, -125}}), true},
+              {0.1f, flyKick, true}}),
         Move(
             "_kick_jump2", 0.4f,
             {{0, flyKick, true}, {0.2f, With(flyKick, {{ThR, 72}, {Hip, 25}}), true}, {0.4f, flyKick, true}}),
@@ -621,6 +624,36 @@ std::vector<MoveDef> BodyMoves(const Pose& st) {
     return moves;
 }
 
+// Standing strikes step in as they land, so a strike reaches an opponent pushed back by the one
+// before; the plain strike keys a "call" just after it lands, where a chained follow-up starts.
+struct StrikeTiming {
+    const char* suffix;
+    bool call;
+};
+constexpr StrikeTiming kSteppingStrikes[] = {{"_normal", true}, {"_up", false}, {"_kick_normal", false}};
+constexpr float kStepSeconds = 0.15f;  // at walking speed: 0.6 units
+constexpr float kCallAfterHit = 0.08f;
+
+float AttackTime(const MoveDef& move) {
+    for (const EventDef& e : move.events)
+        if (e.name == event::kAttack) return e.time;
+    return 0;
+}
+
+void AddStrikeTiming(MoveDef& move) {
+    for (const StrikeTiming& timing : kSteppingStrikes) {
+        if (move.suffix != timing.suffix) continue;
+        const float hit = AttackTime(move);
+        // Quick strikes go on stepping after the window opens, so every strike steps as far.
+        const float stepStart = std::max(0.01f, hit - kStepSeconds);
+        move.events.push_back({event::kMove, stepStart});
+        move.events.push_back({event::kMoveEnd, stepStart + kStepSeconds});
+        if (timing.call) move.events.push_back({event::kCall, hit + kCallAfterHit});
+        std::stable_sort(move.events.begin(), move.events.end(),
+                         [](const EventDef& a, const EventDef& b) { return a.time < b.time; });
+    }
+}
+
 }  // namespace
 
 const std::vector<FamilyDef>& Families() {
@@ -640,6 +673,7 @@ std::vector<MoveDef> BuildMoves(const FamilyDef& family) {
         ScaleTime(strike, family.tempo);
         moves.push_back(std::move(strike));
     }
+    for (MoveDef& move : moves) AddStrikeTiming(move);
     return moves;
 }
 

@@ -55,6 +55,26 @@ struct MatchWatcher {
     void OnLose() { ++result->enemyRounds; }
 };
 
+// The state hash after every step, folded into one digest per round; a round's line gives the
+// hash at the step it was decided and the digest of all its steps, so any step that differs shows.
+struct RoundHashes {
+    std::vector<std::string> lines;
+    uint64_t digest = 0xCBF29CE484222325ull;
+    long steps = 0;
+    int rounds = 0;
+    void AfterStep(uint64_t hash, int decidedRounds) {
+        digest = (digest ^ hash) * 0x100000001B3ull;
+        ++steps;
+        if (decidedRounds == rounds) return;
+        rounds = decidedRounds;
+        char text[120];
+        std::snprintf(text, sizeof text, "  round %d: state hash %016llx, digest %016llx over %ld steps",
+                      rounds, static_cast<unsigned long long>(hash), static_cast<unsigned long long>(digest),
+                      steps);
+        lines.emplace_back(text);
+    }
+};
+
 uint64_t MatchSeed(uint64_t seed, int match, uint64_t stream) {
     // Separate, reproducible streams per match for the fight and for the simulated player.
     return seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(match) * 0xBF58476D1CE4E5B9ull + stream;
@@ -110,13 +130,16 @@ MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<s
     }
     const game::GameController& root = *game->fight().gameController;
     long frames = 0;
+    RoundHashes hashes;
     for (; frames < kFrameLimit && !watcher.Over(game->endedMatches()); ++frames) {
         const engine::GameObject* opponent =
             options.mode == game::GameMode::BossMode ? root.bossCache : root.enemyCache;
         player->Act({root.playerCache, opponent}, input);
         game->Frame(kStep);
         input.NextFrame();
+        if (options.printHash) hashes.AfterStep(game->StateHash(), result.playerRounds + result.enemyRounds);
     }
+    result.roundHashes = std::move(hashes.lines);
     result.finished = watcher.Over(game->endedMatches());
     result.seconds = static_cast<double>(frames) * kStep;
     result.coins = root.coinGetInLevel;
@@ -192,6 +215,7 @@ int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostr
             return 1;
         }
         out << Line(options, match, result) << "\n";
+        for (const std::string& line : result.roundHashes) out << line << "\n";
         playerWins += result.playerWon ? 1 : 0;
         opponentsBeaten += result.opponentsBeaten;
         totalSeconds += result.seconds;

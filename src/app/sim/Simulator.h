@@ -21,6 +21,7 @@ struct SimulationOptions {
     /// `--data DIR`: the progress folder the matches pay into and record in, as the window does;
     /// without it each match runs on fresh progress in a temporary folder.
     std::optional<std::string> dataFolder;
+    bool printHash = false;  ///< --hash: a line per round with the fight's state hash
 };
 
 /// How one simulated match, run or boss fight ended.
@@ -36,6 +37,7 @@ struct MatchResult {
     float opponentLeft = 0;  ///< the opponent's, fraction of maximum, at the end
     int hits = 0;            ///< the player's landed strikes
     int bestCombo = 0;
+    std::vector<std::string> roundHashes;  ///< with --hash, one line per decided round
 };
 
 /// Plays match number `match` of `options` (its own seeds) in a scene of its own, on the progress

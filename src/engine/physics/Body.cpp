@@ -61,23 +61,29 @@ Collider* Body::CreateCollider(const ColliderDef& def) {
                    std::to_string(id_) + " \"" + tag_ + "\")");
         return nullptr;
     }
-    b2PolygonShape box;
-    b2CircleShape circle;
-    b2FixtureDef fixtureDef;
+    // A trigger's shape stays out of Box2D: the world tests its overlaps itself, and it weighs nothing.
+    std::unique_ptr<b2Shape> shape;
     if (def.shape == ShapeType::Box) {
-        box.SetAsBox(def.size.x / 2, def.size.y / 2, box2d::ToB2(def.offset), 0);
-        fixtureDef.shape = &box;
+        auto box = std::make_unique<b2PolygonShape>();
+        box->SetAsBox(def.size.x / 2, def.size.y / 2, box2d::ToB2(def.offset), 0);
+        shape = std::move(box);
     } else {
-        circle.m_radius = def.radius;
-        circle.m_p = box2d::ToB2(def.offset);
-        fixtureDef.shape = &circle;
+        auto circle = std::make_unique<b2CircleShape>();
+        circle->m_radius = def.radius;
+        circle->m_p = box2d::ToB2(def.offset);
+        shape = std::move(circle);
     }
-    fixtureDef.isSensor = def.isTrigger;
-    fixtureDef.friction = def.friction;
-    fixtureDef.density = def.density;
-    b2Fixture* fixture = body_->CreateFixture(&fixtureDef);
-    colliders_.push_back(
-        std::unique_ptr<Collider>(new Collider(*this, world_.NextColliderId(), def, fixture)));
+    b2Fixture* fixture = nullptr;
+    if (!def.isTrigger) {
+        b2FixtureDef fixtureDef;
+        fixtureDef.shape = shape.get();
+        fixtureDef.friction = def.friction;
+        fixtureDef.density = def.density;
+        fixture = body_->CreateFixture(&fixtureDef);  // copies the shape
+        shape.reset();
+    }
+    colliders_.push_back(std::unique_ptr<Collider>(
+        new Collider(*this, world_.NextColliderId(), def, fixture, std::move(shape))));
     KeepPositiveMass();
     return colliders_.back().get();
 }
@@ -90,8 +96,10 @@ void Body::DestroyCollider(Collider* collider) {
                    " belongs to another body");
         return;
     }
-    // Box2D ends the fixture's contacts here; the tracker reports the exits after the next step.
-    body_->DestroyFixture(collider->fixture_);
+    // Box2D ends the fixture's contacts here, the world its trigger contacts; the tracker reports
+    // the exits after the next step.
+    if (collider->fixture_ != nullptr) body_->DestroyFixture(collider->fixture_);
+    world_.EndTriggerContacts(*collider);
     KeepPositiveMass();
     collider->fixture_ = nullptr;
     collider->destroyed_ = true;
@@ -177,7 +185,13 @@ bool Body::IsEnabled() const {
 }
 
 void Body::SetEnabled(bool enabled) {
-    if (Accepts("SetEnabled", {})) body_->SetEnabled(enabled);
+    if (!Accepts("SetEnabled", {})) return;
+    body_->SetEnabled(enabled);
+    if (!enabled) EndTriggerContacts();
+}
+
+void Body::EndTriggerContacts() {
+    for (const auto& collider : colliders_) world_.EndTriggerContacts(*collider);
 }
 
 void Body::Follow() {

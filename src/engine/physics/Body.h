@@ -99,6 +99,8 @@ class Body {
     /// Gives a dynamic body without mass (no colliders, or only triggers) a unit mass: Box2D 2.4
     /// scales gravity by mass, so such a body would float.
     void KeepPositiveMass();
+    /// Ends its colliders' trigger contacts at once, as Box2D ends a disabled body's own contacts.
+    void EndTriggerContacts();
     /// Makes the next step look for new pairs (Box2D does so only after bodies moved or fixtures changed).
     void RequestPairSearch();
     /// The angle of the body's transform as Box2D gives it back (radians), worked out once per rotation:

@@ -16,7 +16,8 @@
 
 namespace engine {
 
-Collider::Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture)
+Collider::Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture,
+                   std::unique_ptr<b2Shape> ownShape)
     : body_(body),
       id_(id),
       shape_(def.shape),
@@ -28,9 +29,11 @@ Collider::Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixtu
       tag_(def.tag),
       userData_(def.userData),
       userId_(def.userId),
+      friction_(def.friction),
       follow_(def.follow),
-      fixture_(fixture) {
-    fixture_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
+      fixture_(fixture),
+      ownShape_(std::move(ownShape)) {
+    if (fixture_ != nullptr) fixture_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
     Refilter();
 }
 
@@ -48,7 +51,11 @@ bool Collider::Alive(const char* operation) const {
 }
 
 float Collider::Friction() const {
-    return fixture_ != nullptr ? fixture_->GetFriction() : 0.0f;
+    return destroyed_ ? 0.0f : friction_;
+}
+
+b2Shape& Collider::Shape2D() const {
+    return fixture_ != nullptr ? *fixture_->GetShape() : *ownShape_;
 }
 
 void Collider::SetEnabled(bool enabled) {
@@ -68,9 +75,9 @@ void Collider::Reshape(Vector2 size, float radius, Vector2 offset) {
     }
     size_ = size;
     radius_ = radius;
-    if (shape_ == ShapeType::Circle) fixture_->GetShape()->m_radius = radius;
+    if (shape_ == ShapeType::Circle) Shape2D().m_radius = radius;
     PlaceShape(offset, angle_);
-    fixture_->GetBody()->ResetMassData();
+    body_.body_->ResetMassData();
     body_.KeepPositiveMass();
     body_.RequestPairSearch();  // refreshes the shape's bounds
 }
@@ -88,8 +95,10 @@ void Collider::SetLayer(int layer) {
 }
 
 void Collider::Refilter() {
-    if (fixture_ == nullptr) return;
-    fixture_->Refilter();
+    if (destroyed_) return;
+    if (fixture_ != nullptr) fixture_->Refilter();
+    // A trigger needs no pair search, but the body's transform is re-set all the same: that
+    // rounds the body's centre, and the fights' results are pinned to that arithmetic.
     body_.RequestPairSearch();
 }
 
@@ -100,7 +109,7 @@ bool Collider::Follow() {
         Log::Error("Collider.follow: non-finite pose refused (collider \"" + tag_ + "\")");
         return false;
     }
-    const b2Transform& frame = fixture_->GetBody()->GetTransform();
+    const b2Transform& frame = body_.body_->GetTransform();
     const Vector2 offset = box2d::FromB2(b2MulT(frame, box2d::ToB2(pose.position)));
     const float angle = pose.angle - body_.TransformAngle();
     // A shape already in place (bit for bit) is left alone: rebuilding it would give the same shape.
@@ -116,10 +125,10 @@ void Collider::PlaceShape(Vector2 offset, float angle) {
     offset_ = offset;
     angle_ = angle;
     if (shape_ == ShapeType::Box)
-        static_cast<b2PolygonShape*>(fixture_->GetShape())
-            ->SetAsBox(size_.x / 2, size_.y / 2, box2d::ToB2(offset), angle);
+        static_cast<b2PolygonShape&>(Shape2D()).SetAsBox(size_.x / 2, size_.y / 2, box2d::ToB2(offset),
+                                                         angle);
     else
-        static_cast<b2CircleShape*>(fixture_->GetShape())->m_p = box2d::ToB2(offset);
+        static_cast<b2CircleShape&>(Shape2D()).m_p = box2d::ToB2(offset);
 }
 
 Vector2 Collider::WorldCenter() const {

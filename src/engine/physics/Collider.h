@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Vector2.h"
 #include "engine/physics/PhysicsDefs.h"
 
 class b2Fixture;
+class b2Shape;
 
 namespace engine {
 
@@ -16,6 +18,8 @@ class ContactListener;
 
 /// A box or circle shape fixed to a body: a solid collider or a trigger, on one named layer,
 /// with a tag and an owner's pointer and id. Created by `Body::CreateCollider`, owned by its body.
+/// A solid collider is a Box2D fixture; a trigger keeps its shape here and the world finds its
+/// overlaps itself (Box2D would refresh the bounds of every moving trigger twice a step).
 class Collider {
   public:
     Collider(const Collider&) = delete;
@@ -70,9 +74,14 @@ class Collider {
 
   private:
     friend class Body;
-    Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture);
+    friend class PhysicsWorld;
+    /// A solid collider on `fixture`, or a trigger (null fixture) with `ownShape`.
+    Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture,
+             std::unique_ptr<b2Shape> ownShape);
     /// Applies the follow source's pose, if any; true when the shape was moved.
     bool Follow();
+    /// The shape in its body's frame: the fixture's, or the trigger's own.
+    b2Shape& Shape2D() const;
     /// Places the shape at `offset` and `angle` (radians) in the body's frame.
     void PlaceShape(Vector2 offset, float angle);
     /// Logs and returns false once the collider is destroyed (its shape is gone).
@@ -91,8 +100,10 @@ class Collider {
     void* userData_;
     std::int64_t userId_;
     ContactListener* listener_ = nullptr;
+    float friction_;
     std::function<Pose()> follow_;
-    b2Fixture* fixture_;  // null once destroyed
+    b2Fixture* fixture_;                 // a solid collider's; null for a trigger and once destroyed
+    std::unique_ptr<b2Shape> ownShape_;  // a trigger's
     bool enabled_ = true;
     bool destroyed_ = false;
     /// Index of the contact delivery after which a destroyed collider is freed.

@@ -29,10 +29,38 @@ void ContactTracker::Begin(Collider* a, Collider* b) {
         ++it->touching;
         return;
     }
+    live_.insert(it, Began(a, b, a->IsTrigger() || b->IsTrigger()));
+}
+
+ContactTracker::Pair ContactTracker::Began(Collider* a, Collider* b, bool trigger) {
+    const std::uint64_t key = KeyOf(a, b);
     // A pair that was delivered and begins again carries the next generation.
     auto old = Find(delivered_, key);
     std::uint32_t generation = (old != delivered_.end() && old->key == key) ? old->generation + 1 : 0;
-    live_.insert(it, Pair{key, a, b, a->IsTrigger() || b->IsTrigger(), 1, generation});
+    return Pair{key, a, b, trigger, 1, generation};
+}
+
+void ContactTracker::SetTouchingTriggers(std::vector<std::pair<Collider*, Collider*>>& touching) {
+    for (auto& [a, b] : touching)
+        if (b->Id() < a->Id()) std::swap(a, b);
+    std::sort(touching.begin(), touching.end(), [](const auto& x, const auto& y) {
+        return KeyOf(x.first, x.second) < KeyOf(y.first, y.second);
+    });
+    merged_.clear();
+    auto now = touching.begin();
+    for (const Pair& pair : live_) {
+        for (; now != touching.end() && KeyOf(now->first, now->second) < pair.key; ++now)
+            merged_.push_back(Began(now->first, now->second, true));
+        const bool stays = now != touching.end() && KeyOf(now->first, now->second) == pair.key;
+        if (!pair.trigger || stays) merged_.push_back(pair);
+        if (stays) ++now;
+    }
+    for (; now != touching.end(); ++now) merged_.push_back(Began(now->first, now->second, true));
+    live_.swap(merged_);
+}
+
+void ContactTracker::EndTriggerPairsOf(const Collider& collider) {
+    std::erase_if(live_, [&](const Pair& p) { return p.trigger && (p.a == &collider || p.b == &collider); });
 }
 
 void ContactTracker::End(Collider* a, Collider* b) {

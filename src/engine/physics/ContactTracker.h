@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,11 @@ class ContactTracker {
 
     void Begin(Collider* a, Collider* b);
     void End(Collider* a, Collider* b);
+    /// The trigger pairs touching now (any order, each pair once): the pairs with a trigger that
+    /// are not among them end, the new ones begin. The vector is sorted in place.
+    void SetTouchingTriggers(std::vector<std::pair<Collider*, Collider*>>& touching);
+    /// Ends at once every trigger pair of `collider`.
+    void EndTriggerPairsOf(const Collider& collider);
 
     /// Events since the last call: all exits, then all enters, then all stays, each group by
     /// (lower id, higher id). A pair that ended and began again in between exits and re-enters.
@@ -42,11 +48,14 @@ class ContactTracker {
     };
 
     std::vector<Pair>::iterator Find(std::vector<Pair>& pairs, std::uint64_t key);
+    /// A new touching pair, carrying the next generation when it was delivered before.
+    Pair Began(Collider* a, Collider* b, bool trigger);
 
     std::vector<Pair> live_;                    // sorted by key
     std::vector<Pair> delivered_;               // sorted by key
     std::array<std::vector<Event>, 3> groups_;  // by phase, each in key order
     std::vector<Event> events_;
+    std::vector<Pair> merged_;  // scratch of SetTouchingTriggers
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_shape.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -49,7 +51,7 @@ b2BodyType ToB2(BodyType type) {
 /// Box2D's side: records contact begin/end pairs during the step and applies the layer matrix.
 class PhysicsWorld::Bridge : public b2ContactListener, public b2ContactFilter {
   public:
-    Bridge(ContactTracker& tracker, const PhysicsLayers& layers) : tracker_(tracker), layers_(layers) {}
+    Bridge(ContactTracker& tracker, const PhysicsWorld& world) : tracker_(tracker), world_(world) {}
 
     void BeginContact(b2Contact* contact) override {
         tracker_.Begin(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
@@ -58,21 +60,115 @@ class PhysicsWorld::Bridge : public b2ContactListener, public b2ContactFilter {
         tracker_.End(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
     }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const Collider& ca = *ColliderOf(a);
-        const Collider& cb = *ColliderOf(b);
-        if (!ca.IsEnabled() || !cb.IsEnabled()) return false;
-        int group = ca.GetBody().Group();
-        if (group != 0 && group == cb.GetBody().Group()) return false;
-        return layers_.Collides(ca.Layer(), cb.Layer());
+        return world_.MayTouch(*ColliderOf(a), *ColliderOf(b));
     }
 
   private:
     ContactTracker& tracker_;
-    const PhysicsLayers& layers_;
+    const PhysicsWorld& world_;
 };
 
+struct PhysicsWorld::PlacedShape {
+    Collider* collider;
+    b2AABB bounds;
+};
+
+struct PhysicsWorld::BodyShapes {
+    Body* body;
+    std::size_t begin, end;  // its run in placed_
+    b2AABB bounds;           // of all its shapes
+    bool hasTrigger;
+};
+
+bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
+    if (!a.IsEnabled() || !b.IsEnabled()) return false;
+    const Body& first = a.GetBody();
+    const Body& second = b.GetBody();
+    if (&first == &second || (first.Type() != BodyType::Dynamic && second.Type() != BodyType::Dynamic))
+        return false;
+    const int group = first.Group();
+    if (group != 0 && group == second.Group()) return false;
+    return layers_.Collides(a.Layer(), b.Layer());
+}
+
+void PhysicsWorld::FindTriggerContacts() {
+    // Bounds grow a little so that shapes Box2D counts as touching (closer than its tolerance)
+    // are never cut by the bounds test.
+    constexpr float kMargin = 1e-3f;
+    placed_.clear();
+    bodyShapes_.clear();
+    for (const auto& body : bodies_) {
+        if (body->destroyed_ || !body->body_->IsEnabled()) continue;
+        const b2Transform& frame = body->body_->GetTransform();
+        BodyShapes shapes{body.get(), placed_.size(), placed_.size(), {}, false};
+        for (const auto& collider : body->Colliders()) {
+            if (collider->destroyed_ || !collider->IsEnabled()) continue;
+            b2AABB bounds;
+            collider->Shape2D().ComputeAABB(&bounds, frame, 0);
+            bounds.lowerBound -= b2Vec2(kMargin, kMargin);
+            bounds.upperBound += b2Vec2(kMargin, kMargin);
+            if (shapes.begin == placed_.size())
+                shapes.bounds = bounds;
+            else
+                shapes.bounds.Combine(bounds);
+            placed_.push_back({collider.get(), bounds});
+            shapes.hasTrigger = shapes.hasTrigger || collider->IsTrigger();
+        }
+        shapes.end = placed_.size();
+        if (shapes.end > shapes.begin) bodyShapes_.push_back(shapes);
+    }
+    touching_.clear();
+    for (std::size_t i = 0; i < bodyShapes_.size(); ++i) {
+        const BodyShapes& first = bodyShapes_[i];
+        for (std::size_t j = i + 1; j < bodyShapes_.size(); ++j) {
+            const BodyShapes& second = bodyShapes_[j];
+            if ((!first.hasTrigger && !second.hasTrigger) || !b2TestOverlap(first.bounds, second.bounds))
+                continue;
+            const b2Transform& frameA = first.body->body_->GetTransform();
+            const b2Transform& frameB = second.body->body_->GetTransform();
+            for (std::size_t a = first.begin; a < first.end; ++a) {
+                Collider& ca = *placed_[a].collider;
+                for (std::size_t b = second.begin; b < second.end; ++b) {
+                    Collider& cb = *placed_[b].collider;
+                    if ((!ca.IsTrigger() && !cb.IsTrigger()) ||
+                        !b2TestOverlap(placed_[a].bounds, placed_[b].bounds) || !MayTouch(ca, cb))
+                        continue;
+                    if (b2TestOverlap(&ca.Shape2D(), 0, &cb.Shape2D(), 0, frameA, frameB))
+                        touching_.emplace_back(&ca, &cb);
+                }
+            }
+        }
+    }
+    tracker_.SetTouchingTriggers(touching_);
+}
+
+std::optional<RayHit> PhysicsWorld::RayCastTriggers(Vector2 from, Vector2 to, std::uint32_t layerMask) const {
+    std::optional<RayHit> closest;
+    b2RayCastInput input;
+    input.p1 = box2d::ToB2(from);
+    input.p2 = box2d::ToB2(to);
+    input.maxFraction = 1;
+    for (const auto& body : bodies_) {
+        if (body->destroyed_ || !body->body_->IsEnabled()) continue;
+        for (const auto& collider : body->Colliders()) {
+            if (!collider->IsTrigger() || collider->destroyed_ || !collider->IsEnabled() ||
+                (layers_.Bit(collider->Layer()) & layerMask) == 0)
+                continue;
+            b2RayCastOutput output;
+            if (!collider->Shape2D().RayCast(&output, input, body->body_->GetTransform(), 0)) continue;
+            const float f = output.fraction;
+            if (closest && (f > closest->fraction ||
+                            (f == closest->fraction && collider->Id() > closest->collider->Id())))
+                continue;
+            closest = RayHit{box2d::FromB2((1.0f - f) * input.p1 + f * input.p2),
+                             box2d::FromB2(output.normal), f, collider.get()};
+        }
+    }
+    return closest;
+}
+
 PhysicsWorld::PhysicsWorld(Vector2 gravity)
-    : bridge_(std::make_unique<Bridge>(tracker_, layers_)), world_(std::make_unique<b2World>(b2Vec2_zero)) {
+    : bridge_(std::make_unique<Bridge>(tracker_, *this)), world_(std::make_unique<b2World>(b2Vec2_zero)) {
     SetGravity(gravity);
     // Followers and game-moved bodies are placed by transform, which does not wake a sleeping
     // body; with a handful of bodies, never sleeping costs little and keeps contacts exact.
@@ -130,6 +226,7 @@ void PhysicsWorld::DestroyBody(Body* body) {
         return;
     }
     body->body_->SetEnabled(false);
+    body->EndTriggerContacts();
     body->destroyed_ = true;
     body->freeAfterDelivery_ = deliveries_ + (delivering_ ? 1 : 0);
     ++pendingFrees_;
@@ -148,6 +245,7 @@ void PhysicsWorld::Step(float dt, const std::function<void()>& beforeContacts) {
     inStep_ = true;
     // By index: a follow source may create bodies.
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Follow();
+    FindTriggerContacts();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     if (beforeContacts) beforeContacts();
     DeliverContacts();
@@ -210,15 +308,12 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vector2 from, Vector2 to, std::uint3
     struct Closest : b2RayCastCallback {
         const PhysicsLayers* layers;
         std::uint32_t mask;
-        bool triggers;
         std::optional<RayHit> hit;
 
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                             float fraction) override {
             Collider* collider = ColliderOf(fixture);
-            if (!collider->IsEnabled() || (layers->Bit(collider->Layer()) & mask) == 0 ||
-                (!triggers && collider->IsTrigger()))
-                return -1;
+            if (!collider->IsEnabled() || (layers->Bit(collider->Layer()) & mask) == 0) return -1;
             // Equal fractions go to the lower id, so the answer does not depend on tree order.
             if (!hit || fraction < hit->fraction ||
                 (fraction == hit->fraction && collider->Id() < hit->collider->Id()))
@@ -228,8 +323,14 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vector2 from, Vector2 to, std::uint3
     } closest;
     closest.layers = &layers_;
     closest.mask = layerMask;
-    closest.triggers = hitTriggers;
     world_->RayCast(&closest, box2d::ToB2(from), box2d::ToB2(to));
+    if (!hitTriggers) return closest.hit;
+    std::optional<RayHit> trigger = RayCastTriggers(from, to, layerMask);
+    // Equal fractions go to the lower id, so the answer does not depend on which was found first.
+    if (trigger && (!closest.hit || trigger->fraction < closest.hit->fraction ||
+                    (trigger->fraction == closest.hit->fraction &&
+                     trigger->collider->Id() < closest.hit->collider->Id())))
+        return trigger;
     return closest.hit;
 }
 

@@ -88,6 +88,17 @@ class PhysicsWorld {
     friend class Body;
     class Bridge;
 
+    /// True when the two colliders may touch: both enabled, on different bodies of which one is
+    /// dynamic, not of one group, on layers that touch. What Box2D's filter and pair rules say.
+    bool MayTouch(const Collider& a, const Collider& b) const;
+    /// Finds which pairs with a trigger overlap at the bodies' poses now, as Box2D would test them
+    /// at the start of its step, and hands them to the tracker.
+    void FindTriggerContacts();
+    /// The closest trigger on `layerMask` the ray from `from` to `to` crosses (triggers are not in Box2D).
+    std::optional<RayHit> RayCastTriggers(Vector2 from, Vector2 to, std::uint32_t layerMask) const;
+    /// Ends the trigger contacts of `collider` at once (it is destroyed or its body disabled).
+    void EndTriggerContacts(const Collider& collider) { tracker_.EndTriggerPairsOf(collider); }
+
     std::uint32_t NextColliderId() { return nextColliderId_++; }
     void DeliverContacts();
     void Notify(Collider& self, Collider& other, const ContactTracker::Event& event);
@@ -98,6 +109,12 @@ class PhysicsWorld {
     std::unique_ptr<Bridge> bridge_;
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<Body>> bodies_;
+    /// Scratch of FindTriggerContacts: the shapes taking part, each body's run of them, the pairs.
+    struct PlacedShape;
+    struct BodyShapes;
+    std::vector<PlacedShape> placed_;
+    std::vector<BodyShapes> bodyShapes_;
+    std::vector<std::pair<Collider*, Collider*>> touching_;
     std::uint32_t nextBodyId_ = 1;
     std::uint32_t nextColliderId_ = 1;
     std::uint64_t deliveries_ = 0;

@@ -24,6 +24,8 @@ class Random {
     int Range(int min, int maxExclusive);
     /// The generator's whole state, for fight state hashes; equal states give equal sequences.
     uint64_t State() const { return state_; }
+    /// Continues from a state `State` returned (a replay starts its fight where it was recorded).
+    void RestoreState(uint64_t state) { state_ = state; }
 
     /// The mapping of `Value`: the top 24 bits of a draw divided by 2^24 - 1, so 0 maps to
     /// exactly 0, all ones to exactly 1, and the steps between are equal.

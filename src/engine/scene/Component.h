@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/Contact.h"
 #include "engine/scene/Routine.h"
@@ -40,6 +42,11 @@ class Component {
     /// to other objects are not remapped: components look their neighbours up when they start.
     virtual std::unique_ptr<Component> Clone() const = 0;
 
+    /// Which of the frame's passes (bits of `Pass`) this component's type has code for, so the
+    /// scene's loops skip the rest; every pass unless `ComponentOf` knows better.
+    enum Pass : unsigned { kStartPass = 1, kUpdatePass = 2, kLateUpdatePass = 4 };
+    virtual unsigned FramePasses() const { return kStartPass | kUpdatePass | kLateUpdatePass; }
+
     GameObject& gameObject() const { return *gameObject_; }
     Scene& scene() const;
     /// The component's own switch; it runs only while enabled and its object is active.
@@ -71,6 +78,7 @@ class Component {
     bool started_ = false;
     bool onEnableCalled_ = false;
     bool destroying_ = false;
+    unsigned passes_ = 0;  // FramePasses, taken when the scene registers it
 };
 
 /// Base for concrete components: `class Health : public ComponentOf<Health> {...}`.
@@ -79,6 +87,14 @@ class ComponentOf : public Component {
   public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    unsigned FramePasses() const override {
+        // A class derived from Derived may add passes Derived lacks: it gets them all.
+        if (typeid(*this) != typeid(Derived)) return Component::FramePasses();
+        using Inherited = void (Component::*)();
+        return (std::is_same_v<decltype(&Derived::Start), Inherited> ? 0u : kStartPass) |
+               (std::is_same_v<decltype(&Derived::Update), Inherited> ? 0u : kUpdatePass) |
+               (std::is_same_v<decltype(&Derived::LateUpdate), Inherited> ? 0u : kLateUpdatePass);
     }
 };
 

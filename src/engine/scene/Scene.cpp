@@ -70,6 +70,8 @@ GameObject& Scene::Instantiate(const GameObject& source, GameObject* parent) {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    component.passes_ = component.FramePasses();
+    if (component.passes_ != 0) framed_.push_back(&component);
 }
 
 void Scene::MarkDestroyed(GameObject& object) {
@@ -129,6 +131,7 @@ void Scene::DestroyNow(GameObject& root) {
 
     const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
     std::erase_if(components_, [&doomed](Component* c) { return doomed.contains(c->gameObject_); });
+    std::erase_if(framed_, [&doomed](Component* c) { return doomed.contains(c->gameObject_); });
     std::erase_if(pendingDestroy_, [&doomed](GameObject* o) { return doomed.contains(o); });
     std::erase_if(objects_, [&doomed](const auto& o) { return doomed.contains(o.get()); });
 }
@@ -187,26 +190,27 @@ void Scene::Frame(float realSeconds) {
     }
     if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
 
-    // Components added during this frame wait for the next one.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component& c = *components_[i];
+    // Components added during this frame wait for the next one. Only those with a pass of their
+    // own are visited; one without Start is still marked started before its first Update.
+    const size_t count = framed_.size();
+    for (size_t i = 0; i < count && i < framed_.size(); ++i) {
+        Component& c = *framed_[i];
         if (!c.started_ && Runs(c)) {
             c.started_ = true;
-            c.Start();
+            if ((c.passes_ & Component::kStartPass) != 0) c.Start();
         }
     }
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.started_ && Runs(c)) c.Update();
+    for (size_t i = 0; i < count && i < framed_.size(); ++i) {
+        Component& c = *framed_[i];
+        if ((c.passes_ & Component::kUpdatePass) != 0 && c.started_ && Runs(c)) c.Update();
     }
 
     scheduler_.Tick();
     RunHooks(Stage::Animation, Time::deltaTime());
 
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.started_ && Runs(c)) c.LateUpdate();
+    for (size_t i = 0; i < count && i < framed_.size(); ++i) {
+        Component& c = *framed_[i];
+        if ((c.passes_ & Component::kLateUpdatePass) != 0 && c.started_ && Runs(c)) c.LateUpdate();
     }
     FlushDestroyed();
 }

@@ -67,6 +67,11 @@ class Scene {
     int AddStageHook(Stage stage, StageHook hook);
     void RemoveStageHook(int id);
 
+    /// Scaled seconds collected towards the next physics step, and setting them (a replay starts
+    /// its fight with the leftover it was recorded with).
+    float physicsAccumulator() const { return physicsAccumulator_; }
+    void RestorePhysicsAccumulator(float seconds) { physicsAccumulator_ = seconds; }
+
     /// Runs one frame covering `realSeconds` of real time.
     void Frame(float realSeconds);
 
@@ -96,6 +101,7 @@ class Scene {
     Kind kind_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; swept after destruction
+    std::vector<Component*> framed_;      // those with a Start, Update or LateUpdate, likewise
     std::vector<GameObject*> pendingDestroy_;
     // Replaced, never changed in place, so a frame stage runs the hooks present when it began
     // without copying them.

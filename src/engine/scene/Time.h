@@ -25,6 +25,12 @@ class Time {
 
     /// Starts a new frame of `realSeconds` (called by the scene's frame loop).
     static void BeginFrame(float realSeconds);
+    /// Sets the scaled and real clocks (a replay starts its fight at the time it was recorded at,
+    /// so every wait ends on the same frame); the time scale and frame count stay.
+    static void RestoreClock(double time, double unscaledTime) {
+        state_.time = time;
+        state_.unscaledTime = unscaledTime;
+    }
     /// Back to time 0, scale 1 (a new scene, or a test).
     static void Reset();
 

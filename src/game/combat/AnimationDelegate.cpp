@@ -226,10 +226,23 @@ void AnimationDelegate::OnEvent(engine::TrackEntry& entry, const engine::EventKe
             break;
         }
     } else if (e.name == EventNames::CALL) {
-        if (suffix == A::ATTACK_NEAR_FORWARD && s.isNext) {
+        // Chained follow-ups: the plain strike goes on into the forward strike, the forward strike
+        // into the second forward strike, each when the combo being played allows it.
+        struct Chain {
+            std::string_view suffix;
+            bool SkillState::*allowed;
+            std::string_view trigger;
+        };
+        static constexpr Chain kChains[] = {
+            {A::ATTACK_NORMAL, &SkillState::isSecondNext, Parameters::FORWARD_ATTACK},
+            {A::ATTACK_NEAR_FORWARD, &SkillState::isNext, Parameters::DOUBLE_FORWARD_ATTACK},
+        };
+        for (const Chain& chain : kChains) {
+            if (suffix != chain.suffix || !(s.*chain.allowed)) continue;
             s.isUsingSkill = true;
             if (skeleAnim != nullptr) skeleAnim->state().ClearTracks();
-            SetTrigger(Parameters::DOUBLE_FORWARD_ATTACK);
+            SetTrigger(chain.trigger);
+            break;
         }
     }
 }

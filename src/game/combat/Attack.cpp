@@ -58,6 +58,11 @@ void Attack::Start() {
     }
 }
 
+bool Attack::IsLeg() const {
+    const AnimationDelegate* d = character != nullptr ? character->anim : nullptr;
+    return d != nullptr && (this == d->leftLeg || this == d->rightLeg);
+}
+
 void Attack::OnDisable() {
     // Stopping the routine ends its claim on the time scale (back to 1 unless another slow
     // motion still runs).
@@ -71,6 +76,8 @@ void Attack::OnTriggerEnter2D(const engine::Contact2D& contact) {
     Entity* target = contact.other->GetComponentInParent<Entity>();
     if (character == nullptr || target == nullptr || target->characterType == character->characterType)
         return;
+    // Weapons parry weapons and fists, not feet: a kick goes on past the opponent's weapon.
+    if (contact.other->CompareTag(Tags::WEAPON) && IsLeg()) return;
     const SkillState* targetState = target->skillState();
     if (targetState != nullptr && targetState->isFreeDamage) {
         SetNoAttack();

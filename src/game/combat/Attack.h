@@ -33,6 +33,8 @@ class Attack : public engine::ComponentOf<Attack> {
     void OnCollider2D(const engine::Contact2D& contact, Entity& e);
     /// The target's reaction: a stagger, or a knock-down on the third combo strike or in the air.
     void SetState(Entity& e);
+    /// One of the owner's two leg colliders.
+    bool IsLeg() const;
     /// Closes the owner's open window (hand or kick), if any.
     void SetNoAttack();
     /// Starts the slow-motion routine on this collider.

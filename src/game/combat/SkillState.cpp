@@ -58,6 +58,7 @@ void SkillState::SetDefaults() {
     isLastATMiss = false;
     isLastGetHit = false;
     isNext = false;
+    isSecondNext = false;
     isBlock = false;
     maxCombo = 0;
 }

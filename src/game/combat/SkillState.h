@@ -20,6 +20,7 @@ class SkillState : public engine::ComponentOf<SkillState> {
     bool isGrounded = true;              ///< stands on the ground; commands wait while false
     bool isUsingSkill = false;           ///< busy with a move
     bool isNext = false;                 ///< the combo being played allows its follow-up
+    bool isSecondNext = false;           ///< the plain strike of the combo chains into a forward strike
     bool isFallOver = false;             ///< knocked down
     bool isLastATHit = false;            ///< the last strike landed (blocked ones too)
     bool isLastATBlock = false;          ///< a strike was blocked since the last reset

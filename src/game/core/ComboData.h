@@ -14,7 +14,7 @@ struct Combo {
     std::vector<Command> coms;  ///< the command sequence that selects this entry
     std::string parameter;      ///< trigger to fire (a `Parameters` value)
     bool isNext = false;        ///< allows the follow-up move (double move forward, double forward attack)
-    bool isSecondNext = false;  ///< not read
+    bool isSecondNext = false;  ///< a plain strike chains into the forward strike (then on, with `isNext`)
     JumpType jumpType = JumpType::None;  ///< direction of a jump this entry starts
 };
 

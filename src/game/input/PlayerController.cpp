@@ -19,6 +19,7 @@ void PlayerController::OnPlayAnim(const Combo& data) {
     skillState->isUsingSkill = true;
     skillState->jumpType = entry.jumpType;
     skillState->isNext = entry.isNext;
+    skillState->isSecondNext = entry.isSecondNext;
     if (anim != nullptr) anim->SetTrigger(entry.parameter);
 }
 

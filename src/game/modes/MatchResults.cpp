@@ -1,7 +1,6 @@
 #include "game/modes/MatchResults.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +9,7 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/CampaignRecords.h"
 #include "game/modes/GameController.h"
+#include "game/modes/Money.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/SurvivalController.h"
 #include "game/progress/GameManager.h"
@@ -19,11 +19,6 @@ namespace {
 
 int32_t SurvivalProgress(int32_t reached, int32_t best) {
     return std::clamp(reached - best, 0, MatchResults::kMaxSurvivalProgress);
-}
-
-// The balance after adding `coins`, kept within what the store holds.
-int32_t Plus(int32_t balance, int32_t coins) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{balance} + coins, 0, INT32_MAX));
 }
 
 bool IsBossIndex(int32_t index) {
@@ -181,14 +176,14 @@ MatchAward MatchResults::Record(const FinishedMatch& match, GameManager& progres
             case MatchOutcome::CampaignLose:
                 break;
         }
-        progress.SetCoin(Plus(progress.GetCoin(), award.total));
+        progress.SetCoin(AddMoney(progress.GetCoin(), award.total));
         return true;
     });
     return award;
 }
 
 int32_t MatchResults::PayAgain(int32_t coins, GameManager& progress) {
-    progress.SetCoin(Plus(progress.GetCoin(), coins));
+    progress.SetCoin(AddMoney(progress.GetCoin(), coins));
     return progress.GetCoin();
 }
 

@@ -70,6 +70,18 @@ void SetRanged(std::string_view key, int32_t value, int32_t min, int32_t max) {
     Store().SetInt(key, value);
 }
 
+// A count read back within [min, max]; a stored value outside (written by something else) is
+// clamped, stored again and logged, so a count never runs backwards or past its cap.
+int32_t GetClamped(std::string_view key, int32_t min, int32_t max) {
+    const int32_t value = GetInt(key);
+    if (value >= min && value <= max) return value;
+    const int32_t clamped = std::clamp(value, min, max);
+    Log::Warning("progress: " + Quoted(key) + " held " + std::to_string(value) + "; clamped to " +
+                 std::to_string(clamped));
+    Store().SetInt(key, clamped);
+    return clamped;
+}
+
 // A balance read back; a negative stored value (written by something else) reads as 0.
 int32_t GetMoney(std::string_view key) {
     const int32_t value = GetInt(key);
@@ -363,7 +375,7 @@ void GameManager::DayBuyVip(const std::string& date) {
     SetDate(DAY_BUY_VIP, date, NO_VIP);
 }
 int32_t GameManager::GetFreeRewardCount() {
-    return GetInt(GET_FREE_REWARD);
+    return GetClamped(GET_FREE_REWARD, 0, FREE_REWARD_COUNT);
 }
 void GameManager::GetFreeRewardCount(int32_t value) {
     SetRanged(GET_FREE_REWARD, value, 0, FREE_REWARD_COUNT);
@@ -532,7 +544,7 @@ void GameManager::SetMusic(int32_t value) {
     SetRanged(MUSIC, value, 0, 1);
 }
 int32_t GameManager::GetTimeOnline() {
-    return GetInt(TIME_COUNT_REWARD);
+    return GetClamped(TIME_COUNT_REWARD, 0, maxTime);
 }
 void GameManager::SetTimeOnline(int32_t value) {
     SetRanged(TIME_COUNT_REWARD, value, 0, maxTime);

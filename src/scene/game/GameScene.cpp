@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Random.h"
 #include "engine/scene/Time.h"
 #include "game/combat/FightServices.h"
 #include "game/core/LevelFiles.h"
@@ -9,8 +10,14 @@
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
+#include "game/modes/OnPlayManager.h"
 #include "game/progress/GameManager.h"
+#include "game/replay/StateHash.h"
 #include "scene/ads/AdsBuilder.h"
+#include "scene/screens/BossListScreen.h"
+#include "scene/screens/CampaignScreen.h"
+#include "scene/screens/DailyQuestScreen.h"
+#include "scene/screens/FreeRewardScreen.h"
 #include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
 
@@ -21,11 +28,18 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), tuning.errors.begin(), tuning.errors.end());
     ItemCatalogue::Result items = ItemCatalogue::Load();
     errors.insert(errors.end(), items.errors.begin(), items.errors.end());
+    ReplaySettingsResult replaySettings = LoadReplaySettings();
+    errors.insert(errors.end(), replaySettings.errors.begin(), replaySettings.errors.end());
+    QuestContent quests = QuestContent::Load();
+    errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
     if (!errors.empty()) return nullptr;
 
     std::unique_ptr<GameScene> game(new GameScene());
     game->tuning_ = std::move(tuning.database);
     game->items_ = std::move(items.data);
+    game->replaySettings_ = replaySettings.settings;
+    game->replay_ = std::make_unique<ReplayDriver>(input);
+    game->quests_ = std::move(quests);
     engine::Time::Reset();
 
     // The progress store runs its creation step (first run, day check, VIP) before anything
@@ -39,11 +53,12 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     managerObject.SetActive(true);
     game->manager_ = &manager;
     game->playerProgress_ = std::make_unique<GameManagerProgress>(manager);
+    game->pinnedProgress_ = std::make_unique<PinnedProgress>(*game->playerProgress_);
 
     FightSceneDef def;
     def.tuning = &game->tuning_;
-    def.progress = game->playerProgress_.get();
-    def.input = &input;
+    def.progress = game->pinnedProgress_.get();
+    def.input = &game->replay_->source();
     BuildFightScene(game->live_, game->templates_, def, game->fight_);
 
     ScreenContext& screens = game->screens_;
@@ -51,14 +66,25 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.templates = &game->templates_;
     screens.tuning = &game->tuning_;
     screens.items = &game->items_;
+    screens.quests = &game->quests_;
     screens.progress = &manager;
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
     BuildResultScreens(screens);
+    BuildCampaignScreen(screens);
+    BuildBossListScreen(screens);
+    BuildDailyQuestScreen(screens);
+    BuildFreeRewardScreen(screens);
     BuildAds(game->live_, game->tuning_);
-    EventDispatcher::Instance().RegisterListener(EventID::OnEndGame,
-                                                 Callback(game.get(), &GameScene::OnEndGame));
+    GameScene* scene = game.get();
+    game->live_.AddStageHook(engine::Scene::Stage::Input, [scene](float) { scene->TakeStepInput(); });
+    auto& bus = EventDispatcher::Instance();
+    bus.RegisterListener(EventID::OnEndGame, Callback(scene, &GameScene::OnEndGame));
+    for (EventID won : {EventID::OnCampaignModeWin, EventID::OnSurvivalWin, EventID::OnBossModeWin})
+        bus.RegisterListener(won, Callback(scene, &GameScene::OnRoundWon));
+    for (EventID lost : {EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose})
+        bus.RegisterListener(lost, Callback(scene, &GameScene::OnRoundLost));
     // One frame so every component has started and registered on the bus before a mode starts.
     game->Frame();
     return game;
@@ -74,23 +100,97 @@ int GameScene::NextCampaignLevel() {
 }
 
 void GameScene::StartCampaign(int index) {
-    fight_.campaign->PlayNewGame(std::clamp(index, 0, LevelFiles::kCampaignLevelCount - 1));
+    const int32_t level = std::clamp(index, 0, LevelFiles::kCampaignLevelCount - 1);
+    BeginFight(GameMode::Campaign, level);
+    StartMode(GameMode::Campaign, level);
 }
 
 void GameScene::StartSurvival() {
-    fight_.gameController->mode = GameMode::Survival;
-    ModeServices::Call(&ModeServices::ShowPlayUI);
-    EventDispatcher::Instance().PostEvent(EventID::OnPlaySurvivalMode);
+    BeginFight(GameMode::Survival, 0);
+    StartMode(GameMode::Survival, 0);
 }
 
 void GameScene::StartBoss(int index) {
-    fight_.gameController->mode = GameMode::BossMode;
-    ModeServices::Call(&ModeServices::ShowPlayUI);
-    fight_.bossMode->PlayNewGame(std::clamp(index, 0, LevelFiles::kBossCount - 1), false, 1.0f);
+    const int32_t boss = std::clamp(index, 0, LevelFiles::kBossCount - 1);
+    BeginFight(GameMode::BossMode, boss);
+    StartMode(GameMode::BossMode, boss);
+}
+
+void GameScene::StartMode(GameMode mode, int32_t index) {
+    switch (mode) {
+        case GameMode::Campaign:
+            fight_.campaign->PlayNewGame(index);
+            break;
+        case GameMode::Survival:
+            fight_.gameController->mode = GameMode::Survival;
+            ModeServices::Call(&ModeServices::ShowPlayUI);
+            EventDispatcher::Instance().PostEvent(EventID::OnPlaySurvivalMode);
+            break;
+        case GameMode::BossMode:
+            fight_.gameController->mode = GameMode::BossMode;
+            ModeServices::Call(&ModeServices::ShowPlayUI);
+            fight_.bossMode->PlayNewGame(index, false, 1.0f);
+            break;
+    }
+}
+
+void GameScene::BeginFight(GameMode mode, int32_t index) {
+    rounds_ = {};
+    pinnedProgress_->Unpin();
+    if (!recordFights_) {
+        replay_->StopToLive();
+        return;
+    }
+    ReplaySetup setup;
+    setup.content = ShippedContentVersion(replaySettings_);
+    setup.mode = mode;
+    setup.index = index;
+    setup.survivalBest = manager_->GetMaxSurvivalLevelPass();
+    setup.randomState = engine::Random::Shared().State();
+    setup.time = engine::Time::time();
+    setup.unscaledTime = engine::Time::unscaledTime();
+    setup.physicsAccumulator = live_.physicsAccumulator();
+    setup.player = SnapshotFighter(*playerProgress_);
+    replay_->BeginRecording(setup);
+}
+
+std::optional<Replay> GameScene::FinishRecording() {
+    return replay_->FinishRecording(rounds_);
+}
+
+void GameScene::StartReplay(const Replay& replay) {
+    const ReplaySetup& setup = replay.setup;
+    rounds_ = {};
+    manager_->SetMaxSurvivalLevelPass(setup.survivalBest);
+    engine::Random::Shared().RestoreState(setup.randomState);
+    engine::Time::RestoreClock(setup.time, setup.unscaledTime);
+    live_.RestorePhysicsAccumulator(setup.physicsAccumulator);
+    pinnedProgress_->Pin(setup.player);
+    replay_->BeginPlayback(replay);
+    StartMode(setup.mode, setup.index);
+}
+
+void GameScene::TakeStepInput() {
+    if (sampler_) sampler_();
+    const bool paused =
+        fight_.onPlay != nullptr && fight_.onPlay->pauseUI != nullptr && fight_.onPlay->pauseUI->activeSelf();
+    const bool wanted = replay_->TakeStep(paused);
+    if (wanted != paused && fight_.onPlay != nullptr) {
+        if (wanted)
+            fight_.onPlay->Pause();
+        else
+            fight_.onPlay->Resume();
+    }
+}
+
+std::uint64_t GameScene::StateHash() const {
+    return game::StateHash({fight_.gameController, fight_.onPlay, fight_.campaign, fight_.survival,
+                            fight_.bossMode, fight_.environment});
 }
 
 void GameScene::Frame(float seconds) {
     live_.Frame(seconds);
+    if (replay_->mode() != ReplayDriver::Mode::Live) replay_->AfterStep(StateHash());
 }
 
 }  // namespace game

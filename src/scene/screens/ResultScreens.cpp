@@ -16,6 +16,7 @@
 #include "game/modes/SurvivalModeManager.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/FightWidgets.h"
+#include "scene/screens/MenuWidgets.h"
 
 namespace game {
 namespace {
@@ -42,11 +43,6 @@ engine::Text* Row(engine::Scene& s, engine::GameObject& lines, const char* name,
     engine::Text& value = Label(s, lines, "Value", {0.78f, y}, {300, 60}, "0", 44, colour);
     value.alignment = engine::Text::Alignment::Right;
     return &value;
-}
-
-engine::Button* ButtonOf(engine::GameObject& parent, const char* name) {
-    engine::GameObject* o = parent.Find(name);
-    return o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
 }
 
 void PopClip(engine::GameObject& screen) {
@@ -94,9 +90,9 @@ Screen& Lay(engine::Scene& s, engine::GameObject& screen, const ScreenLook& look
               [] {});
     AddButton(s, screen, ResultScreenNames::kContinueButton, {0.73f, 0.9f}, "CONTINUE", kContinueColour,
               [] {});
-    engine::Button* first = ButtonOf(screen, ResultScreenNames::kFirstButton);
+    engine::Button* first = ButtonUnder(screen, ResultScreenNames::kFirstButton);
     (look.retry ? component.retryBtn : component.rewardVideoBtn) = first;
-    component.continueBtn = ButtonOf(screen, ResultScreenNames::kContinueButton);
+    component.continueBtn = ButtonUnder(screen, ResultScreenNames::kContinueButton);
     PopClip(screen);
     component.winAnim = screen.GetComponent<engine::ClipPlayer>();
     return component;

@@ -14,6 +14,7 @@ namespace game {
 class GameManager;
 class InputSource;
 struct ItemData;
+struct QuestContent;
 class UIManager;
 struct FightScene;
 struct TuningDatabase;
@@ -25,6 +26,7 @@ struct ScreenContext {
     UIManager* ui = nullptr;                 ///< the screen switcher, its roots already made
     const TuningDatabase* tuning = nullptr;  ///< shipped tuning
     const ItemData* items = nullptr;         ///< the item catalogue
+    const QuestContent* quests = nullptr;    ///< the daily quests' and free rewards' rewards
     GameManager* progress = nullptr;         ///< the progress store
     FightScene* fight = nullptr;             ///< the built fight (its screen, sequencers, camera)
     const InputSource* input = nullptr;      ///< what the player's command input polls

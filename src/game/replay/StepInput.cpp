@@ -1,0 +1,70 @@
+#include "game/replay/StepInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/NameTables.h"
+
+namespace game {
+namespace {
+
+struct NamedBit {
+    std::string_view name;
+    StepInput::Bit bit;
+};
+constexpr NamedBit kKeys[] = {{"a", StepInput::KeyA}, {"d", StepInput::KeyD}, {"w", StepInput::KeyW},
+                              {"s", StepInput::KeyS}, {"j", StepInput::KeyJ}, {"k", StepInput::KeyK}};
+
+struct ButtonBits {
+    std::string_view name;
+    StepInput::Bit held;
+    StepInput::Bit up;
+};
+constexpr ButtonBits kButtons[] = {{Util::PUNCH, StepInput::PunchHeld, StepInput::PunchUp},
+                                   {Util::KICK, StepInput::KickHeld, StepInput::KickUp}};
+
+float CleanAxis(float value) {
+    return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+}
+
+}  // namespace
+
+StepInput CaptureStep(const InputSource& source, bool paused) {
+    StepInput step;
+    for (const NamedBit& key : kKeys)
+        if (source.GetKeyDown(key.name)) step.bits |= key.bit;
+    for (const ButtonBits& button : kButtons) {
+        if (source.GetButton(button.name)) step.bits |= button.held;
+        if (source.GetButtonUp(button.name)) step.bits |= button.up;
+    }
+    if (paused) step.bits |= StepInput::Paused;
+    step.horizontal = CleanAxis(source.GetAxis(Util::HORIZONTAL));
+    step.vertical = CleanAxis(source.GetAxis(Util::VERTICAL));
+    return step;
+}
+
+bool StepInputSource::GetKeyDown(std::string_view key) const {
+    for (const NamedBit& k : kKeys)
+        if (k.name == key) return current.Has(k.bit);
+    return false;
+}
+
+float StepInputSource::GetAxis(std::string_view axis) const {
+    if (axis == Util::HORIZONTAL) return current.horizontal;
+    if (axis == Util::VERTICAL) return current.vertical;
+    return 0;
+}
+
+bool StepInputSource::GetButton(std::string_view button) const {
+    for (const ButtonBits& b : kButtons)
+        if (b.name == button) return current.Has(b.held);
+    return false;
+}
+
+bool StepInputSource::GetButtonUp(std::string_view button) const {
+    for (const ButtonBits& b : kButtons)
+        if (b.name == button) return current.Has(b.up);
+    return false;
+}
+
+}  // namespace game

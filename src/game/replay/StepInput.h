@@ -1,0 +1,55 @@
+#pragma once
+
+// One logic step of the player's input as the command input polls it, and an input source that
+// answers from it. A fight in progress takes every step's input through this record, live or
+// from a replay, so a recorded fight and its playback read exactly the same values.
+
+#include <cstdint>
+
+#include "game/input/InputSource.h"
+
+namespace game {
+
+/// The player's input of one step: the six command keys that went down, the two attack buttons
+/// held and released, whether the fight was paused, and the joystick axes.
+struct StepInput {
+    /// Bits of `bits`, in this order.
+    enum Bit : std::uint16_t {
+        KeyA = 1 << 0,  ///< the keys as `InputSource::GetKeyDown` names them ("a" ... "k")
+        KeyD = 1 << 1,
+        KeyW = 1 << 2,
+        KeyS = 1 << 3,
+        KeyJ = 1 << 4,
+        KeyK = 1 << 5,
+        PunchHeld = 1 << 6,
+        KickHeld = 1 << 7,
+        PunchUp = 1 << 8,
+        KickUp = 1 << 9,
+        Paused = 1 << 10,  ///< the fight's time was stopped (its pause panel) during this step
+    };
+    static constexpr std::uint16_t kAllBits = (1 << 11) - 1;
+
+    std::uint16_t bits = 0;
+    float horizontal = 0;  ///< "Horizontal", in [-1, 1]
+    float vertical = 0;    ///< "Vertical", in [-1, 1]
+
+    bool Has(Bit bit) const { return (bits & bit) != 0; }
+    bool operator==(const StepInput&) const = default;
+};
+
+/// Reads everything the command input can poll from `source` this step; `paused` sets `Paused`.
+/// Axes outside [-1, 1] are clamped and non-finite ones read 0, as the devices give them.
+StepInput CaptureStep(const InputSource& source, bool paused);
+
+/// Answers the command input's polls from one `StepInput` (set each step by the game scene).
+class StepInputSource final : public InputSource {
+  public:
+    StepInput current;
+
+    bool GetKeyDown(std::string_view key) const override;
+    float GetAxis(std::string_view axis) const override;
+    bool GetButton(std::string_view button) const override;
+    bool GetButtonUp(std::string_view button) const override;
+};
+
+}  // namespace game
