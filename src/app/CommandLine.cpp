@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "game/core/LevelFiles.h"
 
 namespace app {
@@ -40,7 +41,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         };
         auto number = [&](auto min, auto max, auto& out, const char* what) {
             if (const std::string* text = value(what); text && !ReadNumber(*text, min, max, out))
-                line.errors.push_back(argument + " takes " + what + ", not '" + *text + "'");
+                line.errors.push_back(argument + " takes " + what + ", not '" + engine::Log::Excerpt(*text) +
+                                      "'");
         };
         SimulationOptions& sim = line.simulation;
         if (argument == "--headless") {
@@ -121,7 +123,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (line.mode != AppMode::Window)
         for (const std::string& unknown : line.windowArguments)
-            line.errors.push_back("unknown argument '" + unknown + "'");
+            line.errors.push_back("unknown argument '" + engine::Log::Excerpt(unknown) + "'");
     if (line.mode == AppMode::CheckContent && !line.headless)
         line.errors.push_back("this mode runs without a window; add --headless");
     if (line.mode == AppMode::Window && line.headless)

@@ -31,6 +31,7 @@
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
+#include "support/CaseNames.h"
 
 namespace app {
 namespace {
@@ -223,9 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, FightGamePauseTest,
     ::testing::Values(PauseCase{"Esc", [](FightGameTest&, FightGame& g) { g.OnBack(); }},
                       PauseCase{"focus lost", [](FightGameTest&, FightGame& g) { g.OnFocus(false); }},
-                      PauseCase{"pause button", [](FightGameTest& test, FightGame&) {
+                      PauseCase{"pause button",
+                                [](FightGameTest& test, FightGame&) {
                                     static_cast<FightGamePauseTest&>(test).PressPauseButton();
-                                }}));
+                                }}),
+    testnames::IndexAnd([](const PauseCase& c) { return c.how; }));
 
 TEST_F(FightGameTest, TheFirstMatchIsTheLevelAfterTheHighestPassed) {
     {
@@ -338,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(Bosses, FightGameHazardTest,
                          ::testing::Values(HazardCase{"wall spikes", 2, 0.5f, true},
                                            HazardCase{"laser beams", 4, 5.5f, true},
                                            HazardCase{"heated floor", 1, 0.5f, false},
-                                           HazardCase{"spinning blade", 5, 0.5f, true}));
+                                           HazardCase{"spinning blade", 5, 0.5f, true}),
+                         testnames::IndexAnd([](const HazardCase& c) { return c.what; }));
 
 TEST_F(FightGameTest, AHazardHitOnThePlayerIsHeard) {
     engine::RecordingAudioDevice device;
@@ -406,7 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NextFightCase{"boss won", game::GameMode::BossMode, 2, Win, 3},
                       NextFightCase{"boss lost", game::GameMode::BossMode, 2, Loss, 2},
                       NextFightCase{"boss timed out", game::GameMode::BossMode, 0, TimeOut, 0},
-                      NextFightCase{"survival run over", game::GameMode::Survival, 0, Loss, 0}));
+                      NextFightCase{"survival run over", game::GameMode::Survival, 0, Loss, 0}),
+    testnames::IndexAnd([](const NextFightCase& c) { return c.what; }));
 
 TEST_F(FightGameTest, ABeatenBossIsKeptAndTheNextLaunchStartsAtTheBossAfterIt) {
     Start(0, game::GameMode::BossMode);

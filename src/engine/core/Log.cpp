@@ -49,10 +49,26 @@ void Log::SetEcho(bool echo) {
     Echo() = echo;
 }
 
+std::string Log::Excerpt(std::string_view text, size_t maxBytes) {
+    size_t length = text.size();
+    const bool cut = length > maxBytes;
+    if (cut) {
+        length = maxBytes;
+        // Not inside a UTF-8 sequence: back up over continuation bytes.
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    }
+    std::string out(text.substr(0, length));
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) c = '?';
+    }
+    if (cut) out += "...";
+    return out;
+}
+
 void Log::Write(std::string_view prefix, std::string_view message) {
-    std::string line;
-    line.reserve(prefix.size() + message.size());
-    line.append(prefix).append(message);
+    std::string line(prefix);
+    line += Excerpt(message, kMaxLineBytes);
     if (Echo()) std::fprintf(stderr, "%s\n", line.c_str());
     auto& lines = Record();
     if (lines.size() >= kMaxRecordedLines) lines.erase(lines.begin());

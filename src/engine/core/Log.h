@@ -22,6 +22,12 @@ class Log {
     /// Whether lines are also written to stderr (on by default; tests may silence it).
     static void SetEcho(bool echo);
 
+    /// `text` as a message may quote it: at most `maxBytes` bytes (cut at a character boundary,
+    /// then "..."), control bytes shown as '?', so a bad input cannot flood or steer the terminal.
+    /// Every line written is passed through this with a bound of `kMaxLineBytes`.
+    static std::string Excerpt(std::string_view text, size_t maxBytes = 80);
+    static constexpr size_t kMaxLineBytes = 2000;
+
   private:
     static void Write(std::string_view prefix, std::string_view message);
 };

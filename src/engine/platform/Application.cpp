@@ -98,15 +98,6 @@ bool HasControlOrSpace(const std::string& url) {
     return false;
 }
 
-// The refused text as a log can show it: control bytes become '?', so a line stays one line.
-std::string Printable(std::string text) {
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) c = '?';
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string Application::DataFolder() {
@@ -150,7 +141,7 @@ void Application::NotifyFocus(bool focused) {
 
 bool Application::OpenURL(const std::string& url) {
     if (!IsWebAddress(url) || HasControlOrSpace(url)) {
-        Log::Warning("OpenURL refused '" + Printable(url) +
+        Log::Warning("OpenURL refused '" + Log::Excerpt(url, 200) +
                      "': only http:// and https:// addresses without spaces open");
         return false;
     }

@@ -134,7 +134,8 @@ bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& tex
 bool FileSystem::MakeDirectories(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (std::filesystem::is_directory(path)) return true;
+    std::error_code notAFolder;
+    if (std::filesystem::is_directory(path, notAFolder)) return true;
     Log::Error("cannot create folder " + path + ": " + (error ? error.message() : "a file is in the way"));
     return false;
 }

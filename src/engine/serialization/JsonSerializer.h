@@ -16,7 +16,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine::json {
 
@@ -90,14 +93,18 @@ std::string Serialize(const T& value) {
     return ToJson(value).dump();
 }
 
-/// Parses text; on failure returns false and describes the fault in `error`.
+/// Parses text; on failure returns false and describes the fault in `error` (where it is, and a
+/// short, printable excerpt of what was read). A number too large for a double ("1e400") is a
+/// fault like any other, never an exception out of here.
 inline bool Parse(std::string_view text, Json& out, std::string& error) {
-    out = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (out.is_discarded()) {
-        error = "not valid JSON";
+    try {
+        out = Json::parse(text.begin(), text.end());
+        return true;
+    } catch (const Json::exception& fault) {
+        out = Json();
+        error = "not valid JSON (" + Log::Excerpt(fault.what(), 160) + ")";
         return false;
     }
-    return true;
 }
 
 /// How strict reading treats members the record does not name.
@@ -117,13 +124,18 @@ template <class T>
 void ReadStrict(const Json& j, T& out, ReadErrors& errors, const std::string& path = "");
 
 namespace detail {
+// An integer member that fits `Int` exactly; a larger one is refused, never wrapped.
 template <class Int>
 bool ReadInteger(const Json& j, Int& out) {
+    if (j.is_number_unsigned()) {
+        const auto value = j.get<unsigned long long>();
+        if (value > static_cast<unsigned long long>(std::numeric_limits<Int>::max())) return false;
+        out = static_cast<Int>(value);
+        return true;
+    }
     if (!j.is_number_integer()) return false;
-    auto value = j.get<long long>();
-    if (value < static_cast<long long>(std::numeric_limits<Int>::min()) ||
-        value > static_cast<long long>(std::numeric_limits<Int>::max()))
-        return false;
+    const auto value = j.get<long long>();
+    if (!std::in_range<Int>(value)) return false;
     out = static_cast<Int>(value);
     return true;
 }

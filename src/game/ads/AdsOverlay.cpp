@@ -16,22 +16,37 @@ namespace {
 constexpr engine::UiColour kKeyIdle{0.18f, 0.2f, 0.27f, 1};
 constexpr engine::UiColour kKeyLit{0.98f, 0.75f, 0.2f, 1};
 
+void Show(engine::GameObject* root, bool on) {
+    if (root != nullptr && root->activeSelf() != on) root->SetActive(on);
+}
+
 }  // namespace
 
 void AdsOverlay::Update() {
-    if (ads != nullptr && ads->video.playing() && engine::Input::GetKeyDown(engine::Key::Escape))
+    if (ads == nullptr || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (ads->PlayingVideo() != nullptr)
         ads->SkipVideo();
+    else
+        ads->CloseFull();
 }
 
 void AdsOverlay::LateUpdate() {
-    if (ads == nullptr || videoRoot == nullptr) return;
-    const bool playing = ads->video.playing();
-    if (videoRoot->activeSelf() != playing) videoRoot->SetActive(playing);
-    if (playing) ShowVideo();
+    if (ads == nullptr) return;
+    const LocalRewardedVideo* video = ads->PlayingVideo();
+    Show(videoRoot, video != nullptr);
+    if (video != nullptr) ShowVideo(*video);
+    const bool full = ads->admob.InterstitialShowing();
+    Show(fullRoot, full);
+    if (full && fullTip != nullptr && !tips.empty())
+        fullTip->text = tips[static_cast<size_t>(ads->admob.interstitialsShown() - 1) % tips.size()];
+    const bool banner = ads->admob.BannerShown() && video == nullptr && !full;
+    // The goal is read when the strip appears, not every frame (it reads the progress store).
+    if (banner && bannerRoot != nullptr && !bannerRoot->activeSelf() && bannerText != nullptr && nextGoal)
+        bannerText->text = nextGoal();
+    Show(bannerRoot, banner);
 }
 
-void AdsOverlay::ShowVideo() {
-    const LocalRewardedVideo& video = ads->video;
+void AdsOverlay::ShowVideo(const LocalRewardedVideo& video) {
     const ComboDemo* demo =
         demos.empty() ? nullptr
                       : &demos[static_cast<size_t>(std::max(video.started() - 1, 0)) % demos.size()];

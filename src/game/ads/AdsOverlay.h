@@ -2,8 +2,12 @@
 
 // What the local ad services show over the game, kept in step with them every frame: the
 // rewarded video (a card demonstrating one of the player's combos, key by key, with its progress
-// and a skip button; Esc skips too). The widgets are made by the scene's ads overlay builder.
+// and a skip button; Esc skips too), the full-screen ad (a card with a game tip and a close
+// button; Esc closes it) and the banner (a thin strip with the player's next goal). The widgets
+// are made by the scene's ads builder.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -18,6 +22,7 @@ class Text;
 namespace game {
 
 class LocalAds;
+class LocalRewardedVideo;
 
 class AdsOverlay : public engine::ComponentOf<AdsOverlay> {
   public:
@@ -28,17 +33,23 @@ class AdsOverlay : public engine::ComponentOf<AdsOverlay> {
     std::vector<ComboDemo> demos;  ///< the combos the video demonstrates, in turn
     engine::GameObject* videoRoot = nullptr;
     engine::Text* videoTitle = nullptr;
-    std::vector<engine::Image*> keyBoxes;  ///< one box per key, left to right
-    std::vector<engine::Text*> keyLabels;  ///< the key glyph inside each box
-    engine::Image* progress = nullptr;     ///< fills as the video plays
-    engine::Text* countdown = nullptr;     ///< seconds left until the reward
+    std::vector<engine::Image*> keyBoxes;      ///< one box per key, left to right
+    std::vector<engine::Text*> keyLabels;      ///< the key glyph inside each box
+    engine::Image* progress = nullptr;         ///< fills as the video plays
+    engine::Text* countdown = nullptr;         ///< seconds left until the reward
+    engine::GameObject* fullRoot = nullptr;    ///< the full-screen ad
+    engine::Text* fullTip = nullptr;           ///< its game tip
+    std::vector<std::string> tips;             ///< the tips, shown in turn
+    engine::GameObject* bannerRoot = nullptr;  ///< the banner strip
+    engine::Text* bannerText = nullptr;
+    std::function<std::string()> nextGoal;  ///< what the banner says (scene reference)
 
     void Update() override;
     /// Brings the widgets in line with the services (also called once when built).
     void LateUpdate() override;
 
   private:
-    void ShowVideo();
+    void ShowVideo(const LocalRewardedVideo& video);
 };
 
 }  // namespace game

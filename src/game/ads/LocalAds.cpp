@@ -13,19 +13,33 @@ void LocalAds::OnDestroy() {
 }
 
 void LocalAds::Update() {
-    video.Update(engine::Time::unscaledDeltaTime());
+    const float seconds = engine::Time::unscaledDeltaTime();
+    admob.Update(seconds);
+    videoAds.Update(seconds);
+}
+
+LocalRewardedVideo* LocalAds::PlayingVideo() {
+    if (admob.video.playing()) return &admob.video;
+    if (videoAds.playing()) return &videoAds;
+    return nullptr;
 }
 
 void LocalAds::FinishVideo() {
-    video.Update(video.seconds);
+    if (LocalRewardedVideo* video = PlayingVideo()) video->Update(video->seconds);
+}
+
+void LocalAds::SkipVideo() {
+    if (LocalRewardedVideo* video = PlayingVideo()) video->Skip();
 }
 
 void LocalAds::SetReady(bool ready) {
-    video.ready = ready;
+    admob.SetFill(ready);
+    videoAds.ready = ready;
 }
 
 void LocalAds::SetFailNext(bool fail) {
-    video.failNext = fail;
+    admob.video.failNext = fail;
+    videoAds.failNext = fail;
 }
 
 }  // namespace game

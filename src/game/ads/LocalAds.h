@@ -1,10 +1,12 @@
 #pragma once
 
-// The desktop's local ad services, in place of the ads SDKs a phone would have: they run in real
-// time (a paused fight does not stop a video) and are drawn by the ads overlay. Tests and the ads
-// test screen reach them through `ins` to make a video finish, skip, fail or be unready.
+// The desktop's local ad services, in place of the ads SDKs a phone would have: the first
+// service (banner, interstitial, rewarded video) and the second rewarded-video service. They run
+// in real time (a paused fight does not stop a video) and are drawn by the ads overlay. Tests and
+// the ads test screen reach them through `ins` to make videos finish, skip, fail or be unready.
 
 #include "engine/scene/Component.h"
+#include "game/ads/LocalAdsProvider.h"
 #include "game/ads/LocalRewardedVideo.h"
 
 namespace game {
@@ -14,21 +16,29 @@ class LocalAds : public engine::ComponentOf<LocalAds> {
     /// The single instance, set when created (null before and after).
     static inline LocalAds* ins = nullptr;
 
-    LocalRewardedVideo video;  ///< the rewarded-video service
+    LocalAdsProvider admob;       ///< the first service
+    LocalRewardedVideo videoAds;  ///< the second rewarded-video service
 
     void Awake() override;
     void OnDestroy() override;
-    /// Advances what is showing by the frame's real time.
+    /// Advances loads and what is showing by the frame's real time.
     void Update() override;
 
-    /// Test and test-screen controls: the playing video ends watched to the end, or is skipped.
+    /// The video on screen (either service's), or null.
+    LocalRewardedVideo* PlayingVideo();
+    /// Test and test-screen controls: the playing video ends watched to the end, or is skipped;
+    /// the interstitial on screen is closed.
     void FinishVideo();
-    void SkipVideo() { video.Skip(); }
-    /// Whether the services have something to show, and whether the next one fails.
+    void SkipVideo();
+    void CloseFull() { admob.CloseInterstitial(); }
+    /// Whether both services have something to show (the first's loads succeed), and whether
+    /// their next video fails.
     void SetReady(bool ready);
     void SetFailNext(bool fail);
-    /// Something is on screen over the game (the video).
-    bool Showing() const { return video.playing(); }
+    /// Something covers the game (a video or the interstitial).
+    bool Showing() const {
+        return admob.video.playing() || videoAds.playing() || admob.InterstitialShowing();
+    }
 };
 
 }  // namespace game

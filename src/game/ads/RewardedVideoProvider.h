@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace game {
 
@@ -12,6 +13,11 @@ enum class VideoResult { Finished, Skipped, Failed };
 class RewardedVideoProvider {
   public:
     virtual ~RewardedVideoProvider() = default;
+    /// Starts the service for the game id `gameId` (a local service needs nothing).
+    virtual void Initialize(const std::string& gameId, bool testMode) {
+        (void)gameId;
+        (void)testMode;
+    }
     /// A video can be shown now.
     virtual bool IsReady() const = 0;
     /// Shows a video; `done` is called once, on the main loop, when it ends (never from inside

@@ -16,15 +16,23 @@ namespace {
 
 namespace json = engine::json;
 
-// Lenient by name like the game's reader, but a member that is present and ill-typed is reported
-// with its field path instead of only failing the whole read.
+// Absent members keep the record's defaults, but a member that is present and ill-typed is
+// reported with its field path, and so is a member the record does not name (a misspelt field
+// would otherwise be silently left at its default).
 struct PresentMemberReader {
     const json::Json* object;
     json::ReadErrors* errors;
+    std::vector<std::string_view> known;
     template <class F>
     void operator()(const char* name, F& field) {
+        known.emplace_back(name);
         auto it = object->find(name);
         if (it != object->end()) json::ReadStrict(*it, field, *errors, name);
+    }
+    void ReportUnknown() {
+        for (auto it = object->begin(); it != object->end(); ++it)
+            if (std::find(known.begin(), known.end(), it.key()) == known.end())
+                errors->Add(it.key(), "is not a known field");
     }
 };
 
@@ -70,28 +78,35 @@ std::optional<int32_t> LevelNumber(const std::string& fileName) {
 }  // namespace
 
 LevelLoad LevelFiles::Load(std::string_view resourcePath) {
-    LevelLoad result;
     const std::string file = "level file " + engine::Resources::PathOf(resourcePath);
-    auto fail = [&](const std::string& what) { result.errors.push_back(file + ": " + what); };
-
     const auto text = engine::Resources::LoadText(resourcePath);
+    LevelLoad result;
+    if (text)
+        result = Read(file, *text);
+    else
+        result.errors.push_back(file + ": is missing or unreadable");
+    for (const std::string& message : result.errors) engine::Log::Error(message);
+    return result;
+}
+
+LevelLoad LevelFiles::Read(std::string_view file, std::string_view text) {
+    LevelLoad result;
+    auto fail = [&](const std::string& what) { result.errors.push_back(std::string(file) + ": " + what); };
     json::Json j;
     std::string parseError;
-    if (!text) {
-        fail("is missing or unreadable");
-    } else if (!json::Parse(*text, j, parseError)) {
+    if (!json::Parse(text, j, parseError)) {
         fail(parseError);
     } else if (!j.is_object()) {
         fail("is not a JSON object");
     } else {
         LevelInfor level;
         json::ReadErrors errors;
-        PresentMemberReader reader{&j, &errors};
+        PresentMemberReader reader{&j, &errors, {}};
         VisitFields(level, reader);
+        reader.ReportUnknown();
         for (const std::string& message : errors.messages) fail(message);
         if (errors.Ok()) result.level = std::move(level);
     }
-    for (const std::string& message : result.errors) engine::Log::Error(message);
     return result;
 }
 

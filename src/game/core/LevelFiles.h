@@ -42,10 +42,12 @@ class LevelFiles {
     static constexpr int32_t kSurvivalMinCount = 120;    ///< A run may start at opponent 60.
     static constexpr int32_t kBossCount = 20;
 
-    /// Reads the level file at `resourcePath` ("BossLevel/Level3"). Members the record does not name
-    /// are ignored and members that are absent keep the record's defaults; a missing file, a text
-    /// that is not a JSON object or a member of the wrong type is a content error, logged.
+    /// Reads the level file at `resourcePath` ("BossLevel/Level3"). Members that are absent keep the
+    /// record's defaults; a missing file, a text that is not a JSON object, a member of the wrong
+    /// type or one the record does not name is a content error, logged.
     static LevelLoad Load(std::string_view resourcePath);
+    /// Reads level text as `Load` does; `file` starts each message. Logs nothing.
+    static LevelLoad Read(std::string_view file, std::string_view text);
     /// Reads level `index` (0-based) of `mode`; an index or mode with no path is a content error.
     static LevelLoad Load(GameMode mode, int32_t index);
 

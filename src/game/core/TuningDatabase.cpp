@@ -57,13 +57,10 @@ std::string TuningFileName(std::string_view resourcePath) {
 }
 
 bool ParseTuningText(std::string_view text, engine::json::Json& out, ContentReport& report) {
-    try {
-        out = engine::json::Json::parse(text.begin(), text.end());
-        return true;
-    } catch (const engine::json::Json::parse_error& error) {
-        report.FileError(std::string("is not valid JSON (") + error.what() + ")");
-        return false;
-    }
+    std::string error;
+    if (engine::json::Parse(text, out, error)) return true;
+    report.FileError("is " + error);
+    return false;
 }
 
 void CheckTuningReferences(const TuningDatabase& db, std::vector<std::string>& errors) {

@@ -1,9 +1,10 @@
 #include "game/core/TuningValidation.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
+#include "engine/core/Log.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Resources.h"
 #include "game/core/NameTables.h"
 
@@ -233,9 +234,10 @@ void Validate(const std::vector<ClipInfor>& clips, ContentReport& report) {
     for (size_t i = 0; i < clips.size(); ++i) {
         const std::string path = ElementPath("", i);
         CheckNotEmpty(clips[i].clip, FieldPath(path, "clip"), report);
-        if (!clips[i].clip.empty() && !std::filesystem::exists(engine::Resources::PathOf(clips[i].clip)))
+        // A name too long for the system is no shipped sound either: asked without throwing.
+        if (!clips[i].clip.empty() && !engine::FileSystem::Exists(engine::Resources::PathOf(clips[i].clip)))
             report.Error(FieldPath(path, "clip"),
-                         "names '" + clips[i].clip + "', which is not a shipped sound");
+                         "names '" + engine::Log::Excerpt(clips[i].clip) + "', which is not a shipped sound");
         CheckRange(clips[i].volume, 0.f, 1.f, FieldPath(path, "volume"), report);
     }
 }

@@ -143,8 +143,6 @@ void OnPlayManager::SetBossHealth(float p) {
     }
     DrawBossBar(p);
     lastAmount = p;
-    engine::Log::Info(std::to_string(p));
-    engine::Log::Info("curIndex: " + std::to_string(BossSegment(p)));
 }
 
 void OnPlayManager::OnUpdateHealth(const HealthInfor& infor) {

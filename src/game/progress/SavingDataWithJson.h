@@ -82,9 +82,15 @@ class SavingDataWithJson {
             fault = LoadFault::Unreadable;
             return std::nullopt;
         }
+        return ParseData<T>(*text, fault);
+    }
+
+    /// The record held by save file text, as `LoadData` reads it.
+    template <class T>
+    static std::optional<T> ParseData(std::string_view text, LoadFault& fault) {
         engine::json::Json parsed;
         std::string error;
-        if (!engine::json::Parse(*text, parsed, error)) {
+        if (!engine::json::Parse(text, parsed, error)) {
             fault = LoadFault::NotJson;
             return std::nullopt;
         }

@@ -12,6 +12,14 @@
 #include "game/ads/API.h"
 #include "game/ads/AdsOverlay.h"
 #include "game/ads/LocalAds.h"
+#include "game/ads/SmartBannerShow.h"
+#include "game/ads/TestAPI.h"
+#include "game/core/TuningDatabase.h"
+#include "game/progress/GameManager.h"
+#include "game/quests/QuestContent.h"
+#include "game/quests/QuestRules.h"
+#include "game/ui/UIManager.h"
+#include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/FightWidgets.h"
 
 namespace game {
@@ -25,6 +33,9 @@ constexpr UiColour kTrack{0.24f, 0.26f, 0.33f, 1};
 constexpr UiColour kFill{0.98f, 0.75f, 0.2f, 1};
 constexpr UiColour kSkip{0.45f, 0.47f, 0.55f, 1};
 constexpr UiColour kHint{0.7f, 0.74f, 0.82f, 1};
+constexpr UiColour kStrip{0.07f, 0.08f, 0.12f, 0.94f};
+constexpr UiColour kClose{0.78f, 0.3f, 0.26f, 1};
+constexpr UiColour kButton{0.3f, 0.33f, 0.42f, 1};
 constexpr int kMostKeys = 4;
 constexpr float kKeyPitch = 190;
 
@@ -53,23 +64,108 @@ void BuildVideo(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overla
     AddButton(s, card, "Skip", {0.76f, 0.88f}, "SKIP  (no reward)", kSkip, [&overlay] {
         if (overlay.ads != nullptr) overlay.ads->SkipVideo();
     });
+    Label(s, card, "Link", {0.5f, 0.62f}, {900, 40}, "Clashborn Studio  -  more fighting games", 28, kHint);
+}
+
+void BuildFull(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overlay) {
+    engine::GameObject& root = Widget(s, canvas, "FullScreenAd", {0.5f, 0.5f}, {0, 0});
+    root.GetComponent<engine::RectTransform>()->Stretch();
+    Panel(root, engine::Image::kRectangle, kShade, true);
+    overlay.fullRoot = &root;
+    engine::GameObject& card = Widget(s, root, "Card", {0.5f, 0.5f}, {1240, 560});
+    Panel(card, engine::Image::kRoundedRectangle, kCard, true);
+    Label(s, card, "Heading", {0.5f, 0.16f}, {1100, 50}, "FIGHTER'S TIP", 36, kFill);
+    overlay.fullTip = &Label(s, card, "Tip", {0.5f, 0.46f}, {1160, 120}, "", 44);
+    AddButton(s, card, "Close", {0.5f, 0.8f}, "CLOSE", kClose, [&overlay] {
+        if (overlay.ads != nullptr) overlay.ads->CloseFull();
+    });
+}
+
+void BuildBanner(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overlay) {
+    engine::GameObject& strip = Widget(s, canvas, "Banner", {0.5f, 1}, {1920, 64});
+    strip.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
+    Panel(strip, engine::Image::kRectangle, kStrip, false);
+    overlay.bannerText = &Label(s, strip, "Goal", {0.5f, 0.5f}, {1800, 56}, "", 32, kFill);
+    overlay.bannerRoot = &strip;
+}
+
+// The banner's goal: the first quest of the day not claimed yet, else the next campaign level.
+std::string NextGoal(const QuestContent& quests) {
+    GameManager* progress = GameManager::ins;
+    if (progress == nullptr) return {};
+    const std::vector<QuestState> states = QuestRules::LoadStates(*progress, DailyCounters::Read(*progress));
+    for (size_t i = 0; i < states.size() && i < quests.quests.quests.size(); ++i)
+        if (states[i] != QuestState::Received) return "NEXT GOAL:  " + quests.quests.quests[i].description;
+    return "NEXT GOAL:  win campaign level " + std::to_string(progress->GetMaxCampaignLevelPass() + 2);
+}
+
+struct TestButton {
+    const char* caption;
+    void (TestAPI::*action)();
+};
+
+void BuildTestScreen(engine::Scene& s, engine::GameObject& canvas) {
+    engine::GameObject& root = Widget(s, canvas, "TestAPI", {0.5f, 0.5f}, {1200, 900});
+    Panel(root, engine::Image::kRoundedRectangle, kCard, true);
+    TestAPI& test = root.AddComponent<TestAPI>();
+    Label(s, root, "Title", {0.5f, 0.07f}, {1100, 60}, "ADS TEST", 48);
+    test.TxtStatus = &Label(s, root, "TxtStatus", {0.5f, 0.17f}, {1100, 50}, "", 36, kHint);
+    constexpr TestButton kButtons[] = {
+        {"BANNER ON", &TestAPI::ShowBanner},
+        {"BANNER OFF", &TestAPI::HideBanner},
+        {"FULL-SCREEN AD", &TestAPI::ShowFull},
+        {"REWARDED VIDEO", &TestAPI::ShowVideo},
+        {"FIRST READY / NOT", &TestAPI::ToggleFirstReady},
+        {"SECOND READY / NOT", &TestAPI::ToggleSecondReady},
+        {"FAIL NEXT VIDEO", &TestAPI::FailNextVideo},
+    };
+    for (size_t i = 0; i < std::size(kButtons); ++i) {
+        const float x = i % 2 == 0 ? 0.28f : 0.72f;
+        const float y = 0.32f + static_cast<float>(i / 2) * 0.16f;
+        const TestButton button = kButtons[i];
+        AddButton(s, root, button.caption, {x, y}, button.caption, kButton,
+                  [&test, button] { (test.*button.action)(); });
+    }
+    root.SetActive(false);
 }
 
 }  // namespace
 
-API& BuildAds(engine::Scene& s, const TuningDatabase& tuning) {
+API& BuildAds(ScreenContext& context, const ApiData& settings) {
+    engine::Scene& s = *context.scene;
     engine::GameObject& services = s.CreateGameObject("API");
+    services.SetActive(false);  // the facade wakes with its settings and services in place
     API& api = services.AddComponent<API>();
     LocalAds& ads = services.AddComponent<LocalAds>();
-    api.videoProviders = {&ads.video};
+    api.Data = settings;
+    api.firstService = &ads.admob;
+    api.secondService = &ads.videoAds;
+    ads.admob.loadSeconds = settings.Local.loadSeconds;
+    ads.admob.video.seconds = settings.Local.videoSeconds;
+    ads.videoAds.seconds = settings.Local.videoSeconds;
+    services.SetActive(true);
 
     engine::GameObject& canvas = s.CreateGameObject("AdsCanvas");
     canvas.AddComponent<engine::Canvas>().sortingOrder = kAdsCanvasOrder;
     AdsOverlay& overlay = canvas.AddComponent<AdsOverlay>();
     overlay.ads = &ads;
-    overlay.demos = ComboDemos(tuning.playerCombos);
+    overlay.demos = ComboDemos(context.tuning->playerCombos);
+    overlay.tips = settings.Local.tips;
+    const QuestContent* quests = context.quests;
+    overlay.nextGoal = [quests] { return quests != nullptr ? NextGoal(*quests) : std::string(); };
+    BuildBanner(s, canvas, overlay);
     BuildVideo(s, canvas, overlay);
+    BuildFull(s, canvas, overlay);
+    BuildTestScreen(s, canvas);
     overlay.LateUpdate();
+    if (context.ui != nullptr && context.ui->homePageUI != nullptr)
+        context.ui->homePageUI->AddComponent<SmartBannerShow>();
+    if (context.fight != nullptr) {
+        ModeServices& fight = context.fight->services;
+        fight.IsShowBannerNow = [&api] { return api.IsShowBannerNow(); };
+        fight.ShowBanner = [&api] { api.ShowBanner(); };
+        fight.HideBanner = [&api] { api.HideBanner(); };
+    }
     return api;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
 // Builds the ads service into the one game scene: the `API` facade with the desktop's local ad
-// services behind it, and the ads canvas they are shown on, over every other canvas.
+// services behind it, the ads canvas they are shown on (over every other canvas), the banner on
+// the home page, and the ads test screen (switched off).
 
-#include "game/core/TuningDatabase.h"
-
-namespace engine {
-class Scene;
-}
+#include "game/ads/ApiData.h"
+#include "scene/screens/ScreenContext.h"
 
 namespace game {
 
@@ -16,7 +14,8 @@ class API;
 /// Draw order of the ads canvas: over the menus (20) and the fight's overlays.
 inline constexpr int kAdsCanvasOrder = 60;
 
-/// Makes the "API" object (`API`, `LocalAds`) and the "AdsCanvas" into `s`; returns the facade.
-API& BuildAds(engine::Scene& s, const TuningDatabase& tuning);
+/// Makes the "API" object (`API`, `LocalAds`) with `settings` and the "AdsCanvas" with the
+/// overlay and the "TestAPI" screen into `context.scene`; call after the screen roots.
+API& BuildAds(ScreenContext& context, const ApiData& settings);
 
 }  // namespace game

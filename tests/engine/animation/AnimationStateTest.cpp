@@ -7,6 +7,7 @@
 
 #include "engine/animation/SampleContent.h"
 #include "engine/core/Log.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -87,7 +88,10 @@ TEST_P(AnimationStateRateTest, EventsFireExactlyOnceInTheUpdateThatHoldsThem) {
 INSTANTIATE_TEST_SUITE_P(FrameRatesAndSpeeds, AnimationStateRateTest,
                          ::testing::Values(RateCase{30, 0.5f}, RateCase{30, 1}, RateCase{30, 2.7f},
                                            RateCase{60, 0.5f}, RateCase{60, 1}, RateCase{60, 2.7f},
-                                           RateCase{144, 0.5f}, RateCase{144, 1}, RateCase{144, 2.7f}));
+                                           RateCase{144, 0.5f}, RateCase{144, 1}, RateCase{144, 2.7f}),
+                         testnames::IndexAnd([](const RateCase& c) {
+                             return testnames::Number(c.fps) + " fps speed " + testnames::Number(c.speed);
+                         }));
 
 TEST_F(AnimationStateTest, OneUpdateSpanningSeveralLoopsDeliversEveryLoopInOrder) {
     Record();

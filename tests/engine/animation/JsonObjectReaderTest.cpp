@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Names, JsonObjectReaderNameTest,
                                            NameCase{R"({"name": "*"})", "*", "must not be empty or \"*\""},
                                            NameCase{R"({"name": "*"})", "", ""},
                                            NameCase{R"({"name": "walk"})", "*", "repeats the name 'walk'"},
-                                           NameCase{R"({})", "", "is missing"}));
+                                           NameCase{R"({})", "", "is missing"}),
+                         testnames::IndexAnd([](const NameCase& c) {
+                             return std::string(*c.fault ? c.fault : "sound") +
+                                    (*c.reserved ? " reserved" : "");
+                         }));
 
 TEST_F(JsonObjectReaderTest, ReadContentHandsTheRootOverAndClearsTheLinesWhenSound) {
     json::ReadErrors faults;

@@ -7,6 +7,7 @@
 #include "engine/animation/SampleContent.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/JsonSerializer.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"/skins/0/attachments/1/polygon", "[0, 0, 1, 0, 1, 1]",
                    "circle' must not be given beside polygon"},
         BrokenCase{"/skins/0/attachments/1/circle", "[0, 0, -1]", "with radius > 0"},
-        BrokenCase{"/slots", "{}", "field 'slots' must be an array"}));
+        BrokenCase{"/slots", "{}", "field 'slots' must be an array"}),
+    testnames::IndexAnd([](const BrokenCase& c) { return c.pointer; }));
 
 TEST_F(SkeletonJsonTest, RefusesTextThatIsNotJsonAndMissingMembers) {
     std::vector<std::string> errors;

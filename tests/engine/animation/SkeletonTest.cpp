@@ -4,6 +4,7 @@
 
 #include "engine/animation/SampleContent.h"
 #include "engine/core/Log.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"curves", 0.9f, 0, 1.9f, 0},                            // stepped holds
                       SampleCase{"curves", 1, 40, 2, 0},                                 // next key reached
                       SampleCase{"curves", 1.25f, 46.25f, 2.25f, 0},  // eased: 40 + 40 * 0.15625
-                      SampleCase{"curves", 1.5f, 60, 2.5f, 0}));
+                      SampleCase{"curves", 1.5f, 60, 2.5f, 0}),
+    testnames::IndexAnd([](const SampleCase& c) {
+        return std::string(c.animation) + " at " + testnames::Number(c.time);
+    }));
 
 TEST_F(SkeletonTest, WorldTransformsFollowTheChainRootPlacementAndFacing) {
     skeleton_.ApplyAnimation(*data_->FindAnimation("swing"), 0.5f);  // arm up at 90 degrees, hip 1 right

@@ -5,6 +5,7 @@
 #include "engine/animation/SampleContent.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/JsonSerializer.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"/states/1/speed", "-1", "field 'states[1].speed' must be within 0 to 100"},
         BrokenCase{"/parameters/0/type", R"("float")",
                    "field 'parameters[0].type' must be \"trigger\" or \"bool\""},
-        BrokenCase{"/states/0/blend", "0.2", "field 'states[0].blend' is not a known field"}));
+        BrokenCase{"/states/0/blend", "0.2", "field 'states[0].blend' is not a known field"}),
+    testnames::IndexAnd([](const BrokenCase& c) { return c.pointer; }));
 
 TEST_F(StateMachineAssetTest, RefusesAMachineWithoutStates) {
     Json sample = Json::parse(test::kSampleStateMachine);

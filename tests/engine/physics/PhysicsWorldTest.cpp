@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{"Attacker", "Ground", false}, LayerCase{"Ground", "Attacker", false},
                       LayerCase{"Player", "Enemy", false}, LayerCase{"Enemy", "Player", false},
                       LayerCase{"Enemy", "Enemy", true}, LayerCase{"Victim", "Default", false},
-                      LayerCase{"Victim", "Attacker", true}, LayerCase{"Default", "Ground", true}));
+                      LayerCase{"Victim", "Attacker", true}, LayerCase{"Default", "Ground", true}),
+    testnames::IndexAnd([](const LayerCase& c) { return std::string(c.a) + " with " + c.b; }));
 
 // --- enter / stay / exit --------------------------------------------------------------------
 
@@ -356,7 +358,11 @@ INSTANTIATE_TEST_SUITE_P(Masks, RayCastTest,
                                            RayCase{{"Ground"}, true, "ground", 5.5f},
                                            RayCase{{"Player", "Ground"}, false, "ground", 5.5f},
                                            RayCase{{"Default"}, true, nullptr, 0},
-                                           RayCase{{}, true, nullptr, 0}));
+                                           RayCase{{}, true, nullptr, 0}),
+                         testnames::IndexAnd([](const RayCase& c) {
+                             return std::string(c.hitTriggers ? "with triggers " : "no triggers ") +
+                                    (c.expectedTag ? c.expectedTag : "nothing");
+                         }));
 
 TEST_F(PhysicsWorldTest, RayCastSkipsDisabledBodiesAndRefusesBadRays) {
     Collider* near = Box("near", {2, 0}, false);

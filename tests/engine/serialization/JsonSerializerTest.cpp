@@ -82,4 +82,46 @@ TEST(JsonSerializerTest, StrictReadNamesEveryFaultByPath) {
     EXPECT_EQ(errors.messages, expected);
 }
 
+// Numbers a field cannot hold are refused by name, never wrapped or cut.
+TEST(JsonSerializerTest, StrictReadRefusesNumbersBeyondTheFieldsType) {
+    const struct {
+        const char* text;
+        const char* fault;  // empty: read
+    } cases[] = {
+        {R"({"id":2147483647,"rate":3.4e38})", ""},
+        {R"({"id":2147483648,"rate":0})", "field 'id' must be an integer in range"},
+        {R"({"id":-2147483649,"rate":0})", "field 'id' must be an integer in range"},
+        {R"({"id":18446744073709551615,"rate":0})", "field 'id' must be an integer in range"},
+        {R"({"id":9223372036854775808,"rate":0})", "field 'id' must be an integer in range"},
+        {R"({"id":1,"rate":3.5e38})", "field 'rate' must be a finite number"},
+        {R"({"id":1,"rate":-1e300})", "field 'rate' must be a finite number"},
+    };
+    for (const auto& c : cases) {
+        engine::json::Json j;
+        std::string error;
+        ASSERT_TRUE(engine::json::Parse(c.text, j, error)) << c.text;
+        Inner inner;
+        engine::json::ReadErrors errors;
+        engine::json::ReadStrict(j, inner, errors);
+        if (*c.fault == '\0')
+            EXPECT_TRUE(errors.Ok()) << c.text;
+        else
+            EXPECT_EQ(errors.messages, std::vector<std::string>{c.fault}) << c.text;
+    }
+}
+
+// A number past a double's range is a parse fault, not an exception out of the reader.
+TEST(JsonSerializerTest, ParseReportsOverflowingNumbersAndBoundsTheExcerpt) {
+    engine::json::Json j;
+    std::string error;
+    EXPECT_FALSE(engine::json::Parse(R"({"rate":1e400})", j, error));
+    EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
+    EXPECT_NE(error.find("1e400"), std::string::npos) << error;
+
+    const std::string huge = "{\"" + std::string(100000, 'x') + "\x1b[2J";
+    EXPECT_FALSE(engine::json::Parse(huge, j, error));
+    EXPECT_LT(error.size(), 300u);
+    EXPECT_EQ(error.find('\x1b'), std::string::npos);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -67,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Bands, DistanceBandTest,
                                            BandCase{3, {false, false, true, true}, "comboInATMiss"},
                                            BandCase{3, {false, false, false, true}, "comboInATBlock"},
                                            BandCase{3, {}, "comboInATNormal"},
-                                           BandCase{2, kStruck, "NearCombo"}, BandCase{0, {}, "NearCombo"}));
+                                           BandCase{2, kStruck, "NearCombo"}, BandCase{0, {}, "NearCombo"}),
+                         testnames::IndexAnd([](const BandCase& c) {
+                             return std::string(c.table) + " at " + testnames::Number(c.distance);
+                         }));
 
 TEST(AiDecisionTest, BeingStruckIsReactedToOnce) {
     Fixture f;
@@ -123,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, false},
                    {{"block", 0.3}, {"back", 0.05}, {"comboInATNormal", 0.65}}},
         ChanceCase{"close, watched one down", 1, {false, true}, {{"idle", 0.3}, {"NearCombo", 0.7}}},
-        ChanceCase{"middle, watched one down", 3, {true, true}, {{"idle", 0.3}, {"comboInATNormal", 0.7}}}));
+        ChanceCase{"middle, watched one down", 3, {true, true}, {{"idle", 0.3}, {"comboInATNormal", 0.7}}}),
+    testnames::IndexAnd([](const ChanceCase& c) { return c.what; }));
 
 TEST(AiDecisionTest, ForcedCommandsComeBeforeTheTableAndAreConsumed) {
     Fixture f;

@@ -92,9 +92,9 @@ TEST_F(LevelFilesTest, IndexNineReadsTheFileNumberedTen) {
     EXPECT_EQ(one.level->name, "one");
 }
 
-TEST_F(LevelFilesTest, ReadsEveryFieldIgnoresUnknownMembersAndKeepsDefaultsForAbsentOnes) {
+TEST_F(LevelFilesTest, ReadsEveryFieldAndKeepsDefaultsForAbsentOnes) {
     Write("BossLevel/Level1", kValidLevel);
-    Write("SurvivalLevel/Level1", R"({"skinName":"axe1","health":900,"mood":{"angry":true},"x":[1]})");
+    Write("SurvivalLevel/Level1", R"({"skinName":"axe1","health":900})");
 
     const auto boss = LevelFiles::Load("BossLevel/Level1");
     ASSERT_TRUE(boss.Ok());
@@ -138,6 +138,10 @@ TEST_F(LevelFilesTest, ABrokenFileIsAContentErrorNamingItsPathAndField) {
         {R"({"options":3})", "field 'options'"},
         {R"({"skinName":7})", "field 'skinName'"},
         {R"({"health":99999999999})", "field 'health'"},
+        {R"({"health":18446744073709551615})", "field 'health' must be an integer in range"},
+        {R"({"health":1e400})", "not valid JSON"},
+        {R"({"helath":450})", "field 'helath' is not a known field"},
+        {R"({"mood":{"angry":true}})", "field 'mood' is not a known field"},
     };
     for (const Case& c : cases) {
         Log::Clear();

@@ -123,6 +123,14 @@ TEST(TuningDatabaseTest, EachBrokenDocumentIsReportedWithItsFileAndField) {
              return e;
          },
          "tuning/Distance/Near.json: is not valid JSON"},
+        {"number past a double",
+         [&] {
+             std::vector<std::string> e;
+             DistanceData d;
+             ReadTuningText(distance, R"({"distance":{"range1":1e400}})", d, e);
+             return e;
+         },
+         "tuning/Distance/Near.json: is not valid JSON ([json.exception.out_of_range.406] number overflow"},
         {"rate above 1",
          [&] {
              return ReadBroken(SmallAi(), ai, [](Json& j) { j["comboRange2"]["data"][0]["rate"] = 1.5; });
@@ -220,6 +228,15 @@ TEST(TuningDatabaseTest, EachBrokenDocumentIsReportedWithItsFileAndField) {
                  "tuning/AudioClips.json", [](Json& j) { j[0]["clip"] = "sounds/fanfare.wav"; });
          },
          "tuning/AudioClips.json: field '[0].clip' names 'sounds/fanfare.wav', which is not a shipped sound"},
+        // Found by fuzzing: a name longer than the system allows made the existence check throw.
+        {"clip name too long for the system",
+         [&] {
+             return ReadBroken(
+                 std::vector<ClipInfor>{{SoundType::effect, AudioType::Win, "sounds/Win.wav", 1}},
+                 "tuning/AudioClips.json",
+                 [](Json& j) { j[0]["clip"] = "sounds/" + std::string(5000, '[') + ".wav"; });
+         },
+         "tuning/AudioClips.json: field '[0].clip' names 'sounds/[[[[[[[[[[["},
     };
     for (const BrokenCase& c : cases) {
         const std::vector<std::string> errors = c.read();

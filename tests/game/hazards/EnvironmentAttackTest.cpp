@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/hazards/HazardArena.h"
+#include "support/CaseNames.h"
 
 namespace hazard_test {
 namespace {
@@ -34,8 +35,11 @@ INSTANTIATE_TEST_SUITE_P(Table, WallSpikes,
                          ::testing::Values(SpikeCase{kAtRightWall, 0.3f, true, 1},
                                            SpikeCase{kAtRightWall, 1.2f, true, 3},  // 0 s, 0.5 s, 1.0 s
                                            SpikeCase{-kAtRightWall, 1.2f, true, 3},
-                                           SpikeCase{kAtRightWall, 1.2f, false, 0},
-                                           SpikeCase{0, 3, true, 0}));
+                                           SpikeCase{kAtRightWall, 1.2f, false, 0}, SpikeCase{0, 3, true, 0}),
+                         testnames::IndexAnd([](const SpikeCase& c) {
+                             return "at " + testnames::Number(c.x) + " for " + testnames::Number(c.seconds) +
+                                    (c.spikesUp ? " up" : " down");
+                         }));
 
 TEST_F(HazardArena, WallSpikesTouchedAgainQuicklyKeepOneRepeat) {
     director->SetEnvironment("E1", 1);

@@ -8,6 +8,7 @@
 #include "game/hazards/HazardArena.h"
 #include "scene/fighters/FighterTemplates.h"
 #include "scene/hazards/HazardHooks.h"
+#include "support/CaseNames.h"
 
 namespace hazard_test {
 namespace {
@@ -67,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"e2", 2, 0, nullptr, nullptr, "\"e2\" is not one of E0..E9"},
         EnvironmentCase{"E12", 1, 0, nullptr, nullptr, "not one of"},
         EnvironmentCase{"E2", -3, 0, &EnvironmentController::isThunder, "Thunder", "is negative"},
-        EnvironmentCase{"E8", 10, 1, &EnvironmentController::isMagicSpike, "MagicGround", "clamped to 1"}));
+        EnvironmentCase{"E8", 10, 1, &EnvironmentController::isMagicSpike, "MagicGround", "clamped to 1"}),
+    testnames::IndexAnd([](const EnvironmentCase& c) {
+        return std::string(c.name) + " level " + testnames::Number(c.level);
+    }));
 
 TEST_F(HazardArena, HazardObjectsThatMoveWithTheViewAreMadeUnderTheCamera) {
     for (auto [name, underCamera] : {std::pair{"E1", true}, {"E3", true}, {"E4", false}, {"E9", false}}) {

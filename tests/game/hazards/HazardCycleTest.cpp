@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/hazards/HazardArena.h"
+#include "support/CaseNames.h"
 
 namespace hazard_test {
 namespace {
@@ -28,12 +29,14 @@ TEST_P(Strikes, HitOncePerStrikeThatReachesThePlayer) {
     EXPECT_EQ(Hits(), c.hits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Strikes,
-                         ::testing::Values(StrikeCase{"E2", 0, 16, 1.4f, 0}, StrikeCase{"E2", 0, 16, 5, 2},
-                                           StrikeCase{"E5", -3.5f, 0.8f, 8, 1},
-                                           StrikeCase{"E5", 0, 0.8f, 4.4f, 0},
-                                           StrikeCase{"E5", 0, 0.8f, 8, 1},
-                                           StrikeCase{"E5", -1.75f, 0.8f, 10, 0}));  // between the patches
+INSTANTIATE_TEST_SUITE_P(
+    Table, Strikes,
+    ::testing::Values(StrikeCase{"E2", 0, 16, 1.4f, 0}, StrikeCase{"E2", 0, 16, 5, 2},
+                      StrikeCase{"E5", -3.5f, 0.8f, 8, 1}, StrikeCase{"E5", 0, 0.8f, 4.4f, 0},
+                      StrikeCase{"E5", 0, 0.8f, 8, 1}, StrikeCase{"E5", -1.75f, 0.8f, 10, 0}),
+    testnames::IndexAnd([](const StrikeCase& c) {
+        return std::string(c.name) + " at " + testnames::Number(c.x) + " for " + testnames::Number(c.seconds);
+    }));  // between the patches
 
 TEST_F(HazardArena, LightningSparesAFighterNotTaggedPlayer) {
     Widen(16);

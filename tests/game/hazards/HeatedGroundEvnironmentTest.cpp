@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/hazards/HazardArena.h"
+#include "support/CaseNames.h"
 
 namespace hazard_test {
 namespace {
@@ -32,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Table, HeatedGround,
                                            HeatCase{"E9", 1, 0, 5.2f, 8},  // hits at 4 s and 5 s
                                            HeatCase{"E9", 2, 1.5f, 6.2f, 24},  // 3 hits of 8
                                            HeatCase{"E9", 1, 4, 6, 0},         // beside the strip
-                                           HeatCase{"E9", 0, 0, 6, 0}));       // level 0: shown, harmless
+                                           HeatCase{"E9", 0, 0, 6, 0}),
+                         testnames::IndexAnd([](const HeatCase& c) {
+                             return "level " + testnames::Number(c.level) + " at " + testnames::Number(c.x) +
+                                    " for " + testnames::Number(c.seconds);
+                         }));  // level 0: shown, harmless
 
 TEST_F(HazardArena, HeatedGroundSteppedOffAndOnStartsItsCountOver) {
     director->SetEnvironment("E9", 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/hazards/HazardArena.h"
+#include "support/CaseNames.h"
 
 namespace hazard_test {
 namespace {
@@ -30,8 +31,11 @@ TEST_P(MagicGround, LowersAttackInsideAndRestoresOnLeaving) {
 INSTANTIATE_TEST_SUITE_P(Table, MagicGround,
                          ::testing::Values(ZoneCase{2, 0, 7},  // 70 % strength
                                            ZoneCase{1, 1.5f, 8.5f},
-                                           ZoneCase{10, 0, 0},    // 1.5 clamped to 1: never negative
-                                           ZoneCase{2, 4, 10}));  // outside the 4-unit field
+                                           ZoneCase{10, 0, 0},  // 1.5 clamped to 1: never negative
+                                           ZoneCase{2, 4, 10}),
+                         testnames::IndexAnd([](const ZoneCase& c) {
+                             return "level " + testnames::Number(c.level) + " at " + testnames::Number(c.x);
+                         }));  // outside the 4-unit field
 
 TEST_F(HazardArena, MagicGroundGivesTheAttackBackWhenTheFightEndsInside) {
     director->SetEnvironment("E8", 2);

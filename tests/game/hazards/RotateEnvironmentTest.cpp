@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/hazards/HazardArena.h"
+#include "support/CaseNames.h"
 
 namespace hazard_test {
 namespace {
@@ -27,7 +28,11 @@ TEST_P(Guillotine, HitsOncePerPass) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Guillotine,
                          ::testing::Values(BladeCase{0, 0.5f, 0}, BladeCase{0, 3, 1}, BladeCase{0, 5, 2},
-                                           BladeCase{1.3f, 5, 0}));  // jumped clear
+                                           BladeCase{1.3f, 5, 0}),
+                         testnames::IndexAnd([](const BladeCase& c) {
+                             return "feet " + testnames::Number(c.feetY) + " for " +
+                                    testnames::Number(c.seconds);
+                         }));  // jumped clear
 
 TEST_F(HazardArena, BladeTurnsBeyondTheViewEdge) {
     director->SetEnvironment("E4", 1);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{
                           "nothing matches: the first entry plays", {{F, A}, {U}}, {F, F, A}, "fallback"},
                       MatchCase{"buffer shorter than every entry", {{F, A, K}}, {F, A}, "fallback"},
-                      MatchCase{"single command", {{K}, {A}}, {K}, "5."}));
+                      MatchCase{"single command", {{K}, {A}}, {K}, "5."}),
+    testnames::IndexAnd([](const MatchCase& c) { return c.what; }));
 
 TEST(CompareComboTest, LengthOfAMatchingPrefixElseZero) {
     EXPECT_EQ(GameHelper::CompareCombo({F, A, K}, {F, A}), 2);

@@ -19,6 +19,7 @@
 #include "game/input/HazardFlags.h"
 #include "game/input/PlayerController.h"
 #include "game/input/ScriptedInput.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Window, BufferWindowTest,
                          ::testing::Values(WindowCase{"same frame", 1, {"ForwardAttack"}},
                                            WindowCase{"well inside", 12, {"ForwardAttack"}},
                                            WindowCase{"last frame inside", 24, {"ForwardAttack"}},
-                                           WindowCase{"just outside", 27, {"MoveForward", "NormalAttack"}}));
+                                           WindowCase{"just outside", 27, {"MoveForward", "NormalAttack"}}),
+                         testnames::IndexAnd([](const WindowCase& c) { return c.what; }));
 
 TEST(GetCommandInputTest, FacingLeftTurnsScreenDirectionsAround) {
     Fighter f;

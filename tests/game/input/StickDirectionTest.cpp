@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -26,20 +27,21 @@ TEST_P(StickSectorTest, AngleGivesTheSectorCommandForEachFacing) {
     EXPECT_EQ(game::ForFacing(*memory, false), c.facingLeft) << c.degrees;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sectors, StickSectorTest,
-                         ::testing::Values(SectorCase{0, Command::Forward, Command::BackWard},
-                                           SectorCase{-67.4f, Command::Forward, Command::BackWard},
-                                           SectorCase{22.4f, Command::Forward, Command::BackWard},
-                                           SectorCase{22.6f, Command::UpForward, Command::UpBackward},
-                                           SectorCase{55.6f, Command::Up, Command::Up},
-                                           SectorCase{90, Command::Up, Command::Up},
-                                           SectorCase{124.9f, Command::Up, Command::Up},
-                                           SectorCase{125.1f, Command::UpBackward, Command::UpForward},
-                                           SectorCase{157.6f, Command::BackWard, Command::Forward},
-                                           SectorCase{180, Command::BackWard, Command::Forward},
-                                           SectorCase{-170, Command::BackWard, Command::Forward},
-                                           SectorCase{-112.4f, Command::Block, Command::Block},
-                                           SectorCase{-90, Command::Block, Command::Block}));
+INSTANTIATE_TEST_SUITE_P(
+    Sectors, StickSectorTest,
+    ::testing::Values(SectorCase{0, Command::Forward, Command::BackWard},
+                      SectorCase{-67.4f, Command::Forward, Command::BackWard},
+                      SectorCase{22.4f, Command::Forward, Command::BackWard},
+                      SectorCase{22.6f, Command::UpForward, Command::UpBackward},
+                      SectorCase{55.6f, Command::Up, Command::Up}, SectorCase{90, Command::Up, Command::Up},
+                      SectorCase{124.9f, Command::Up, Command::Up},
+                      SectorCase{125.1f, Command::UpBackward, Command::UpForward},
+                      SectorCase{157.6f, Command::BackWard, Command::Forward},
+                      SectorCase{180, Command::BackWard, Command::Forward},
+                      SectorCase{-170, Command::BackWard, Command::Forward},
+                      SectorCase{-112.4f, Command::Block, Command::Block},
+                      SectorCase{-90, Command::Block, Command::Block}),
+    testnames::IndexAnd([](const SectorCase& c) { return testnames::Number(c.degrees) + " degrees"; }));
 
 TEST(StickDirectionTest, ReleasedStickIsNoCommand) {
     EXPECT_FALSE(game::StickCommand(0, 0).has_value());

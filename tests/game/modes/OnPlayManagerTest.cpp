@@ -16,6 +16,7 @@
 #include "game/modes/GameController.h"
 #include "game/modes/MultiTarget.h"
 #include "scene/fight/FightTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_P(BestOfThreeTest, FirstToTwoWinsTakesTheMatch) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, BestOfThreeTest,
                          ::testing::Values(SequenceCase{"WW", 2, 0}, SequenceCase{"WLW", 2, 1},
-                                           SequenceCase{"LWW", 2, 1}, SequenceCase{"LL", 0, 2}));
+                                           SequenceCase{"LWW", 2, 1}, SequenceCase{"LL", 0, 2}),
+                         testnames::IndexAnd([](const SequenceCase& c) { return c.rounds; }));
 
 TEST(OnPlayManagerTest, RoundIsDecidedAboutAQuarterSecondAfterTheBarEmpties) {
     Match m;

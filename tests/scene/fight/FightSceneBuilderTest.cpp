@@ -10,6 +10,7 @@
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
 #include "scene/fight/FightTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ TEST_P(CampaignMatchTest, PlaysFromTheLoadingOverlayToTheEndOfTheMatch) {
 INSTANTIATE_TEST_SUITE_P(Matches, CampaignMatchTest,
                          ::testing::Values(MatchCase{"win", 100000, 10000, Aggressive, 2, 0},
                                            MatchCase{"loss", 1, 0, Idle, 0, 2},
-                                           MatchCase{"timeout", 1e9f, 0, Idle, 0, 2}));
+                                           MatchCase{"timeout", 1e9f, 0, Idle, 0, 2}),
+                         testnames::IndexAnd([](const MatchCase& c) { return c.what; }));
 
 TEST(FightSceneBuilderTest, HazardsThatMoveWithTheViewAreLaidOutForThePictureBelowTheBars) {
     FightWorld world(1e6f, 1);

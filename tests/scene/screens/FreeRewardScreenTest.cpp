@@ -43,6 +43,7 @@ class FreeRewardScreenTest : public game::testing::MenuSceneFixture {
     void Claim(int k) {
         row(k).rewardBtn->Click();
         LocalAds::ins->FinishVideo();
+        Frame();  // a first-service reward runs on the next frame
     }
     void Store(std::string_view key, int32_t value) { engine::KeyValueStore::Shared().SetInt(key, value); }
 };
@@ -64,6 +65,7 @@ TEST_F(FreeRewardScreenTest, ClaimingPaysOnceThenTheNextCountsDownAndHaltsTheCou
     EXPECT_EQ(progress().GetFreeRewardCount(), 1);
     EXPECT_TRUE(Claimed(0));
     LocalAds::ins->FinishVideo();
+    Frame();
     EXPECT_EQ(progress().GetCoin(), coins + row(0).value * progress().heSo) << "one video pays once";
 
     Seconds(1);
@@ -198,6 +200,7 @@ TEST_P(FreeRewardBadStore, IsClampedWithALogLineAndNeverPaysTwice) {
         for (int k = 0; k < 5; ++k) {
             row(k).rewardBtn->Click();
             LocalAds::ins->FinishVideo();
+            Frame();
         }
     }
     EXPECT_LE(progress().GetCoin() - coins, mostCoins) << "no reward is paid twice";

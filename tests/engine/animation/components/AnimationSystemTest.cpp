@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/animation/components/FighterFixture.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,8 @@ TEST_P(AnimationSystemRateTest, KeyedEventFiresInTheFrameWhoseSpanHoldsIt) {
     EXPECT_EQ(frames, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, AnimationSystemRateTest, ::testing::Values(30.f, 60.f, 144.f));
+INSTANTIATE_TEST_SUITE_P(FrameRates, AnimationSystemRateTest, ::testing::Values(30.f, 60.f, 144.f),
+                         testnames::IndexAnd([](float fps) { return testnames::Number(fps) + " fps"; }));
 
 // At time scale 0 nothing advances and no callback runs; triggers wait; the root still follows
 // its object. Back at scale 1 the waiting trigger is taken.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/physics/components/ComponentsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -52,7 +53,12 @@ TEST_P(StrikeTest, StrikeColliderMeetsTheZoneItOverlapsOnlyWhenItsLayerMayTouchI
 INSTANTIATE_TEST_SUITE_P(Windows, StrikeTest,
                          ::testing::Values(StrikeCase{"Attacker", true, true},
                                            StrikeCase{"Default", true, false},
-                                           StrikeCase{"Attacker", false, false}));
+                                           StrikeCase{"Attacker", false, false}),
+                         testnames::IndexAnd([](const StrikeCase& c) {
+                             return std::string(c.windowLayer) + (c.attackerTouchesVictim
+                                                                      ? " attacker touches victim"
+                                                                      : " attacker misses victim");
+                         }));
 
 TEST_F(Collider2DTest, ChildColliderFollowsItsObjectWithinTheBody) {
     GameObject& fist = Duel();

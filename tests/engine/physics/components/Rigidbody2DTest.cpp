@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/components/ComponentsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -65,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Types, MotionTest,
                                            MotionCase{RigidbodyType2D::Dynamic, 0, {2, 0}, {2, 0}},
                                            MotionCase{RigidbodyType2D::MovedByGame, 1, {0, 1}, {0, 1}},
                                            MotionCase{RigidbodyType2D::Kinematic, 1, {-1, 0}, {-1, 0}},
-                                           MotionCase{RigidbodyType2D::Static, 1, {3, 3}, {0, 0}}));
+                                           MotionCase{RigidbodyType2D::Static, 1, {3, 3}, {0, 0}}),
+                         testnames::IndexAnd([](const MotionCase& c) {
+                             return "type " + std::to_string(static_cast<int>(c.type)) + " gravity " +
+                                    testnames::Number(c.gravityScale);
+                         }));
 
 TEST_F(Rigidbody2DTest, RigidbodyAddedAfterItsColliderCarriesIt) {
     GameObject& crate = Object("Crate", {0, 5});

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/combat/Entity.h"
+#include "game/modes/BossModeController.h"
+#include "game/modes/CampaignController.h"
+#include "game/modes/CampaignModeManager.h"
+#include "game/modes/GameController.h"
+#include "game/modes/ResultScreen.h"
+#include "game/modes/SurvivalModeManager.h"
+#include "game/ui/UIManager.h"
+#include "scene/screens/MenuSceneFixture.h"
+
+namespace {
+
+constexpr int kSecond = 60;
+
+class ResultScreensTest : public game::testing::MenuSceneFixture {
+  protected:
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    engine::GameObject* Opponent() const {
+        const game::GameController& root = *game->fight().gameController;
+        return root.mode == game::GameMode::BossMode ? root.bossCache : root.enemyCache;
+    }
+    /// The opponent struck down once the fighters are released, and the round left to end.
+    void WinRound() {
+        Frames(4 * kSecond);
+        Opponent()->GetComponent<game::Entity>()->TakenDamageBody(1e9f);
+        Frames(2 * kSecond);
+    }
+    engine::GameObject& CampaignWin() { return *game->fight().campaignMode->winUI; }
+};
+
+TEST_F(ResultScreensTest, AWonCampaignMatchShowsItsLinesAndPaysThemOnce) {
+    game->StartCampaign(0);
+    WinRound();
+    EXPECT_FALSE(CampaignWin().activeInHierarchy()) << "one round does not decide the match";
+    WinRound();
+    ASSERT_TRUE(CampaignWin().activeInHierarchy());
+    const game::OnCampaignWinUI& screen = *game::OnCampaignWinUI::ins;
+    const int32_t paid = progress().GetCoin();
+    EXPECT_EQ(paid, screen.award.total);
+    EXPECT_EQ(screen.totalText->text, std::to_string(paid));
+    EXPECT_EQ(screen.prizeText->text, "25");
+    EXPECT_GT(screen.award.mission, 0);
+    EXPECT_EQ(progress().GetMaxCampaignLevelPass(), 0);
+
+    // The fight screen hidden and shown again with the result on it: nothing is paid twice.
+    game->fight().onPlayUi->SetActive(false);
+    game->fight().onPlayUi->SetActive(true);
+    Frame();
+    EXPECT_TRUE(CampaignWin().activeInHierarchy());
+    EXPECT_EQ(progress().GetCoin(), paid);
+    EXPECT_EQ(progress().WinCampaignCount(), 1);
+
+    // The next match takes the result away.
+    game->StartCampaign(1);
+    Frames(3 * kSecond);
+    EXPECT_FALSE(CampaignWin().activeInHierarchy());
+    EXPECT_FALSE(game->fight().campaignMode->loseUI->activeInHierarchy());
+    EXPECT_EQ(progress().GetCoin(), paid);
+}
+
+TEST_F(ResultScreensTest, ALostCampaignMatchRetriesTheSameLevel) {
+    game->StartCampaign(3);
+    for (int round = 0; round < 2; ++round) {
+        Frames(4 * kSecond);
+        game->fight().gameController->playerCache->GetComponent<game::Entity>()->TakenDamageBody(1e9f);
+        Frames(2 * kSecond);
+    }
+    engine::GameObject& lose = *game->fight().campaignMode->loseUI;
+    ASSERT_TRUE(lose.activeInHierarchy());
+    EXPECT_FALSE(CampaignWin().activeInHierarchy());
+    EXPECT_EQ(progress().GetMaxCampaignLevelPass(), -1);
+    game::OnCampaignLoseUI::ins->retryBtn->Click();
+    EXPECT_FALSE(lose.activeSelf());
+    Frames(4 * kSecond);
+    EXPECT_EQ(game->fight().campaign->curIndex, 3);
+    EXPECT_TRUE(Opponent()->activeInHierarchy()) << "the same level is fought again";
+}
+
+TEST_F(ResultScreensTest, ABeatenBossIsRecordedAtNoHealthLeftAndTheScreenLeavesForTheBossList) {
+    game->StartBoss(0);
+    WinRound();
+    ASSERT_TRUE(game->fight().bossMode->winUi->activeInHierarchy());
+    const game::BossLevelInfor beaten = progress().BossInfor().data[0];
+    EXPECT_EQ(beaten.lvType, game::LevelType::Pass);
+    EXPECT_EQ(beaten.percent, 0.0f);
+    EXPECT_FALSE(beaten.isMaxHealth);
+    EXPECT_EQ(progress().BossInfor().data[1].lvType, game::LevelType::Unlock);
+    EXPECT_EQ(progress().Win10AllMode(), 1);
+    const int32_t paid = progress().GetCoin();
+    EXPECT_GE(paid, 25);
+    game::OnBossWin::ins->continueBtn->Click();
+    EXPECT_FALSE(game->fight().bossMode->winUi->activeSelf());
+    EXPECT_FALSE(game->fight().onPlayUi->activeInHierarchy());
+    EXPECT_TRUE(ui().bossMode->activeInHierarchy());
+    EXPECT_EQ(progress().GetCoin(), paid);
+}
+
+}  // namespace
