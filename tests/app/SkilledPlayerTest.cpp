@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/AnimationDelegate.h"
-#include "game/combat/Entity.h"
+#include "game/combat/Player.h"
 #include "game/combat/SkillState.h"
 #include "game/core/ComboData.h"
 #include "game/input/PlayerController.h"
@@ -65,8 +65,8 @@ TEST_P(SkilledPlayerTest, BlocksAStrikeItSeesStartingAfterAHumanReactionTime) {
     skill.anticipateChance = 0;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         app::SkilledPlayer bot(skill, seed);
-        Place(1.2f);
-        // Far from a decision: an opponent that only now starts its strike.
+        Place(2.2f);  // close enough to be struck, far enough to be walking in rather than striking
+        // An opponent that only now starts its strike.
         opponentDriver->isAttack = false;
         for (int f = 0; f < 5; ++f) Frame(bot);
         opponentDriver->isAttack = true;
@@ -88,8 +88,8 @@ TEST_P(SkilledPlayerTest, LearnsWhichStrikeOfTheWornWeaponPaysAndPlaysItInsideTh
     skill.blockChance = 0;
     skill.anticipateChance = 0;
     app::SkilledPlayer bot(skill, 7);
-    auto& own = player.AddComponent<game::Entity>();
-    auto& rival = opponent.AddComponent<game::Entity>();
+    auto& own = player.AddComponent<game::Player>();
+    auto& rival = opponent.AddComponent<game::Player>();
     own.maxHealth = own.curHealth = rival.maxHealth = rival.curHealth = 1000;
     Place(1.0f);  // in reach, facing right
     // Only the table's one front combo (forward, punch, punch) hurts this opponent.
@@ -103,7 +103,7 @@ TEST_P(SkilledPlayerTest, LearnsWhichStrikeOfTheWornWeaponPaysAndPlaysItInsideTh
             if (recent.size() > 3) recent.erase(recent.begin());
             if (recent == combo) {
                 ++combos;
-                rival.curHealth -= 1;
+                rival.curHealth -= 60;
                 recent.clear();
             }
         }

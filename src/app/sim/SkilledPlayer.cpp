@@ -26,7 +26,8 @@ constexpr long kPressGap = 3;
 // Seconds between decisions to move or strike.
 constexpr float kBeatMin = 0.25f;
 constexpr float kBeatMax = 0.6f;
-// A strike's worth is judged on what both sides lost in the second after it began.
+// A strike's worth is judged on what both sides lost in the second after it began (or until the
+// next strike, when that comes sooner).
 constexpr long kScoreFrames = 60;
 constexpr float kBlockSeconds = 0.6f;
 
@@ -166,8 +167,8 @@ void SkilledPlayer::LearnChoices(const engine::GameObject& player) {
         if (IsFrontCombo(combo)) choices_.push_back({combo.coms});
 }
 
-void SkilledPlayer::Score(const engine::GameObject& player, const engine::GameObject& opponent) {
-    if (pending_ < 0 || frame_ - pendingSince_ < kScoreFrames) return;
+void SkilledPlayer::Score(const engine::GameObject& player, const engine::GameObject& opponent, bool now) {
+    if (pending_ < 0 || (!now && frame_ - pendingSince_ < kScoreFrames)) return;
     const float dealt = opponentHealthThen_ - HealthOf(opponent);
     const float taken = ownHealthThen_ - HealthOf(player);
     StrikeChoice& choice = choices_[static_cast<size_t>(pending_)];
@@ -181,6 +182,7 @@ void SkilledPlayer::Score(const engine::GameObject& player, const engine::GameOb
 void SkilledPlayer::Strike(const engine::GameObject& player, const char* toward, const char* away,
                            const engine::GameObject& opponent) {
     if (choices_.empty()) LearnChoices(player);
+    Score(player, opponent, true);  // the last strike is judged on what it did until this one
     size_t chosen = 0;
     if (random_.Value() < skill_.explore) {
         chosen = static_cast<size_t>(random_.Range(0, static_cast<int>(choices_.size())));
@@ -209,7 +211,7 @@ void SkilledPlayer::Act(const FightView& view, game::ScriptedInput& input) {
     const char* away = right ? "a" : "d";
     const float distance = std::abs(view.opponent->position().x - view.player->position().x);
     Observe(*view.opponent, distance);
-    Score(*view.player, *view.opponent);
+    Score(*view.player, *view.opponent, false);
 
     // Keys already decided go in on their frame.
     for (auto it = presses_.begin(); it != presses_.end();) {
@@ -221,6 +223,14 @@ void SkilledPlayer::Act(const FightView& view, game::ScriptedInput& input) {
         it = presses_.erase(it);
     }
     if (!presses_.empty()) return;
+    // A strike seen coming stops a walk: the block goes up as soon as the reaction allows.
+    if (reaction_ == Reaction::Block && frame_ >= reactAt_ && !blocking_) {
+        reaction_ = Reaction::None;
+        if (opponentWasStriking_) {
+            Block(input);
+            return;
+        }
+    }
     if (frame_ < holdUntil_) {
         input.SetStick(holdH_, holdV_);
         return;
@@ -233,11 +243,7 @@ void SkilledPlayer::Act(const FightView& view, game::ScriptedInput& input) {
     if (reaction_ != Reaction::None && frame_ >= reactAt_) {
         const Reaction due = reaction_;
         reaction_ = Reaction::None;
-        if (due == Reaction::Block && opponentWasStriking_) {
-            Block(input);
-            return;
-        }
-        if (!busy && distance < skill_.reach + 0.4f) {
+        if (due == Reaction::Punish && !busy && distance < skill_.reach + 0.4f) {
             Strike(*view.player, toward, away, *view.opponent);
             return;
         }

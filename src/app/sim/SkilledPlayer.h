@@ -41,7 +41,7 @@ class SkilledPlayer : public SimulatedPlayer {
     /// A strike it can choose: one button or a combo of the table, and what it has paid so far.
     struct StrikeChoice {
         std::vector<game::Command> commands;
-        float value = 0.1f;  // mean of (damage dealt - damage taken) / maximum health; hopeful at first
+        float value = 0.03f;  // mean of (damage dealt - damage taken) / maximum health; hopeful at first
         int tries = 0;
     };
     struct Press {
@@ -54,7 +54,8 @@ class SkilledPlayer : public SimulatedPlayer {
     void Strike(const engine::GameObject& player, const char* toward, const char* away,
                 const engine::GameObject& opponent);
     void LearnChoices(const engine::GameObject& player);
-    void Score(const engine::GameObject& player, const engine::GameObject& opponent);
+    /// Judges the strike being scored once its time is up, or at once when `now`.
+    void Score(const engine::GameObject& player, const engine::GameObject& opponent, bool now);
     void Hold(game::ScriptedInput& input, float horizontal, float vertical, float seconds);
     void Block(game::ScriptedInput& input);
     float ReactionSeconds();
