@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +38,7 @@ namespace app {
 namespace {
 
 constexpr int kSecond = 60;
+constexpr uint64_t kFightSeed = 20261225;
 
 /// A desktop fight in a data folder of its own, stepped at 1/60 s with no window.
 class FightGameTest : public ::testing::Test {
@@ -47,6 +49,8 @@ class FightGameTest : public ::testing::Test {
         engine::KeyValueStore::SetShared(nullptr);
         engine::Input::Reset();
         engine::Log::SetEcho(false);
+        // The same fight every run: the opponents' and hazards' draws come from the shared source.
+        engine::Random::Shared().Reseed(kFightSeed);
     }
     void TearDown() override {
         game.reset();
