@@ -70,6 +70,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--table") {
             careerOption = true;
             if (const std::string* text = value("a file")) line.career.table = *text;
+        } else if (argument == "--replay") {
+            chooseMode(AppMode::WatchReplay, argument);
+            if (const std::string* text = value("a replay file")) line.replayFile = *text;
         } else if (argument == "--seed") {
             simulationOption = true;
             number(uint64_t{0}, std::numeric_limits<uint64_t>::max(), sim.seed, "a whole number");
@@ -90,6 +93,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 else
                     sim.dataFolder = *text;
             }
+        } else if (argument == "--record") {
+            simulationOption = true;
+            if (const std::string* text = value("a replay file")) sim.recordFile = *text;
         } else if (argument == "--hash") {
             simulationOption = true;
             sim.printHash = true;
@@ -105,10 +111,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.fight.mode = line.simulation.mode;
         if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
         if (simulationOption)
-            line.errors.push_back("--seed, --fights, --player, --data and --hash need --headless");
+            line.errors.push_back("--seed, --fights, --player, --data, --hash and --record need --headless");
     } else if (simulationOption && line.mode != AppMode::Simulate && line.mode != AppMode::Career) {
         line.errors.push_back(
-            "--seed, --fights, --player, --data and --hash go with --campaign, --survival, --boss or "
+            "--seed, --fights, --player, --data, --hash and --record go with --campaign, --survival, --boss "
+            "or "
             "--career");
     }
     if (line.mode == AppMode::Career) {
@@ -121,7 +128,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (careerOption) {
         line.errors.push_back("--from, --to and --table go with --career");
     }
-    if (line.mode != AppMode::Window)
+    if (line.mode == AppMode::WatchReplay && line.headless) line.mode = AppMode::CheckReplay;
+    if (line.mode != AppMode::Window && line.mode != AppMode::WatchReplay)
         for (const std::string& unknown : line.windowArguments)
             line.errors.push_back("unknown argument '" + engine::Log::Excerpt(unknown) + "'");
     if (line.mode == AppMode::CheckContent && !line.headless)
@@ -136,12 +144,19 @@ std::string Usage() {
            "                                           or MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
            "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR] [--hash]\n"
+           "                                           [--record FILE]\n"
            "                                           KIND: beginner (or scripted), good, expert, random, "
            "idle\n"
            "                                           simulate whole matches, runs or boss fights and\n"
            "                                           print the results; with --data DIR they pay and\n"
            "                                           record in that progress folder as the game does;\n"
-           "                                           --hash adds the fight's state hash per round\n"
+           "                                           --hash adds the fight's state hash per round;\n"
+           "                                           --record keeps the first match as a replay\n"
+           "       clashborn [--headless] --replay FILE  play a kept fight back (in the window: Space "
+           "pauses,\n"
+           "                                           Right steps while paused, Up and Down change the\n"
+           "                                           speed from 0.25x to 4x); headless, check that every\n"
+           "                                           step leaves the recorded state hash\n"
            "       clashborn --headless --career [--seed S] [--player KIND] [--data DIR] [--from LEVEL]\n"
            "                [--to LEVEL] [--table FILE]  the campaign played from a fresh store, paying\n"
            "                                           and spending between matches as a player does\n"

@@ -17,6 +17,8 @@ enum class AppMode {
     CheckContent,  ///< --headless --check-content: load and check every shipped content file
     Simulate,      ///< --headless --campaign LEVEL | --survival | --boss N, with --seed, --fights, --player
     Career,        ///< --headless --career: the campaign played from a fresh store, with --seed, --player
+    CheckReplay,   ///< --headless --replay FILE: play a replay with no window, checking every step
+    WatchReplay,   ///< --replay FILE: play a replay in the window
     Help,          ///< --help
 };
 
@@ -28,6 +30,8 @@ struct CommandLine {
     CareerOptions career;
     /// The fights the window plays.
     FightGameOptions fight;
+    /// --replay FILE.
+    std::string replayFile;
     /// Arguments no headless mode knows, left for the desktop program's own options.
     std::vector<std::string> windowArguments;
     /// Problems with the arguments; the program prints them with the usage and exits with 2.
