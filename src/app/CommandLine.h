@@ -13,7 +13,7 @@
 namespace app {
 
 enum class AppMode {
-    Window,        ///< the desktop game: the campaign, or --campaign LEVEL, --survival or --boss N
+    Window,        ///< the desktop game: its screens, or --campaign LEVEL, --survival or --boss N
     CheckContent,  ///< --headless --check-content: load and check every shipped content file
     Simulate,      ///< --headless --campaign LEVEL | --survival | --boss N, with --seed, --fights, --player
     Career,        ///< --headless --career: the campaign played from a fresh store, with --seed, --player
