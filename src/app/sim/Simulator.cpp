@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Time.h"
 #include "game/combat/Entity.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/TempData.h"
@@ -29,10 +30,19 @@ constexpr float kStep = 1.0f / 60.0f;
 // reported, never left to spin.
 constexpr long kFrameLimit = 60L * 60 * 60;
 
+float HealthFraction(const engine::GameObject* fighter) {
+    if (fighter == nullptr) return 0;
+    const auto* entity = fighter->GetComponent<game::Entity>();
+    if (entity == nullptr || entity->maxHealth <= 0) return 0;
+    return std::clamp(entity->curHealth / entity->maxHealth, 0.0f, 1.0f);
+}
+
 // Counts the player's landed strikes, best combo and the rounds from the bus.
 struct MatchWatcher {
     MatchResult* result;
     game::GameMode mode;
+    const game::GameController* root = nullptr;
+    double roundStart = 0;
     /// A campaign match ends with `OnEndGame`; a survival run with its first loss; a boss fight
     /// with its one round (a time-out posts only the loss).
     bool Over(int endedMatches) const {
@@ -51,8 +61,21 @@ struct MatchWatcher {
         ++result->hits;
         result->bestCombo = std::max(result->bestCombo, data.comboCount);
     }
-    void OnWin() { ++result->playerRounds; }
-    void OnLose() { ++result->enemyRounds; }
+    void OnRoundStart() { roundStart = engine::Time::time(); }
+    void OnRoundEnd() {
+        result->roundSeconds.push_back(engine::Time::time() - roundStart);
+        const engine::GameObject* opponent =
+            mode == game::GameMode::BossMode ? root->bossCache : root->enemyCache;
+        if (HealthFraction(root->playerCache) > 0 && HealthFraction(opponent) > 0) ++result->roundsOnTheClock;
+    }
+    void OnWin() {
+        ++result->playerRounds;
+        OnRoundEnd();
+    }
+    void OnLose() {
+        ++result->enemyRounds;
+        OnRoundEnd();
+    }
 };
 
 // The state hash after every step, folded into one digest per round; a round's line gives the
@@ -80,13 +103,6 @@ uint64_t MatchSeed(uint64_t seed, int match, uint64_t stream) {
     return seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(match) * 0xBF58476D1CE4E5B9ull + stream;
 }
 
-float HealthFraction(const engine::GameObject* fighter) {
-    if (fighter == nullptr) return 0;
-    const auto* entity = fighter->GetComponent<game::Entity>();
-    if (entity == nullptr || entity->maxHealth <= 0) return 0;
-    return std::clamp(entity->curHealth / entity->maxHealth, 0.0f, 1.0f);
-}
-
 void Watch(MatchWatcher& watcher, game::GameMode mode) {
     using game::EventID;
     auto& bus = game::EventDispatcher::Instance();
@@ -95,6 +111,10 @@ void Watch(MatchWatcher& watcher, game::GameMode mode) {
         mode == game::GameMode::Campaign ? std::pair{EventID::OnCampaignModeWin, EventID::OnCampaignModeLose}
         : mode == game::GameMode::Survival ? std::pair{EventID::OnSurvivalWin, EventID::OnSurvivalLose}
                                            : std::pair{EventID::OnBossModeWin, EventID::OnBossModeLose};
+    const EventID release = mode == game::GameMode::Campaign   ? EventID::OnWaitTFightCampaign
+                            : mode == game::GameMode::Survival ? EventID::OnWaitToFightSurvival
+                                                               : EventID::OnWaitToFightBossMode;
+    bus.RegisterListener(release, game::Callback(&watcher, &MatchWatcher::OnRoundStart));
     bus.RegisterListener(win, game::Callback(&watcher, &MatchWatcher::OnWin));
     bus.RegisterListener(lose, game::Callback(&watcher, &MatchWatcher::OnLose));
 }
@@ -129,6 +149,7 @@ MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<s
             break;
     }
     const game::GameController& root = *game->fight().gameController;
+    watcher.root = &root;
     long frames = 0;
     RoundHashes hashes;
     for (; frames < kFrameLimit && !watcher.Over(game->endedMatches()); ++frames) {
@@ -206,6 +227,8 @@ int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostr
     int playerWins = 0;
     long opponentsBeaten = 0;
     double totalSeconds = 0;
+    std::vector<double> rounds;
+    int roundsOnTheClock = 0;
     const int progressEvery = std::max(1, options.fights / 10);
     for (int match = 0; match < options.fights; ++match) {
         std::vector<std::string> errors;
@@ -219,6 +242,8 @@ int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostr
         playerWins += result.playerWon ? 1 : 0;
         opponentsBeaten += result.opponentsBeaten;
         totalSeconds += result.seconds;
+        rounds.insert(rounds.end(), result.roundSeconds.begin(), result.roundSeconds.end());
+        roundsOnTheClock += result.roundsOnTheClock;
         if (options.fights >= 20 && (match + 1) % progressEvery == 0)
             err << "simulated " << (match + 1) << "/" << options.fights << "\n";
     }
@@ -240,6 +265,15 @@ int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostr
     }
     out << summary << "\n";
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // The pace of the fights (stderr, so the printed results stay what they were).
+    if (!rounds.empty()) {
+        std::sort(rounds.begin(), rounds.end());
+        char pace[160];
+        std::snprintf(pace, sizeof pace, "rounds %zu: median %.1f s, on the clock %d (%.0f%%)\n",
+                      rounds.size(), rounds[rounds.size() / 2], roundsOnTheClock,
+                      100.0 * roundsOnTheClock / rounds.size());
+        err << pace;
+    }
     err << "simulated " << options.fights << " in " << wall << " s ("
         << (wall > 0 ? options.fights / wall : 0.0) << " per second)\n";
     return 0;

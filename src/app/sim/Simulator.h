@@ -37,6 +37,8 @@ struct MatchResult {
     float opponentLeft = 0;  ///< the opponent's, fraction of maximum, at the end
     int hits = 0;            ///< the player's landed strikes
     int bestCombo = 0;
+    std::vector<double> roundSeconds;      ///< each finished round, from the release to its end
+    int roundsOnTheClock = 0;              ///< rounds that ended with both fighters standing
     std::vector<std::string> roundHashes;  ///< with --hash, one line per decided round
 };
 

@@ -1,5 +1,7 @@
 #include "game/combat/AnimationDelegate.h"
 
+#include <algorithm>
+
 #include "engine/animation/components/Animator.h"
 #include "engine/physics/components/Physics2D.h"
 #include "engine/physics/components/Rigidbody2D.h"
@@ -30,6 +32,23 @@ engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view na
     return nullptr;
 }
 
+// Half a fighter's width plus a little: how close to a wall the get-up step may bring it.
+constexpr float kWallClearance = 0.35f;
+constexpr float kChestHeight = 0.9f;
+
+// The fraction of a step of `offset` world units along x that keeps the fighter off the arena's
+// walls (solid colliders on layer "Ground").
+float ShiftBeforeWall(const AnimationDelegate& d, float offset) {
+    const float length = offset < 0 ? -offset : offset;
+    const engine::Physics2D* physics = engine::Physics2D::Find(d.scene());
+    if (physics == nullptr || length == 0) return 1;
+    const engine::Vector2 from = d.gameObject().position() + engine::Vector2{0, kChestHeight};
+    const auto hit = physics->RayCast(from, {offset, 0}, length + kWallClearance,
+                                      physics->LayerMask(LayerNames::GROUND), false);
+    if (!hit) return 1;
+    return std::max(0.0f, hit->distance - kWallClearance) / length;
+}
+
 engine::Routine GetUp(AnimationDelegate& d) {
     co_await engine::WaitForSeconds(0.6f);
     SkillState* s = d.skillState;
@@ -39,12 +58,14 @@ engine::Routine GetUp(AnimationDelegate& d) {
         s->isJump = false;
         s->isJumpKick = false;
     }
-    // One size unit away from the way the fighter faces.
+    // One size unit away from the way the fighter faces, never through an arena wall: a fighter
+    // knocked down against one gets up where it lies.
     const float facing = d.gameObject().lossyScale().x;
+    const float shift = -facing * ShiftBeforeWall(d, -facing);
     if (d.rb != nullptr) {
-        d.rb->SetPosition(d.rb->position() + engine::Vector2{-facing, 0});
+        d.rb->SetPosition(d.rb->position() + engine::Vector2{shift, 0});
     } else {
-        d.gameObject().SetPosition(d.gameObject().position() + engine::Vector2{-facing, 0});
+        d.gameObject().SetPosition(d.gameObject().position() + engine::Vector2{shift, 0});
     }
     d.SetTrigger(Parameters::IS_GET_UP);
     co_await engine::WaitForSeconds(1.f);

@@ -59,9 +59,10 @@ struct StrikeLab {
         strikes.push_back({engine::Time::time(), data.comboCount, data.isPlayer});
     }
 
-    void Place(float distance) {
-        player->SetPosition({-distance / 2, player->position().y});
-        opponent->SetPosition({distance / 2, opponent->position().y});
+    /// The fighters `distance` apart around `centre` (world x), the player on the left.
+    void Place(float distance, float centre = 0) {
+        player->SetPosition({centre - distance / 2, player->position().y});
+        opponent->SetPosition({centre + distance / 2, opponent->position().y});
     }
 
     /// Runs `seconds` of frames, pressing `key` every `interval` seconds from the first frame.

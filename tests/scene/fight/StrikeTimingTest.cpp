@@ -51,6 +51,22 @@ TEST_P(ComboTimingTest, SinglePressesStaySingleStrikes) {
 
 INSTANTIATE_TEST_SUITE_P(Families, ComboTimingTest, ::testing::ValuesIn(kFamilies), FamilyName);
 
+// Getting up steps a fighter back; against an arena wall it must not step through it, or the
+// fight goes on with one fighter out of reach behind the wall.
+TEST(GetUpTest, AFighterKnockedDownAgainstTheWallGetsUpInsideTheArena) {
+    StrikeLab lab("blade", 1.0f);
+    lab.Place(1.0f, 7.2f);
+    auto* opponentState = lab.opponent->GetComponent<game::SkillState>();
+    lab.Press("j", 0.25f, 0.5f);
+    for (int i = 0; i < 60 * 3 && !opponentState->isFallOver; ++i) lab.world.Step();
+    ASSERT_TRUE(opponentState->isFallOver);
+    for (int i = 0; i < 60 * 3 && opponentState->isFallOver; ++i) lab.world.Step();
+    for (int i = 0; i < 30; ++i) lab.world.Step();
+    EXPECT_FALSE(opponentState->isFallOver);
+    EXPECT_LT(lab.opponent->position().x, 8.0f);
+    EXPECT_GT(lab.opponent->position().x, lab.player->position().x);
+}
+
 struct JumpKickCase {
     const char* family;
     float distance;
