@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/EquipmentSprites.h"
 #include "app/FightSprites.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,16 @@ constexpr float kBlockVolume = 0.8f;
 constexpr float kCriticalVolume = 0.9f;
 constexpr float kHazardHitVolume = 0.85f;
 
+// Every picture the widgets name: the fight screen's and the equipment screens'.
+std::vector<engine::VectorShape> GameSprites(const game::GameScene& scene) {
+    std::vector<engine::VectorShape> shapes = FightSprites(scene.tuning().gameConfig);
+    std::vector<engine::VectorShape> equipment =
+        EquipmentSprites(scene.tuning().gameConfig, *scene.screens().items);
+    shapes.insert(shapes.end(), std::make_move_iterator(equipment.begin()),
+                  std::make_move_iterator(equipment.end()));
+    return shapes;
+}
+
 }  // namespace
 
 std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vector<std::string>& errors) {
@@ -50,7 +61,7 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
       input_(std::move(input)),
       scene_(std::move(scene)),
       widgets_(scene_->live()),
-      renderer_(FightSprites(scene_->tuning().gameConfig)) {
+      renderer_(GameSprites(*scene_)) {
     engine::Input::SetOnScreenControls(&controls_);
     scene_->SetDeviceSampler([this] {
         engine::Input::Sample();

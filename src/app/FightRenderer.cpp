@@ -13,9 +13,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/UiRendererTarget.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/equipment/PreviewFighterView.h"
 #include "game/hazards/EnvironmentController.h"
 #include "game/hazards/HazardLook.h"
 #include "game/modes/GameController.h"
@@ -58,6 +60,34 @@ struct Bounds {
 
 /// One fighter: a shadow on the floor, its skeleton's shapes (whitened while struck), and a
 /// marker of its side's colour over its head.
+// A preview fighter in its widget: a camera that puts the fighter's feet near the bottom centre
+// of the widget's rectangle and fits `worldHeight` units into its height.
+void DrawPreviews(engine::Renderer& r, const engine::Scene& live, std::vector<engine::DrawShape>& shapes) {
+    for (const game::PreviewFighterView* view : live.FindObjectsOfType<game::PreviewFighterView>()) {
+        if (!view->gameObject().activeInHierarchy() || view->fighter == nullptr ||
+            !view->fighter->activeInHierarchy())
+            continue;
+        const auto* skeleton = view->fighter->GetComponent<engine::SkeletonAnimation>();
+        const auto* rect = view->gameObject().GetComponent<engine::RectTransform>();
+        if (skeleton == nullptr || rect == nullptr) continue;
+        const engine::RectF area = rect->canvasRect();
+        engine::Camera2D camera;
+        const float ppu = area.height / view->worldHeight;
+        camera.orthographicSize = engine::kCanvasHeight / 2 / ppu;
+        const Vector2 feet = view->fighter->position();
+        const Vector2 target{area.x + area.width / 2, area.y + area.height * 0.92f};
+        camera.position = {feet.x - (target.x - engine::kCanvasWidth / 2) / ppu,
+                           feet.y + (target.y - engine::kCanvasHeight / 2) / ppu};
+        r.UseWorld(camera);
+        skeleton->CollectDrawShapes(shapes);
+        for (const engine::DrawShape& shape : shapes)
+            r.FillPolygon(shape.points, shape.fill,
+                          engine::Stroke{std::max(shape.outlineWidth, 0.025f),
+                                         shape.outline.value_or(engine::kOutlineColour)});
+    }
+    r.UseCanvas();
+}
+
 void DrawFighter(engine::Renderer& r, const engine::GameObject& fighter, Rgba side, float sinceHit,
                  std::vector<engine::DrawShape>& shapes) {
     const auto* skeleton = fighter.GetComponent<engine::SkeletonAnimation>();
@@ -257,6 +287,7 @@ void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
         widgetsFor_ = &r;
     }
     engine::UiRenderer::DrawScene(*view.live, *widgets_);
+    DrawPreviews(r, *view.live, shapes_);
     if (view.controls != nullptr && fight.onPlayUi->activeInHierarchy() &&
         !fight.onPlay->pauseUI->activeSelf())
         view.controls->Draw(r);

@@ -18,6 +18,7 @@
 #include "engine/animation/StateMachineAsset.h"
 #include "engine/platform/TempFolder.h"
 #include "game/core/NameTables.h"
+#include "tools/GeneratedFiles.h"
 
 namespace {
 
@@ -29,23 +30,9 @@ using engine::StateMachineAsset;
 
 constexpr const char* kGenerator = CLASHBORN_BINARY_DIR "/tools/fightergen";
 constexpr const char* kShipped = CLASHBORN_SOURCE_DIR "/assets";
-constexpr const char* kFolders[] = {"Skeletons", "StateMachines"};
-
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::set<std::string> FilesUnder(const fs::path& root) {
-    std::set<std::string> files;
-    for (const char* folder : kFolders) {
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(root / folder, error))
-            files.insert((fs::path(folder) / entry.path().filename()).string());
-    }
-    return files;
+    return tools::test::FilesUnder(root, {"Skeletons", "StateMachines"});
 }
 
 std::vector<std::string> SkeletonPaths() {
@@ -85,13 +72,7 @@ TEST(FighterContentTest, RegeneratingGivesTheShippedFilesByteForByte) {
     const std::set<std::string> generated = FilesUnder(folder.Path());
     const std::set<std::string> shipped = FilesUnder(kShipped);
     ASSERT_FALSE(generated.empty());
-    for (const std::string& file : shipped)
-        EXPECT_TRUE(generated.count(file)) << file << " is shipped but no longer generated";
-    for (const std::string& file : generated) {
-        ASSERT_TRUE(shipped.count(file)) << file << " is generated but not committed under assets/";
-        EXPECT_TRUE(Bytes(fs::path(folder.Path()) / file) == Bytes(fs::path(kShipped) / file))
-            << file << " differs from the generator's output; run fightergen assets and commit";
-    }
+    tools::test::ExpectSameFiles(generated, shipped, folder.Path(), kShipped, "fightergen assets");
 }
 
 TEST(FighterContentTest, EverySkeletonLoadsWithEveryAnimationAndWeaponSkin) {

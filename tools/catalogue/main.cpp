@@ -96,7 +96,7 @@ Item MakeItem(const SlotStyle& slot, int block, int tier) {
     Item item;
     item.index = block * ItemData::BLOCK_SIZE + tier;
     item.itemName = std::string(kRarity[band]) + " " + slot.nouns[tier % 5];
-    item.icon = std::string("equipment/icons/") + slot.icon + "_" + std::to_string(tier % 5);
+    item.icon = std::string("equipment/icons/") + slot.icon + "_" + std::to_string(tier);
     item.star = band + 1;
     item.upgradeCost = Prices(TierCost(tier) * slot.priceWeight);
     item.type = slot.type;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "engine/animation/SkeletonData.h"
 
@@ -37,6 +38,11 @@ constexpr Rgba Shaded(Rgba c, float factor) {
     };
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
+
+/// Reads "#RRGGBB" or "#RRGGBBAA" (either case) into `out`; false, leaving `out` alone, otherwise.
+bool ParseHexColour(const std::string& text, Rgba& out);
+/// "#RRGGBB", or "#RRGGBBAA" when not opaque (upper case).
+std::string HexColourText(Rgba colour);
 
 /// The dark outline colour of the game's flat art.
 inline constexpr Rgba kOutlineColour = Hex(0x16141c);

@@ -85,6 +85,13 @@ void GameObject::SetParent(GameObject* parent) {
     if (was != now && scene_->isLive()) PropagateActivation(now);
 }
 
+void GameObject::SetSiblingIndex(size_t index) {
+    if (parent_ == nullptr) return;
+    std::vector<GameObject*>& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
 GameObject* GameObject::FindChild(std::string_view name) const {
     for (GameObject* child : children_)
         if (child->name_ == name) return child;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class GameObject {
     const std::vector<GameObject*>& children() const { return children_; }
     /// Moves the object under `parent` (or to the top when null), keeping its local transform.
     void SetParent(GameObject* parent);
+    /// Moves the object to child position `index` among its siblings (the last one when `index`
+    /// is past the end); nothing for an object without a parent.
+    void SetSiblingIndex(size_t index);
     /// The direct child with this name, or null.
     GameObject* FindChild(std::string_view name) const;
     /// A descendant by slash-separated path of names ("Body/Arm/Hand"), or null.

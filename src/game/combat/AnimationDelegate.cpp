@@ -131,12 +131,16 @@ void AnimationDelegate::ChangeEvent() {
     onCompleteDelegate = skeleAnim->AddListener({{}, {}, [this](engine::TrackEntry& e) { OnComplete(e); }});
 }
 
-std::string AnimationDelegate::Suffix(std::string_view animationName) const {
+std::string WithoutPrefix(std::string_view animationName, std::string_view prefix) {
     std::string name(animationName);
     if (prefix.empty()) return name;
     for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix, at))
         name.erase(at, prefix.size());
     return name;
+}
+
+std::string AnimationDelegate::Suffix(std::string_view animationName) const {
+    return WithoutPrefix(animationName, prefix);
 }
 
 std::string AnimationDelegate::CurrentSuffix() const {

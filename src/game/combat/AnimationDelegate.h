@@ -26,6 +26,10 @@ namespace game {
 class Attack;
 class SkillState;
 
+/// `animationName` with every occurrence of the weapon family `prefix` removed ("blade_forward1"
+/// with "blade" gives "_forward1"); unchanged for an empty prefix.
+std::string WithoutPrefix(std::string_view animationName, std::string_view prefix);
+
 class AnimationDelegate : public engine::ComponentOf<AnimationDelegate> {
   public:
     /// The three callbacks attached to the skeleton's current animation state.

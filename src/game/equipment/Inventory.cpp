@@ -2,13 +2,13 @@
 
 #include "engine/animation/components/Animator.h"
 #include "engine/animation/components/SkeletonAnimation.h"
-#include "engine/animation/components/StateMachineAssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/combat/AnimationDelegate.h"
 #include "game/combat/FightServices.h"
 #include "game/combat/SkillState.h"
 #include "game/core/EventDispatcher.h"
+#include "game/equipment/SkinDressing.h"
 
 namespace game {
 
@@ -45,14 +45,8 @@ void Inventory::ChangeSkin() {
 }
 
 void Inventory::ChangeSkin(const Weapon& weapon) {
-    if (anim != nullptr) {
-        if (auto machine = engine::StateMachineAssetCache::Get(weapon.controller)) anim->SetAsset(machine);
-    }
     skinName = weapon.skinName;
-    if (skeletonAnim != nullptr) {
-        skeletonAnim->SetSkin(skinName);
-        skeletonAnim->SetToSetupPose();
-    }
+    DressInSkin(anim, skeletonAnim, weapon);
 }
 
 }  // namespace game

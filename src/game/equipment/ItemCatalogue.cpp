@@ -1,9 +1,6 @@
 #include "game/equipment/ItemCatalogue.h"
 
-#include "engine/core/Log.h"
-#include "engine/platform/Resources.h"
-#include "engine/serialization/JsonSerializer.h"
-#include "game/core/ContentReport.h"
+#include "game/core/ContentFile.h"
 #include "game/equipment/ItemRules.h"
 
 namespace game {
@@ -59,15 +56,7 @@ void CheckEntry(const Item& item, size_t position, ContentReport& report) {
 ItemCatalogue::Result ItemCatalogue::Read(std::string_view file, std::string_view text) {
     Result result;
     ContentReport report{std::string(file), result.errors};
-    engine::json::Json json;
-    std::string error;
-    if (!engine::json::Parse(text, json, error)) {
-        report.FileError(error);
-        return result;
-    }
-    engine::json::ReadErrors readErrors;
-    engine::json::ReadStrict(json, result.data, readErrors);
-    for (const std::string& message : readErrors.messages) report.AddReadFault(message);
+    if (!ReadStrictContent(text, result.data, report)) return result;
     if (result.data.data.size() != static_cast<size_t>(ItemData::ENTRY_COUNT))
         report.Error("data", "must hold " + std::to_string(ItemData::ENTRY_COUNT) + " entries, has " +
                                  std::to_string(result.data.data.size()));
@@ -77,14 +66,8 @@ ItemCatalogue::Result ItemCatalogue::Read(std::string_view file, std::string_vie
 }
 
 ItemCatalogue::Result ItemCatalogue::Load() {
-    const std::string file = std::string(RESOURCE) + ".json";
-    Result result;
-    if (std::optional<std::string> text = engine::Resources::LoadText(RESOURCE))
-        result = Read(file, *text);
-    else
-        result.errors.push_back(file + ": cannot be read");
-    for (const std::string& message : result.errors) engine::Log::Error(message);
-    return result;
+    return LoadContentFile<Result>(
+        RESOURCE, [](std::string_view file, std::string_view text) { return Read(file, text); });
 }
 
 }  // namespace game

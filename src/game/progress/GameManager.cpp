@@ -669,7 +669,17 @@ void GameManager::LoadItemInforOrRecover() {
     }
     // Keep every record the game can use; drop the others one by one, each with a line.
     std::vector<ItemInfor> kept;
-    for (const ItemInfor& item : *decoded) {
+    bool clamped = false;
+    for (ItemInfor& item : *decoded) {
+        // A level out of range keeps the piece: it is put back within 1 to 10.
+        const int32_t level = std::clamp(item.upgradeCount, ItemRules::MIN_LEVEL, ItemRules::MAX_LEVEL);
+        if (level != item.upgradeCount) {
+            Log::Warning("progress: " + Quoted(ITEM_INFOR) + " item id " + std::to_string(item.id) +
+                         " had level " + std::to_string(item.upgradeCount) + "; kept at level " +
+                         std::to_string(level));
+            item.upgradeCount = level;
+            clamped = true;
+        }
         const Item* entry = itemData != nullptr ? itemData->At(item.index) : nullptr;
         const bool fits = itemData == nullptr || (entry != nullptr && entry->type == item.itemType);
         if (IsSound(item) && fits && FindItemById(kept, item.id) == nullptr)
@@ -679,7 +689,7 @@ void GameManager::LoadItemInforOrRecover() {
                          " (catalogue entry " + std::to_string(item.index) + ", level " +
                          std::to_string(item.upgradeCount) + "): not a sound owned item");
     }
-    const bool changed = kept.size() != decoded->size();
+    const bool changed = clamped || kept.size() != decoded->size();
     itemInfors = std::move(kept);
     if (changed) SetItemInfor(itemInfors);
     CheckSlotKeys();

@@ -18,8 +18,10 @@
 #include "scene/screens/CampaignScreen.h"
 #include "scene/screens/DailyQuestScreen.h"
 #include "scene/screens/FreeRewardScreen.h"
+#include "scene/screens/InventoryScreen.h"
 #include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
+#include "scene/screens/ShopScreen.h"
 
 namespace game {
 
@@ -28,6 +30,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     errors.insert(errors.end(), tuning.errors.begin(), tuning.errors.end());
     ItemCatalogue::Result items = ItemCatalogue::Load();
     errors.insert(errors.end(), items.errors.begin(), items.errors.end());
+    ShopOffers::Result offers = ShopOffers::Load();
+    errors.insert(errors.end(), offers.errors.begin(), offers.errors.end());
     ReplaySettingsResult replaySettings = LoadReplaySettings();
     errors.insert(errors.end(), replaySettings.errors.begin(), replaySettings.errors.end());
     QuestContent quests = QuestContent::Load();
@@ -38,6 +42,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     std::unique_ptr<GameScene> game(new GameScene());
     game->tuning_ = std::move(tuning.database);
     game->items_ = std::move(items.data);
+    game->offers_ = std::move(offers.offers);
     game->replaySettings_ = replaySettings.settings;
     game->replay_ = std::make_unique<ReplayDriver>(input);
     game->quests_ = std::move(quests);
@@ -72,6 +77,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
+    BuildInventoryScreen(screens);
+    BuildShopScreen(screens, game->offers_, game->purchases_);
     BuildResultScreens(screens);
     BuildCampaignScreen(screens);
     BuildBossListScreen(screens);

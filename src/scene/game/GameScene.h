@@ -11,6 +11,8 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/TuningDatabase.h"
 #include "game/equipment/ItemData.h"
+#include "game/equipment/PurchaseService.h"
+#include "game/equipment/ShopOffers.h"
 #include "game/quests/QuestContent.h"
 #include "game/replay/PinnedProgress.h"
 #include "game/replay/Replay.h"
@@ -25,7 +27,7 @@ namespace game {
 class GameManager;
 class InputSource;
 
-/// The one game scene, whole: the shipped tuning and item catalogue, the progress store's
+/// The one game scene, whole: the shipped tuning, item catalogue and shop offers, the progress store's
 /// `GameManager`, and the fight with its modes, in one live scene stepped at fixed 1/60 s frames.
 /// The desktop program and the headless simulator both drive this.
 class GameScene {
@@ -95,6 +97,8 @@ class GameScene {
 
     TuningDatabase tuning_;
     ItemData items_;
+    ShopOffers offers_;
+    DesktopPurchaseService purchases_;
     ReplaySettings replaySettings_;
     std::unique_ptr<ReplayDriver> replay_;
     QuestContent quests_;

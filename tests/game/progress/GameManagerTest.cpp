@@ -471,14 +471,16 @@ TEST_F(GameManagerTest, DamagedProgressIsRecoveredAndTheRestKept) {
          [](GameManagerTest& t, GameManager&) {
              t.store().SetString(GameManager::ITEM_INFOR,
                                  R"({"Items":[{"id":1,"index":3,"state":2,"upgradeCount":11,"itemType":0},)"
-                                 R"({"id":2,"index":30,"state":1,"upgradeCount":4,"itemType":1}]})");
+                                 R"({"id":2,"index":30,"state":1,"upgradeCount":4,"itemType":7}]})");
+             t.store().SetInt(GameManager::WEAPON_INDEX, 1);
          },
          [](GameManagerTest&, GameManager& gm) {
-             ASSERT_EQ(gm.itemInfors.size(), 1u);
-             EXPECT_EQ(gm.itemInfors[0].id, 2);
-             EXPECT_EQ(gm.GetWeaponIndex(), -1) << "the slot no longer names a piece";
+             ASSERT_EQ(gm.itemInfors.size(), 1u) << "a record of no known slot is dropped";
+             EXPECT_EQ(gm.itemInfors[0].id, 1);
+             EXPECT_EQ(gm.itemInfors[0].upgradeCount, 10) << "a level past 10 keeps the piece, at level 10";
+             EXPECT_EQ(gm.GetWeaponIndex(), 1) << "and it is still worn";
          },
-         "dropped item id 1"},
+         "dropped item id 2"},
         {"skin list undecodable",
          [](GameManagerTest& t, GameManager&) { t.store().SetString(GameManager::SKIN_INFOR, "garbage"); },
          [](GameManagerTest&, GameManager& gm) {
