@@ -91,9 +91,11 @@ void BM_WholeRound(benchmark::State& state) {
         state.PauseTiming();
         auto f = std::make_unique<Fight>(1e9f);
         state.ResumeTiming();
-        // The player cannot fall, so the round runs its whole 99 s to the time-out.
+        // The player cannot fall, so the round runs its whole 99 s to the time-out. Only the
+        // timed frames count: the set-up steps up to the fighters' release are not in the time.
+        const long setUpFrames = f->frame;
         while (f->fight.campaign->enemyWinCount == 0) f->Step();
-        state.counters["frames"] = static_cast<double>(f->frame);
+        state.counters["frames"] = static_cast<double>(f->frame - setUpFrames);
         state.PauseTiming();
         f.reset();
         state.ResumeTiming();

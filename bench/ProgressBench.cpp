@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchFolder.h"
 #include "LatencyPercentiles.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -18,32 +19,6 @@
 
 namespace {
 
-// A data folder under TMPDIR (so the figure can be taken on the disk the game writes to), with
-// the process-wide store opened in it; removed at the end.
-class BenchFolder {
-  public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "clashborn-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) return;
-        path_ = pattern;
-        ::setenv("CLASHBORN_DATA_DIR", path_.c_str(), 1);
-        engine::Application::ResetForTests();
-        auto store = std::make_unique<engine::KeyValueStore>();
-        if (!store->Open(path_ + "/progress.db")) path_.clear();
-        engine::KeyValueStore::SetShared(std::move(store));
-    }
-    ~BenchFolder() {
-        engine::KeyValueStore::SetShared(nullptr);
-        ::unsetenv("CLASHBORN_DATA_DIR");
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    bool Ok() const { return !path_.empty(); }
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 game::PlayerCampaignLevelData FullCampaign() {
     game::PlayerCampaignLevelData campaign;
     for (int i = 0; i < game::GameManager::CAMPAIGN_LEVEL_COUNT; ++i)
@@ -52,7 +27,7 @@ game::PlayerCampaignLevelData FullCampaign() {
 }
 
 void BM_StoreSetter(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder;
     if (!folder.Ok()) {
         state.SkipWithError("no data folder");
         return;
@@ -76,7 +51,7 @@ void BM_StoreSetter(benchmark::State& state) {
 BENCHMARK(BM_StoreSetter)->Name("BM_StoreSetter/GameManager")->Unit(benchmark::kMicrosecond);
 
 void BM_CampaignSave(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder;
     const std::string path = folder.Path() + "/saveCampaign Level.txt";
     const game::PlayerCampaignLevelData campaign = FullCampaign();
     for (auto _ : state)
@@ -85,7 +60,7 @@ void BM_CampaignSave(benchmark::State& state) {
 BENCHMARK(BM_CampaignSave)->Unit(benchmark::kMicrosecond);
 
 void BM_CampaignLoad(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder;
     const std::string path = folder.Path() + "/saveCampaign Level.txt";
     game::SavingDataWithJson::SaveData(FullCampaign(), path);
     game::SavingDataWithJson::LoadFault fault = game::SavingDataWithJson::LoadFault::None;

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,11 +16,15 @@
 
 #include "app/FightGame.h"
 #include "app/SdlCanvasRenderer.h"
+#include "engine/animation/components/SkeletonDataCache.h"
+#include "engine/animation/components/StateMachineAssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/modes/MultiTarget.h"
+#include "scene/fight/FightSceneBuilder.h"
 
 namespace {
 
@@ -100,10 +105,16 @@ void BM_RenderFightFrame(benchmark::State& state) {
         return;
     }
     std::unique_ptr<app::FightGame> game = FightUnderWay(state.range(0) != 0);
+    const bool pan = state.range(1) != 0;
+    engine::Camera2D& camera = game->fight().camera->camera;
+    const float start = camera.position.x;
     {
         app::SdlCanvasRenderer canvas(out.sdl);
         engine::Renderer drawing, backdrop;
         for (auto _ : state) {
+            // A slow pan across a stretch of the arena and back, as the camera follows the fighters.
+            if (pan)
+                camera.position.x = start + 1.5f * std::sin(static_cast<float>(state.iterations()) * 0.02f);
             backdrop.BeginFrame(engine::Hex(0));
             game->DrawBackdrop(backdrop);
             drawing.BeginFrame(engine::Hex(0));
@@ -119,11 +130,14 @@ void BM_RenderFightFrame(benchmark::State& state) {
     game.reset();
     engine::Input::Reset();
 }
-// 0: keyboard play (no touch controls), 1: the on-screen stick and buttons shown.
+// touch 0: keyboard play (no touch controls), 1: the on-screen stick and buttons shown; pan 1:
+// the camera moves every frame, so the arena behind the fight changes too.
 BENCHMARK(BM_RenderFightFrame)
-    ->ArgName("touch")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"touch", "pan"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -154,6 +168,11 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        // Cold: nothing parsed by an earlier iteration is kept (skeletons, state machines).
+        state.PauseTiming();
+        engine::SkeletonDataCache::Clear();
+        engine::StateMachineAssetCache::Clear();
+        state.ResumeTiming();
         engine::KeyValueStore::SetShared(nullptr);
         std::vector<std::string> errors;
         auto game = app::FightGame::Create({}, errors);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera2D.h"
@@ -64,9 +65,12 @@ const SdlCanvasRenderer::CachedText* SdlCanvasRenderer::TextTexture(const std::s
     cached.lastUsed = frame_;
     if (!added) return cached.texture ? &cached : nullptr;
     TTF_Font* font = FontOfSize(pixels);
+    // The font has no tab glyph; a tab in a label ("Atk:\t12") stands for a wide gap.
+    std::string shown;
+    for (char c : text) shown += c == '\t' ? std::string("  ") : std::string(1, c);
     // White glyphs, tinted per draw, so one texture serves every colour.
     SDL_Surface* surface =
-        font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        font ? TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (!surface) return nullptr;
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;
@@ -78,18 +82,36 @@ const SdlCanvasRenderer::CachedText* SdlCanvasRenderer::TextTexture(const std::s
 void SdlCanvasRenderer::DrawText(const engine::TextCommand& text, const engine::Letterbox& box) {
     if (text.text.empty()) return;
     const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * box.scale)), 4, 512);
-    const CachedText* cached = TextTexture(text.text, pixels);
-    if (!cached) return;
-    // The texture is in output pixels; the renderer's scale maps canvas units to them.
-    const float width = static_cast<float>(cached->width) / box.scale;
-    const float height = static_cast<float>(cached->height) / box.scale;
-    float x = text.box.x;
-    if (text.align == engine::TextAlign::Centre) x += (text.box.width - width) / 2;
-    if (text.align == engine::TextAlign::Right) x += text.box.width - width;
-    const SDL_FRect destination{x, text.box.y + (text.box.height - height) / 2, width, height};
-    SDL_SetTextureColorMod(cached->texture, text.colour.r, text.colour.g, text.colour.b);
-    SDL_SetTextureAlphaMod(cached->texture, text.colour.a);
-    SDL_RenderCopyF(renderer_, cached->texture, nullptr, &destination);
+    // Lines break at '\n' and stand as one block centred in the box.
+    std::vector<const CachedText*> lines;
+    float blockHeight = 0;
+    for (size_t start = 0; start <= text.text.size();) {
+        const size_t end = std::min(text.text.find('\n', start), text.text.size());
+        const CachedText* line =
+            end > start ? TextTexture(text.text.substr(start, end - start), pixels) : nullptr;
+        lines.push_back(line);
+        blockHeight +=
+            (line != nullptr ? static_cast<float>(line->height) : static_cast<float>(pixels)) / box.scale;
+        start = end + 1;
+    }
+    float y = text.box.y + (text.box.height - blockHeight) / 2;
+    for (const CachedText* cached : lines) {
+        if (cached == nullptr) {
+            y += static_cast<float>(pixels) / box.scale;
+            continue;
+        }
+        // The texture is in output pixels; the renderer's scale maps canvas units to them.
+        const float width = static_cast<float>(cached->width) / box.scale;
+        const float height = static_cast<float>(cached->height) / box.scale;
+        float x = text.box.x;
+        if (text.align == engine::TextAlign::Centre) x += (text.box.width - width) / 2;
+        if (text.align == engine::TextAlign::Right) x += text.box.width - width;
+        const SDL_FRect destination{x, y, width, height};
+        SDL_SetTextureColorMod(cached->texture, text.colour.r, text.colour.g, text.colour.b);
+        SDL_SetTextureAlphaMod(cached->texture, text.colour.a);
+        SDL_RenderCopyF(renderer_, cached->texture, nullptr, &destination);
+        y += height;
+    }
 }
 
 bool SdlCanvasRenderer::SetClip(const engine::RectF& canvasClip) {

@@ -263,6 +263,10 @@ VectorShape ItemIcon(game::ItemType slot, int tier) {
             break;
     }
     Stars(p, star);
+    // The panels and lists draw rings half as large again, so a ring icon fills two thirds of its box.
+    if (slot == game::ItemType::Ring)
+        for (engine::VectorShape::Part& part : p.shape.parts)
+            for (Vector2& q : part.points) q = {0.5f + (q.x - 0.5f) / 1.5f, 0.5f + (q.y - 0.5f) / 1.5f};
     return p.shape;
 }
 

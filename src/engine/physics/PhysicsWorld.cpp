@@ -71,24 +71,28 @@ class PhysicsWorld::Bridge : public b2ContactListener, public b2ContactFilter {
 struct PhysicsWorld::PlacedShape {
     Collider* collider;
     b2AABB bounds;
+    std::uint32_t layerBit;
+    std::uint32_t touchesMask;  // the layers its layer touches
+    bool trigger;
 };
 
 struct PhysicsWorld::BodyShapes {
     Body* body;
     std::size_t begin, end;  // its run in placed_
     b2AABB bounds;           // of all its shapes
-    bool hasTrigger;
+    std::uint32_t triggerLayers, triggerTouches, solidLayers;
 };
 
 bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
     if (!a.IsEnabled() || !b.IsEnabled()) return false;
     const Body& first = a.GetBody();
     const Body& second = b.GetBody();
-    if (&first == &second || (first.Type() != BodyType::Dynamic && second.Type() != BodyType::Dynamic))
-        return false;
-    const int group = first.Group();
-    if (group != 0 && group == second.Group()) return false;
-    return layers_.Collides(a.Layer(), b.Layer());
+    return &first != &second && BodiesMayTouch(first, second) && layers_.Collides(a.Layer(), b.Layer());
+}
+
+bool PhysicsWorld::BodiesMayTouch(const Body& a, const Body& b) {
+    if (a.Type() != BodyType::Dynamic && b.Type() != BodyType::Dynamic) return false;
+    return a.Group() == 0 || a.Group() != b.Group();
 }
 
 void PhysicsWorld::FindTriggerContacts() {
@@ -100,7 +104,7 @@ void PhysicsWorld::FindTriggerContacts() {
     for (const auto& body : bodies_) {
         if (body->destroyed_ || !body->body_->IsEnabled()) continue;
         const b2Transform& frame = body->body_->GetTransform();
-        BodyShapes shapes{body.get(), placed_.size(), placed_.size(), {}, false};
+        BodyShapes shapes{body.get(), placed_.size(), placed_.size(), {}, 0, 0, 0};
         for (const auto& collider : body->Colliders()) {
             if (collider->destroyed_ || !collider->IsEnabled()) continue;
             b2AABB bounds;
@@ -111,8 +115,11 @@ void PhysicsWorld::FindTriggerContacts() {
                 shapes.bounds = bounds;
             else
                 shapes.bounds.Combine(bounds);
-            placed_.push_back({collider.get(), bounds});
-            shapes.hasTrigger = shapes.hasTrigger || collider->IsTrigger();
+            const PlacedShape placed{collider.get(), bounds, layers_.Bit(collider->Layer()),
+                                     layers_.Mask(collider->Layer()), collider->IsTrigger()};
+            (placed.trigger ? shapes.triggerLayers : shapes.solidLayers) |= placed.layerBit;
+            if (placed.trigger) shapes.triggerTouches |= placed.touchesMask;
+            placed_.push_back(placed);
         }
         shapes.end = placed_.size();
         if (shapes.end > shapes.begin) bodyShapes_.push_back(shapes);
@@ -122,19 +129,24 @@ void PhysicsWorld::FindTriggerContacts() {
         const BodyShapes& first = bodyShapes_[i];
         for (std::size_t j = i + 1; j < bodyShapes_.size(); ++j) {
             const BodyShapes& second = bodyShapes_[j];
-            if ((!first.hasTrigger && !second.hasTrigger) || !b2TestOverlap(first.bounds, second.bounds))
+            // Some trigger of either must touch some layer of the other.
+            const bool layersMeet =
+                (first.triggerTouches & (second.triggerLayers | second.solidLayers)) != 0 ||
+                (second.triggerTouches & (first.triggerLayers | first.solidLayers)) != 0;
+            if (!layersMeet || !BodiesMayTouch(*first.body, *second.body) ||
+                !b2TestOverlap(first.bounds, second.bounds))
                 continue;
             const b2Transform& frameA = first.body->body_->GetTransform();
             const b2Transform& frameB = second.body->body_->GetTransform();
             for (std::size_t a = first.begin; a < first.end; ++a) {
-                Collider& ca = *placed_[a].collider;
+                const PlacedShape& pa = placed_[a];
                 for (std::size_t b = second.begin; b < second.end; ++b) {
-                    Collider& cb = *placed_[b].collider;
-                    if ((!ca.IsTrigger() && !cb.IsTrigger()) ||
-                        !b2TestOverlap(placed_[a].bounds, placed_[b].bounds) || !MayTouch(ca, cb))
+                    const PlacedShape& pb = placed_[b];
+                    if ((!pa.trigger && !pb.trigger) || (pa.touchesMask & pb.layerBit) == 0 ||
+                        !b2TestOverlap(pa.bounds, pb.bounds))
                         continue;
-                    if (b2TestOverlap(&ca.Shape2D(), 0, &cb.Shape2D(), 0, frameA, frameB))
-                        touching_.emplace_back(&ca, &cb);
+                    if (b2TestOverlap(&pa.collider->Shape2D(), 0, &pb.collider->Shape2D(), 0, frameA, frameB))
+                        touching_.emplace_back(pa.collider, pb.collider);
                 }
             }
         }

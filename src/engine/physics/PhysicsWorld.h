@@ -91,6 +91,8 @@ class PhysicsWorld {
     /// True when the two colliders may touch: both enabled, on different bodies of which one is
     /// dynamic, not of one group, on layers that touch. What Box2D's filter and pair rules say.
     bool MayTouch(const Collider& a, const Collider& b) const;
+    /// The body part of `MayTouch`: one is dynamic, and they are not of one group.
+    static bool BodiesMayTouch(const Body& a, const Body& b);
     /// Finds which pairs with a trigger overlap at the bodies' poses now, as Box2D would test them
     /// at the start of its step, and hands them to the tracker.
     void FindTriggerContacts();

@@ -9,25 +9,17 @@
 
 namespace game {
 
-namespace {
-
-void SetAlpha(engine::Image* image, float alpha) {
-    if (image != nullptr) image->SetAlpha(alpha);
-}
-
-}  // namespace
-
 void IAPManager::Awake() {
     ins = this;
     if (wired_) return;
     wired_ = true;
     if (nextBtn != nullptr) {
         nextBtn->AddListener([this] { Next(); });
-        nextBtnIm = nextBtn->gameObject().GetComponent<engine::Image>();
+        buttons.nextBtnIm = nextBtn->gameObject().GetComponent<engine::Image>();
     }
     if (prevBtn != nullptr) {
         prevBtn->AddListener([this] { Prev(); });
-        prevBtnIm = prevBtn->gameObject().GetComponent<engine::Image>();
+        buttons.prevBtnIm = prevBtn->gameObject().GetComponent<engine::Image>();
     }
 }
 
@@ -36,18 +28,15 @@ void IAPManager::OnDestroy() {
 }
 
 void IAPManager::SetAlphaPrev() {
-    SetAlpha(prevBtnIm, kDimmedAlpha);
-    SetAlpha(nextBtnIm, 1);
+    buttons.DimPrev();
 }
 
 void IAPManager::SetAlphaNext() {
-    SetAlpha(nextBtnIm, kDimmedAlpha);
-    SetAlpha(prevBtnIm, 1);
+    buttons.DimNext();
 }
 
 void IAPManager::SetNormalAlpha() {
-    SetAlpha(nextBtnIm, 1);
-    SetAlpha(prevBtnIm, 1);
+    buttons.DimNormal();
 }
 
 void IAPManager::Next() {

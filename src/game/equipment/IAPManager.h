@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/equipment/ShopOffers.h"
+#include "game/ui/ScrollButtons.h"
 
 namespace engine {
 class Button;
@@ -25,9 +26,6 @@ class PurchaseService;
 
 class IAPManager : public engine::ComponentOf<IAPManager> {
   public:
-    /// Opacity of the paging button that points past the current end.
-    static constexpr float kDimmedAlpha = 0.3f;
-
     static inline IAPManager* ins = nullptr;
 
     std::vector<engine::GameObject*> gemShops;   ///< panels of the gem page
@@ -35,9 +33,8 @@ class IAPManager : public engine::ComponentOf<IAPManager> {
     engine::Button* nextBtn = nullptr;
     engine::Button* prevBtn = nullptr;
     engine::ScrollRect* scroll = nullptr;
-    engine::Image* nextBtnIm = nullptr;  ///< found on `nextBtn` when it wakes
-    engine::Image* prevBtnIm = nullptr;
-    bool Check = false;  ///< the view moved since the buttons were last brightened
+    ScrollButtons buttons;  ///< the two buttons' images, found on them when it wakes
+    bool Check = false;     ///< the view moved since the buttons were last brightened
 
     /// The offers behind the panels, in panel order, and the service their buy buttons use.
     std::vector<ShopOffer> gemOffers;

@@ -34,6 +34,8 @@ void InventoryManager::OnEnable() {
     ShowInven(ItemType::Weapon);
     onBuyItem();
     OnBuySkin();
+    if (GameManager::ins != nullptr)
+        SetText(balanceText, BalanceText(GameManager::ins->GetCoin(), GameManager::ins->GetGem()));
 }
 
 void InventoryManager::Awake() {
@@ -190,6 +192,8 @@ void InventoryManager::CloseInfor() {
 }
 
 void InventoryManager::Changed(ItemType type) {
+    if (GameManager::ins != nullptr)
+        SetText(balanceText, BalanceText(GameManager::ins->GetCoin(), GameManager::ins->GetGem()));
     EventDispatcherExtension::PostEvent(*this, EventID::OnBuyItem, type);
 }
 

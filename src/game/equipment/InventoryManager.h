@@ -56,9 +56,10 @@ class InventoryManager : public engine::ComponentOf<InventoryManager> {
     /// The tabs of the five slots in the same order, then the tab of the owned skins.
     std::array<engine::Button*, kSlotCount + 1> tabs{};
     TabRow tabRow{185, 200};
-    engine::Image* skin = nullptr;      ///< icon of the worn skin
-    engine::Image* box_skin = nullptr;  ///< frame of the skin slot
-    int32_t clickCount = 0;             ///< presses counted by the slot double-press window
+    engine::Image* skin = nullptr;        ///< icon of the worn skin
+    engine::Image* box_skin = nullptr;    ///< frame of the skin slot
+    int32_t clickCount = 0;               ///< presses counted by the slot double-press window
+    engine::Text* balanceText = nullptr;  ///< the coins and gems the player holds
 
     // The information panel.
     engine::GameObject* informationShow = nullptr;
@@ -116,6 +117,7 @@ class InventoryManager : public engine::ComponentOf<InventoryManager> {
   private:
     engine::Routine CountDown(ItemType type, int32_t id);
     void Upgrade(MoneyType money);
+    /// After a change of the owned list or a slot: the balance line, then `OnBuyItem`.
     void Changed(ItemType type);
     const std::string& Frame(int32_t star) const;
 

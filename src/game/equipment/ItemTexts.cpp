@@ -47,6 +47,10 @@ StatLines ShopStatLines(const Item& item) {
     return lines;
 }
 
+std::string BalanceText(int32_t coins, int32_t gems) {
+    return "Coins " + std::to_string(coins) + "   Gems " + std::to_string(gems);
+}
+
 float IconScale(ItemType type) {
     return type == ItemType::Ring ? 1.5f : 1.0f;
 }

@@ -22,6 +22,8 @@ struct StatLines {
 StatLines OwnedStatLines(const Item& item, int32_t level);
 /// The lines of `item` in the shop: its level-1 and level-10 values.
 StatLines ShopStatLines(const Item& item);
+/// The balance line of the equipment screens: "Coins 1200   Gems 30".
+std::string BalanceText(int32_t coins, int32_t gems);
 /// Icon scale of a piece in the panels and lists: rings are drawn larger.
 float IconScale(ItemType type);
 /// Icon scale of a weapon skin: its `scaler` applied to the icon's own size every time it is

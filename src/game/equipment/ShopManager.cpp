@@ -133,8 +133,7 @@ void ShopManager::ShowSkinInfor(int32_t position, bool isCanBuy) {
     SetShown(buySkinGemBtn.button, buyable);
     SetShown(currentEquip, !owned && !buyable);
     if (locked && !canBuy)
-        SetText(currentEquip,
-                std::string(kCantBuy) + " (" + ItemRules::UnlockText(skin.levelCondition) + ")");
+        SetText(currentEquip, kCantBuy);
     else if (state == EquipmentState::Equip)
         SetText(currentEquip, kCurrentEquipment);
     RefreshPrices();
@@ -145,6 +144,7 @@ void ShopManager::ShowSkinInfor(int32_t position, bool isCanBuy) {
 void ShopManager::RefreshPrices() {
     GameManager* progress = GameManager::ins;
     if (progress == nullptr) return;
+    SetText(balanceText, BalanceText(progress->GetCoin(), progress->GetGem()));
     const ItemData* items = Items();
     if (const Item* entry = items != nullptr ? items->At(curItemIndex) : nullptr)
         buyItemCoinBtn.Show(ItemRules::BuyPrice(*entry), progress->GetCoin(), "coins");
@@ -205,6 +205,7 @@ void ShopManager::BuySkin(MoneyType money) {
                      if (p == nullptr || EquipmentTrade::BuySkin(*p, position, money) != TradeResult::Done)
                          return;
                      ShowBalances(*p);
+                     RefreshPrices();
                      SkinWorn();
                  });
 }

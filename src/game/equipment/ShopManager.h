@@ -54,6 +54,7 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
     int32_t curSkinIndex = -1;             ///< position of the chosen skin
     ItemType itemType = ItemType::Weapon;  ///< slot of the entry in the panel
     std::vector<std::string> boxs;         ///< frame sprites by star
+    engine::Text* balanceText = nullptr;   ///< the coins and gems the player holds
 
     std::array<engine::Button*, kTabCount> tabs{};
     TabRow tabRow{-170, -185};
@@ -112,6 +113,7 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   private:
     void BuySkin(MoneyType money);
     void SkinWorn();
+    /// The balance line and every price button against the balances now held.
     void RefreshPrices();
     const WeaponData* Skins() const;
     const ItemData* Items() const;

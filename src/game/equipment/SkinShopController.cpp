@@ -14,6 +14,7 @@
 #include "game/equipment/ShopManager.h"
 #include "game/equipment/WidgetOps.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/ScrollViewController.h"
 
 namespace game {
 
@@ -62,6 +63,8 @@ void SkinShopController::OnDestroy() {
 void SkinShopController::ShowWeaponShop() {
     const WeaponData* skins = Skins();
     if (skins == nullptr || content == nullptr || skinItem == nullptr) return;
+    if (scrollController != nullptr)
+        scrollController->SetUpNewItems(static_cast<int32_t>(skins->weaponDatas.size()));
     if (scroll != nullptr) scroll->SetHorizontalNormalizedPosition(0);
     for (size_t i = items.size(); i < skins->weaponDatas.size(); ++i) {
         engine::GameObject& o = scene().Instantiate(*skinItem, content);

@@ -22,6 +22,8 @@ class Text;
 
 namespace game {
 
+class ScrollViewController;
+
 /// One skin: children "Icon", "Box", "Lock" and "Condition", the button on the entry.
 class SkinItem : public engine::ComponentOf<SkinItem> {
   public:
@@ -50,6 +52,7 @@ class SkinShopController : public engine::ComponentOf<SkinShopController> {
     const engine::GameObject* skinItem = nullptr;  ///< the entry template
     std::vector<SkinItem*> items;                  ///< the entries, by skin position
     engine::ScrollRect* scroll = nullptr;
+    ScrollViewController* scrollController = nullptr;  ///< the strip's paging, told the skin count
     ListLayout layout;
 
     /// Registers for `OnBuySkin` and makes the entries.

@@ -34,6 +34,14 @@ void CampaignLV::Start() {
 }
 
 void CampaignLV::Show(int32_t index) {
+    GameManager* progress = GameManager::ins;
+    const int32_t maxPass = progress != nullptr ? progress->GetMaxCampaignLevelPass() : -1;
+    Show(index,
+         progress != nullptr ? CampaignRecords::Complete(*progress, maxPass) : PlayerCampaignLevelData{},
+         maxPass);
+}
+
+void CampaignLV::Show(int32_t index, const PlayerCampaignLevelData& records, int32_t maxPass) {
     levelIndex = index;
     if (image != nullptr) image->sprite = EnemyLooks::Icon(index);
     if (levelText != nullptr) levelText->text = std::to_string(index + 1);
@@ -41,13 +49,7 @@ void CampaignLV::Show(int32_t index) {
     const engine::UiColour open = list != nullptr ? list->unlockColor : engine::UiColour{1, 1, 1, 1};
     const engine::UiColour locked =
         list != nullptr ? list->lockColor : engine::UiColour{0.35f, 0.35f, 0.4f, 1};
-    GameManager* progress = GameManager::ins;
-    const int32_t maxPass = progress != nullptr ? progress->GetMaxCampaignLevelPass() : -1;
-    PlayerCampaignLevelInfor record{index, LevelType::Lock, 0};
-    if (index <= maxPass + 1 && progress != nullptr)
-        record = CampaignRecords::Of(CampaignRecords::Complete(*progress, maxPass), index);
-    else if (index <= maxPass + 1)
-        record.lvType = LevelType::Unlock;
+    const PlayerCampaignLevelInfor record = CampaignRecords::Of(records, index);
     isCanPlay = index <= maxPass + 1;
     const bool shownOpen = isCanPlay && record.lvType != LevelType::Lock;
     if (image != nullptr) image->SetColour(shownOpen ? open : locked);

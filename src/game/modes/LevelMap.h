@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/modes/StageRewardData.h"
+#include "game/progress/PlayerCampaignLevelData.h"
 
 namespace engine {
 class Button;
@@ -33,8 +34,10 @@ class CampaignLV : public engine::ComponentOf<CampaignLV> {
 
     void Start() override;
     /// Shows level `index`: its icon, locked past the level after the highest passed, else open
-    /// with the stars of its record.
+    /// with the stars of its record (read from the store).
     void Show(int32_t index);
+    /// The same with the campaign records and the highest passed level already read.
+    void Show(int32_t index, const PlayerCampaignLevelData& records, int32_t maxPass);
     /// An open level: the campaign match starts.
     void PlayCampaignGame();
 };

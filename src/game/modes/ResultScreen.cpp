@@ -10,6 +10,7 @@
 #include "game/ads/API.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modes/GameController.h"
+#include "game/modes/LevelMap.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/MultiTarget.h"
 #include "game/progress/GameManager.h"
@@ -121,6 +122,10 @@ void ResultScreen::Leave() {
     switch (MatchResults::ModeOf(outcome())) {
         case GameMode::Campaign:
             UIManager::ins->ShowCampaignStage();
+            // The map of the stage the match was in (the stage last opened, when it came from the map).
+            if (ShowLevel::ins != nullptr)
+                ShowLevel::ins->ShowLevelMap(curIndex / GameManager::LEVELS_PER_STAGE *
+                                             GameManager::LEVELS_PER_STAGE);
             break;
         case GameMode::BossMode:
             UIManager::ins->ShowBossStage();

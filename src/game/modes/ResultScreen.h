@@ -75,7 +75,8 @@ class ResultScreen : public engine::Component {
 
   private:
     void Show();
-    /// Hides this screen and the arena background and shows the home page, then the mode's page.
+    /// Hides this screen and the arena background and shows the home page, then the mode's page
+    /// (a campaign match: the level map of its stage; a boss fight: the boss list).
     void Leave();
     void StopSound();
 

@@ -162,6 +162,7 @@ void BuildInventoryScreen(ScreenContext& context) {
 
     InventoryManager& m = Widget(s, root, "InventoryLogic", {0, 0}, {0, 0}).AddComponent<InventoryManager>();
     m.itemIven = pieces.viewport;
+    m.balanceText = &Label(s, root, "Balance", {0.27f, 0.05f}, {460, 44}, "", 32, Colours::kGold);
     m.skinIven = skins.viewport;
     m.boxs = StarFrames();
     m.itemData = context.items;

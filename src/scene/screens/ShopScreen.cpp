@@ -21,6 +21,7 @@
 #include "game/equipment/ShopManager.h"
 #include "game/equipment/ShopOffers.h"
 #include "game/equipment/SkinShopController.h"
+#include "game/ui/ScrollViewController.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightWidgets.h"
 #include "scene/screens/EquipmentWidgets.h"
@@ -74,12 +75,28 @@ void BuildSkinTab(const ScreenContext& context, engine::GameObject& normal, Shop
         show.coms = moves[i].coms;
     }
 
-    ScrollList strip = AddScrollList(s, tab, "Skins", {0.5f, 0.86f}, {1800, kSkinEntrySize + 30}, true);
+    constexpr float kStripWidth = 1620, kCell = kSkinEntrySize + 12;
+    ScrollList strip =
+        AddScrollList(s, tab, "Skins", {0.5f, 0.86f}, {kStripWidth, kSkinEntrySize + 30}, true);
+    auto& paging = strip.viewport->AddComponent<ScrollViewController>();
+    paging.content = strip.content;
+    paging.scroll = strip.scroll;
+    paging.itemWidth = kCell;
+    paging.itemShowCount = static_cast<int32_t>(kStripWidth / kCell);
+    engine::Button& prev = SizedButton(
+        s, tab, "PreviousSkins", {0.035f, 0.86f}, {70, 150}, "<", Colours::kNeutral,
+        [&paging] { paging.Prev(); }, 48);
+    engine::Button& next = SizedButton(
+        s, tab, "NextSkins", {0.965f, 0.86f}, {70, 150}, ">", Colours::kNeutral, [&paging] { paging.Next(); },
+        48);
+    paging.buttons = {next.gameObject().GetComponent<engine::Image>(),
+                      prev.gameObject().GetComponent<engine::Image>()};
     auto& list = strip.viewport->AddComponent<SkinShopController>();
     list.weaponData = &context.tuning->gameConfig.skinData;
     list.content = strip.content;
     list.scroll = strip.scroll;
-    list.layout = {1, {kSkinEntrySize + 12, kSkinEntrySize + 30}, true};
+    list.scrollController = &paging;
+    list.layout = {1, {kCell, kSkinEntrySize + 30}, true};
     engine::GameObject& entry = EntryTemplate(*context.templates, "ShopSkin", kSkinEntrySize, {.lock = true});
     entry.AddComponent<SkinItem>();
     list.skinItem = &entry;
@@ -176,6 +193,7 @@ void BuildShopScreen(ScreenContext& context, const ShopOffers& offers, PurchaseS
     EquipmentPage(s, root, "SHOP");
     ShopManager& m = root.AddComponent<ShopManager>();
     m.boxs = StarFrames();
+    m.balanceText = &Label(s, root, "Balance", {0.27f, 0.05f}, {460, 44}, "", 32, Colours::kGold);
     m.itemData = context.items;
     m.skinData = &context.tuning->gameConfig.skinData;
     SizedButton(s, root, "Gems", {0.8f, 0.05f}, {220, 80}, "Gems", Colours::kPrimary,

@@ -8,6 +8,7 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/CampaignModeManager.h"
 #include "game/modes/GameController.h"
+#include "game/modes/LevelMap.h"
 #include "game/modes/ResultScreen.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/ui/UIManager.h"
@@ -63,6 +64,21 @@ TEST_F(ResultScreensTest, AWonCampaignMatchShowsItsLinesAndPaysThemOnce) {
     EXPECT_FALSE(CampaignWin().activeInHierarchy());
     EXPECT_FALSE(game->fight().campaignMode->loseUI->activeInHierarchy());
     EXPECT_EQ(progress().GetCoin(), paid);
+}
+
+TEST_F(ResultScreensTest, ContinuingAfterAWinShowsTheStagesLevelMapWithTheNextLevelOpen) {
+    game->StartCampaign(20);
+    WinRound();
+    WinRound();
+    ASSERT_TRUE(CampaignWin().activeInHierarchy());
+    game::OnCampaignWinUI::ins->continueBtn->Click();
+    EXPECT_FALSE(CampaignWin().activeSelf());
+    EXPECT_FALSE(game->fight().onPlayUi->activeInHierarchy());
+    EXPECT_FALSE(game->fight().campaignMode->campaignUI->activeSelf());
+    ASSERT_TRUE(game::ShowLevel::ins->levelMap->activeInHierarchy());
+    EXPECT_EQ(game::ShowLevel::ins->levels[0]->levelIndex, 20);
+    EXPECT_TRUE(game::ShowLevel::ins->levels[1]->isCanPlay) << "level 21 is open now";
+    EXPECT_FALSE(game::ShowLevel::ins->levels[2]->isCanPlay);
 }
 
 TEST_F(ResultScreensTest, ALostCampaignMatchRetriesTheSameLevel) {

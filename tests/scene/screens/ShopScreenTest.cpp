@@ -109,6 +109,17 @@ TEST_F(ShopScreenTest, BuyingASkinWithGemsDressesTheFighterAndThePreview) {
         << "the fight's fighter wears it";
 }
 
+TEST_F(ShopScreenTest, ASkinNotYetUnlockedShowsOnlyThatItCannotBeBought) {
+    Launch();
+    progress().SetCoin(1'000'000);
+    ui().ShowShop();
+    engine::GameObject& shop = *ui().shopUI;
+    At(shop, "NormalShop/SkinShop/Skins/Content").children()[4]->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(TextAt(shop, "NormalShop/SkinShop/SkinView/Current"), ShopManager::kCantBuy);
+    for (const char* hidden : {"BuySkinCoins", "BuySkinGems", "Equip"})
+        EXPECT_FALSE(At(shop, std::string("NormalShop/SkinShop/SkinView/") + hidden).activeSelf()) << hidden;
+}
+
 TEST_F(ShopScreenTest, ASkinTriedOnIsDroppedWhenTheShopOpensAgain) {
     Launch();
     ui().ShowShop();
@@ -129,14 +140,14 @@ TEST_F(ShopScreenTest, OfferPagesPageAndTheirBuyButtonsSayPurchasesAreNotAvailab
     engine::GameObject& shop = *ui().shopUI;
     Click(shop, "Gems");
     IAPManager& iap = *IAPManager::ins;
-    EXPECT_FLOAT_EQ(iap.prevBtnIm->colour().a, IAPManager::kDimmedAlpha);
-    EXPECT_FLOAT_EQ(iap.nextBtnIm->colour().a, 1);
+    EXPECT_FLOAT_EQ(iap.buttons.prevBtnIm->colour().a, ScrollButtons::kDimmed);
+    EXPECT_FLOAT_EQ(iap.buttons.nextBtnIm->colour().a, 1);
     EXPECT_TRUE(iap.gemShops[0]->activeSelf());
     EXPECT_FALSE(iap.packShops[0]->activeSelf());
     Click(shop, "PackShop/Next");
-    EXPECT_FLOAT_EQ(iap.nextBtnIm->colour().a, IAPManager::kDimmedAlpha);
+    EXPECT_FLOAT_EQ(iap.buttons.nextBtnIm->colour().a, ScrollButtons::kDimmed);
     Click(shop, "PackShop/Previous");
-    EXPECT_FLOAT_EQ(iap.prevBtnIm->colour().a, IAPManager::kDimmedAlpha);
+    EXPECT_FLOAT_EQ(iap.buttons.prevBtnIm->colour().a, ScrollButtons::kDimmed);
 
     iap.gemShops[1]->Find("Buy")->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(TextAt(shop, "PackShop/Notice"), DesktopPurchaseService::kNotAvailable);
