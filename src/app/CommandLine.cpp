@@ -59,6 +59,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             chooseMode(AppMode::Simulate, argument);
             sim.mode = game::GameMode::BossMode;
             number(0, game::LevelFiles::kBossCount - 1, sim.index, "a boss from 0 to 19");
+        } else if (argument == "--replay") {
+            chooseMode(AppMode::WatchReplay, argument);
+            if (const std::string* text = value("a replay file")) line.replayFile = *text;
         } else if (argument == "--seed") {
             simulationOption = true;
             number(uint64_t{0}, std::numeric_limits<uint64_t>::max(), sim.seed, "a whole number");
@@ -79,6 +82,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 else
                     sim.dataFolder = *text;
             }
+        } else if (argument == "--record") {
+            simulationOption = true;
+            if (const std::string* text = value("a replay file")) sim.recordFile = *text;
         } else if (argument == "--hash") {
             simulationOption = true;
             sim.printHash = true;
@@ -94,12 +100,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.fight.mode = line.simulation.mode;
         if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
         if (simulationOption)
-            line.errors.push_back("--seed, --fights, --player, --data and --hash need --headless");
+            line.errors.push_back("--seed, --fights, --player, --data, --hash and --record need --headless");
     } else if (simulationOption && line.mode != AppMode::Simulate) {
         line.errors.push_back(
-            "--seed, --fights, --player, --data and --hash go with --campaign, --survival or --boss");
+            "--seed, --fights, --player, --data, --hash and --record go with --campaign, --survival or "
+            "--boss");
     }
-    if (line.mode != AppMode::Window)
+    if (line.mode == AppMode::WatchReplay && line.headless) line.mode = AppMode::CheckReplay;
+    if (line.mode != AppMode::Window && line.mode != AppMode::WatchReplay)
         for (const std::string& unknown : line.windowArguments)
             line.errors.push_back("unknown argument '" + engine::Log::Excerpt(unknown) + "'");
     if (line.mode == AppMode::CheckContent && !line.headless)
@@ -114,12 +122,19 @@ std::string Usage() {
            "                                           or MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
            "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR] [--hash]\n"
+           "                                           [--record FILE]\n"
            "                                           KIND: beginner (or scripted), good, expert, random, "
            "idle\n"
            "                                           simulate whole matches, runs or boss fights and\n"
            "                                           print the results; with --data DIR they pay and\n"
            "                                           record in that progress folder as the game does;\n"
-           "                                           --hash adds the fight's state hash per round\n"
+           "                                           --hash adds the fight's state hash per round;\n"
+           "                                           --record keeps the first match as a replay\n"
+           "       clashborn [--headless] --replay FILE  play a kept fight back (in the window: Space "
+           "pauses,\n"
+           "                                           Right steps while paused, Up and Down change the\n"
+           "                                           speed from 0.25x to 4x); headless, check that every\n"
+           "                                           step leaves the recorded state hash\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
            "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n";

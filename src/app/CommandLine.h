@@ -15,6 +15,8 @@ enum class AppMode {
     Window,        ///< the desktop game: the campaign, or --campaign LEVEL, --survival or --boss N
     CheckContent,  ///< --headless --check-content: load and check every shipped content file
     Simulate,      ///< --headless --campaign LEVEL | --survival | --boss N, with --seed, --fights, --player
+    CheckReplay,   ///< --headless --replay FILE: play a replay with no window, checking every step
+    WatchReplay,   ///< --replay FILE: play a replay in the window
     Help,          ///< --help
 };
 
@@ -24,6 +26,8 @@ struct CommandLine {
     SimulationOptions simulation;
     /// The fights the window plays.
     FightGameOptions fight;
+    /// --replay FILE.
+    std::string replayFile;
     /// Arguments no headless mode knows, left for the desktop program's own options.
     std::vector<std::string> windowArguments;
     /// Problems with the arguments; the program prints them with the usage and exits with 2.

@@ -90,7 +90,8 @@ class FrameLoop {
             // A fixed run is one step a frame whatever the clock says, so its pictures repeat exactly.
             int steps = options_.frames > 0 ? 1 : stepper_.Advance(elapsed);
             if (!focused_) steps = 0;
-            for (int i = 0; i < steps; ++i) game_.Step();
+            for (int i = 0; i < steps && game_.running(); ++i) game_.Step();
+            if (!game_.running()) return 1;
 
             backdrop_.BeginFrame(engine::Hex(0x000000));
             game_.DrawBackdrop(backdrop_);

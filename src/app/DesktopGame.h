@@ -23,6 +23,8 @@ class DesktopGame {
     virtual void OnBack() = 0;
     /// The window gained (true) or lost (false) the focus. Logic steps stop while it is unfocused.
     virtual void OnFocus(bool focused) = 0;
+    /// False when the game cannot go on; the program then ends.
+    virtual bool running() const { return true; }
 };
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "game/modes/SurvivalController.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
+#include "game/replay/ReplayLibrary.h"
 #include "game/ui/AudioManager.h"
 #include "scene/fighters/GameManagerProgress.h"
 
@@ -57,30 +58,9 @@ std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vect
 
 FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
                      std::unique_ptr<game::EngineInputSource> input)
-    : options_(options),
-      input_(std::move(input)),
-      scene_(std::move(scene)),
-      widgets_(scene_->live()),
-      renderer_(GameSprites(*scene_)) {
+    : options_(options), input_(std::move(input)), scene_(std::move(scene)), renderer_(GameSprites(*scene_)) {
     engine::Input::SetOnScreenControls(&controls_);
-    scene_->SetDeviceSampler([this] {
-        engine::Input::Sample();
-        RouteWidgetPointer();
-    });
-    WireSound();
-
-    using game::EventID;
-    auto& bus = game::EventDispatcher::Instance();
-    bus.RegisterListener(EventID::OnEndGame, game::Callback(this, &FightGame::OnEndGame));
-    bus.RegisterListener(EventID::OnBossModeWin, game::Callback(this, &FightGame::OnBossWon));
-    for (EventID lost : {EventID::OnBossModeLose, EventID::OnSurvivalLose})
-        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnModeLost));
-    for (EventID won : {EventID::OnCampaignModeWin, EventID::OnSurvivalWin, EventID::OnBossModeWin})
-        bus.RegisterListener(won, game::Callback(this, &FightGame::OnRoundWon));
-    for (EventID lost : {EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose})
-        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnRoundLost));
-    bus.RegisterListener(EventID::OnShowCritical, game::Callback(this, &FightGame::OnCritical));
-
+    WireScene();
     switch (options_.mode) {
         case game::GameMode::Campaign:
             index_ = std::clamp(options_.index.value_or(scene_->NextCampaignLevel()), 0,
@@ -98,9 +78,56 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
 
 FightGame::~FightGame() {
     engine::Input::SetOnScreenControls(nullptr);
+    if (scene_ != nullptr) KeepReplay();  // a fight under way when the window closes is kept too
+    DropScene();
+}
+
+void FightGame::WireScene() {
+    widgets_ = std::make_unique<engine::EventSystem>(scene_->live());
+    scene_->SetDeviceSampler([this] {
+        engine::Input::Sample();
+        RouteWidgetPointer();
+    });
+    scene_->SetRecordFights(true);
+    WireSound();
+
+    using game::EventID;
+    auto& bus = game::EventDispatcher::Instance();
+    bus.RegisterListener(EventID::OnEndGame, game::Callback(this, &FightGame::OnEndGame));
+    bus.RegisterListener(EventID::OnBossModeWin, game::Callback(this, &FightGame::OnBossWon));
+    for (EventID lost : {EventID::OnBossModeLose, EventID::OnSurvivalLose})
+        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnModeLost));
+    for (EventID won : {EventID::OnCampaignModeWin, EventID::OnSurvivalWin, EventID::OnBossModeWin})
+        bus.RegisterListener(won, game::Callback(this, &FightGame::OnRoundWon));
+    for (EventID lost : {EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose})
+        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnRoundLost));
+    bus.RegisterListener(EventID::OnShowCritical, game::Callback(this, &FightGame::OnCritical));
+}
+
+void FightGame::DropScene() {
     game::EventDispatcher::DestroyInstance();
+    widgets_.reset();
+    audio_ = nullptr;
     scene_.reset();
     game::ModeServices::ins = nullptr;
+}
+
+bool FightGame::RenewScene() {
+    DropScene();
+    moments_ = FightMoments{};
+    std::vector<std::string> errors;
+    scene_ = game::GameScene::Create(*input_, errors);
+    if (scene_ == nullptr) {
+        for (const std::string& error : errors) engine::Log::Error("clashborn: " + error);
+        return false;
+    }
+    WireScene();
+    return true;
+}
+
+void FightGame::KeepReplay() {
+    if (std::optional<game::Replay> replay = scene_->FinishRecording())
+        game::ReplayLibrary::Keep(*replay, scene_->replaySettings().keptFights);
 }
 
 void FightGame::WireSound() {
@@ -139,12 +166,16 @@ void FightGame::RouteWidgetPointer() {
     const engine::PointerState& pointer = engine::Input::pointer();
     touchControlsShown_ = touchControlsShown_ || pointer.pressed;
     if (pointer.captured) return;
-    if (pointer.pressed) widgets_.PointerDown(pointer.position);
-    widgets_.PointerMove(pointer.position);
-    if (pointer.released) widgets_.PointerUp(pointer.position);
+    if (pointer.pressed) widgets_->PointerDown(pointer.position);
+    widgets_->PointerMove(pointer.position);
+    if (pointer.released) widgets_->PointerUp(pointer.position);
 }
 
 void FightGame::StartMatch() {
+    // Every fight after the first starts in a scene of its own, as a replay's playback does, so
+    // its replay (the start and each step's input) plays back exactly.
+    KeepReplay();
+    if (matches_ > 0 && !RenewScene()) return;
     matchOver_ = false;
     bossWon_ = false;
     ++matches_;
@@ -217,8 +248,10 @@ void FightGame::Step() {
             return s != nullptr && s->activeInHierarchy();
         });
         if (!resultShown || --resultFrames_ <= 0) StartMatch();
+        if (scene_ == nullptr) return;
     }
     scene_->Frame(kStep);
+    if (matchOver_) KeepReplay();  // after the step, so its hash is in
     const game::GameController* root = fight().gameController;
     moments_.Update(fight().effects, {root->playerCache, FightRenderer::Opponent(fight())},
                     engine::Time::deltaTime());
@@ -227,11 +260,11 @@ void FightGame::Step() {
 }
 
 bool FightGame::paused() const {
-    return fight().onPlay->pauseUI->activeSelf();
+    return scene_ != nullptr && fight().onPlay->pauseUI->activeSelf();
 }
 
 void FightGame::OnBack() {
-    if (matchOver_ || !fight().onPlayUi->activeInHierarchy()) return;
+    if (scene_ == nullptr || matchOver_ || !fight().onPlayUi->activeInHierarchy()) return;
     if (paused())
         fight().onPlay->Resume();
     else
@@ -239,7 +272,7 @@ void FightGame::OnBack() {
 }
 
 void FightGame::OnFocus(bool focused) {
-    if (!focused && !matchOver_ && fight().onPlayUi->activeInHierarchy() && !paused())
+    if (scene_ != nullptr && !focused && !matchOver_ && fight().onPlayUi->activeInHierarchy() && !paused())
         fight().onPlay->Pause();
 }
 
@@ -261,10 +294,12 @@ std::string FightGame::RivalName() const {
 }
 
 void FightGame::DrawBackdrop(engine::Renderer& renderer) {
+    if (scene_ == nullptr) return;
     renderer_.DrawBackdrop(renderer, View());
 }
 
 void FightGame::Draw(engine::Renderer& renderer) {
+    if (scene_ == nullptr) return;
     renderer_.Draw(renderer, View());
 }
 

@@ -57,6 +57,8 @@ class FightGame : public DesktopGame {
     int32_t index() const { return index_; }
     int matchesStarted() const { return matches_; }
     bool paused() const;
+    /// False once a fresh scene for the next fight could not be built (the program ends).
+    bool running() const override { return scene_ != nullptr; }
     const game::FightScene& fight() const { return scene_->fight(); }
     engine::Scene& live() { return scene_->live(); }
     const FightMoments& moments() const { return moments_; }
@@ -76,6 +78,13 @@ class FightGame : public DesktopGame {
     void OnRoundLost();
     void OnCritical(const game::CharacterType& striker);
     void StartMatch();
+    /// Hooks the front-end (devices, widgets, sound, bus listeners) into `scene_`.
+    void WireScene();
+    void DropScene();
+    /// A fresh scene in place of the used one; false (logged, no scene) when the content broke.
+    bool RenewScene();
+    /// The replay of the fight that just ended goes to the data folder.
+    void KeepReplay();
     void WireSound();
     void RouteWidgetPointer();
     /// The boss fight's or survival run's result screens; null where a mode has none.
@@ -85,7 +94,7 @@ class FightGame : public DesktopGame {
     FightGameOptions options_;
     std::unique_ptr<game::EngineInputSource> input_;  // polled by the scene: declared before it
     std::unique_ptr<game::GameScene> scene_;
-    engine::EventSystem widgets_;
+    std::unique_ptr<engine::EventSystem> widgets_;
     engine::OnScreenControls controls_;
     game::AudioManager* audio_ = nullptr;
     FightMoments moments_;

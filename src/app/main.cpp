@@ -6,6 +6,8 @@
 #include "app/CheckContent.h"
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
+#include "app/ReplayViewer.h"
+#include "app/sim/ReplayCheck.h"
 #include "app/sim/Simulator.h"
 #include "engine/core/Log.h"
 
@@ -26,7 +28,10 @@ int main(int argc, char** argv) {
             return app::RunCheckContent(std::cout, std::cerr);
         case app::AppMode::Simulate:
             return app::RunSimulation(line.simulation, std::cout, std::cerr);
+        case app::AppMode::CheckReplay:
+            return app::RunReplayCheck(line.replayFile, std::cout, std::cerr);
         case app::AppMode::Window:
+        case app::AppMode::WatchReplay:
             break;
     }
     std::string error;
@@ -36,5 +41,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     options->headlessCommand = std::string(argv[0]) + " --headless --campaign 0";
+    if (line.mode == app::AppMode::WatchReplay) {
+        options->headlessCommand = std::string(argv[0]) + " --headless --replay " + line.replayFile;
+        return app::RunReplayViewer(*options, line.replayFile);
+    }
     return app::RunDesktop(*options, line.fight);
 }

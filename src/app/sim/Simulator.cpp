@@ -19,6 +19,7 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/modes/SurvivalController.h"
+#include "game/replay/ReplayFile.h"
 #include "scene/game/GameScene.h"
 
 namespace app {
@@ -135,6 +136,8 @@ MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<s
         SimulatedPlayer::Make(options.player, MatchSeed(options.seed, match, 1));
     MatchWatcher watcher{&result, options.mode};
     Watch(watcher, options.mode);
+    const bool record = options.recordFile.has_value() && match == 0;
+    game->SetRecordFights(record);
 
     switch (options.mode) {
         case game::GameMode::Campaign:
@@ -160,6 +163,11 @@ MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<s
         if (options.printHash) hashes.AfterStep(game->StateHash(), result.playerRounds + result.enemyRounds);
     }
     result.roundHashes = std::move(hashes.lines);
+    if (record) {
+        const std::optional<game::Replay> replay = game->FinishRecording();
+        if (!replay || !game::SaveReplay(*options.recordFile, *replay))
+            errors.push_back("the replay could not be written to " + *options.recordFile);
+    }
     result.finished = watcher.Over(game->endedMatches());
     result.seconds = static_cast<double>(frames) * kStep;
     result.coins = root.coinGetInLevel;

@@ -22,6 +22,8 @@ struct SimulationOptions {
     /// without it each match runs on fresh progress in a temporary folder.
     std::optional<std::string> dataFolder;
     bool printHash = false;  ///< --hash: a line per round with the fight's state hash
+    /// `--record FILE`: the first match is kept there as a replay.
+    std::optional<std::string> recordFile;
 };
 
 /// How one simulated match, run or boss fight ended.

@@ -18,15 +18,19 @@ void ReplayDriver::BeginPlayback(Replay replay) {
     mode_ = Mode::Playing;
 }
 
-bool ReplayDriver::TakeStep(bool paused) {
+ReplayDriver::StepActions ReplayDriver::TakeStep(bool paused, bool left) {
     if (mode_ != Mode::Playing) {
-        step_.current = CaptureStep(*live_, paused);
-        return paused;
+        step_.current = CaptureStep(*live_, paused, left);
+        return {paused, false};
     }
     // Past the end the fighter gets no more input; the fight may still be finishing.
     const auto at = static_cast<size_t>(played_);
-    step_.current = at < replay_.steps.size() ? replay_.steps[at].input : StepInput{};
-    return at < replay_.steps.size() ? step_.current.Has(StepInput::Paused) : paused;
+    if (at >= replay_.steps.size()) {
+        step_.current = StepInput{};
+        return {paused, false};
+    }
+    step_.current = replay_.steps[at].input;
+    return {step_.current.Has(StepInput::Paused), step_.current.Has(StepInput::Left)};
 }
 
 void ReplayDriver::AfterStep(std::uint64_t hash) {

@@ -29,7 +29,7 @@ float CleanAxis(float value) {
 
 }  // namespace
 
-StepInput CaptureStep(const InputSource& source, bool paused) {
+StepInput CaptureStep(const InputSource& source, bool paused, bool left) {
     StepInput step;
     for (const NamedBit& key : kKeys)
         if (source.GetKeyDown(key.name)) step.bits |= key.bit;
@@ -38,6 +38,7 @@ StepInput CaptureStep(const InputSource& source, bool paused) {
         if (source.GetButtonUp(button.name)) step.bits |= button.up;
     }
     if (paused) step.bits |= StepInput::Paused;
+    if (left) step.bits |= StepInput::Left;
     step.horizontal = CleanAxis(source.GetAxis(Util::HORIZONTAL));
     step.vertical = CleanAxis(source.GetAxis(Util::VERTICAL));
     return step;

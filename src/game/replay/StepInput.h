@@ -11,7 +11,7 @@
 namespace game {
 
 /// The player's input of one step: the six command keys that went down, the two attack buttons
-/// held and released, whether the fight was paused, and the joystick axes.
+/// held and released, whether the fight was paused or left, and the joystick axes.
 struct StepInput {
     /// Bits of `bits`, in this order.
     enum Bit : std::uint16_t {
@@ -26,8 +26,9 @@ struct StepInput {
         PunchUp = 1 << 8,
         KickUp = 1 << 9,
         Paused = 1 << 10,  ///< the fight's time was stopped (its pause panel) during this step
+        Left = 1 << 11,    ///< the player left the fight (the pause panel's leave button) this step
     };
-    static constexpr std::uint16_t kAllBits = (1 << 11) - 1;
+    static constexpr std::uint16_t kAllBits = (1 << 12) - 1;
 
     std::uint16_t bits = 0;
     float horizontal = 0;  ///< "Horizontal", in [-1, 1]
@@ -37,9 +38,10 @@ struct StepInput {
     bool operator==(const StepInput&) const = default;
 };
 
-/// Reads everything the command input can poll from `source` this step; `paused` sets `Paused`.
+/// Reads everything the command input can poll from `source` this step; `paused` and `left` set
+/// their bits.
 /// Axes outside [-1, 1] are clamped and non-finite ones read 0, as the devices give them.
-StepInput CaptureStep(const InputSource& source, bool paused);
+StepInput CaptureStep(const InputSource& source, bool paused, bool left);
 
 /// Answers the command input's polls from one `StepInput` (set each step by the game scene).
 class StepInputSource final : public InputSource {

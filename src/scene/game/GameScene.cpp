@@ -179,12 +179,18 @@ void GameScene::StartReplay(const Replay& replay) {
 }
 
 void GameScene::TakeStepInput() {
+    // Leaving through the pause panel happens in the sampler (a widget press) and posts
+    // `OnEndGame` at once; the step records it, and a replay leaves at the same point.
+    const int ended = endedMatches_;
     if (sampler_) sampler_();
     const bool paused =
         fight_.onPlay != nullptr && fight_.onPlay->pauseUI != nullptr && fight_.onPlay->pauseUI->activeSelf();
-    const bool wanted = replay_->TakeStep(paused);
-    if (wanted != paused && fight_.onPlay != nullptr) {
-        if (wanted)
+    const ReplayDriver::StepActions wanted = replay_->TakeStep(paused, endedMatches_ != ended);
+    if (fight_.onPlay == nullptr) return;
+    if (wanted.leave) {
+        fight_.onPlay->Home();
+    } else if (wanted.paused != paused) {
+        if (wanted.paused)
             fight_.onPlay->Pause();
         else
             fight_.onPlay->Resume();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/FileSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -147,6 +148,23 @@ TEST_F(SelectionScreensTest, AStageRewardTableTooShortPaysNothingAndSaysSo) {
     EXPECT_TRUE(engine::Log::Contains("StageReward.json: no entry data[7]"));
 }
 
+TEST_F(SelectionScreensTest, MissingLevelRecordsAreRebuiltFromTheHighestPassedLevelAndSaid) {
+    // An older build moved "Max pass campaign" on and kept the save file at its first entry.
+    progress().SetMaxCampaignLevelPass(4);
+    engine::Log::Clear();
+    OpenCampaign();
+    Stage(1).btnStage->Click();
+    EXPECT_TRUE(engine::Log::Contains("Campaign Level.txt has no record of level 1"));
+    for (int32_t i = 0; i <= 4; ++i) {
+        EXPECT_TRUE(Level(i).isCanPlay) << i;
+        EXPECT_TRUE(Shown(Level(i).star2)) << i << ": passed at one star";
+    }
+    EXPECT_TRUE(Level(5).isCanPlay);
+    EXPECT_FALSE(Shown(Level(5).lockImage));
+    EXPECT_FALSE(Level(6).isCanPlay);
+    EXPECT_EQ(progress().GetCampaignLevel().data.size(), 6u) << "the rebuilt records are kept";
+}
+
 TEST_F(SelectionScreensTest, PlayingAnOpenLevelStartsItsMatch) {
     OpenCampaign();
     Stage(1).btnStage->Click();
@@ -190,6 +208,22 @@ TEST_F(BossListTest, ShowsTheBossOfThePageWithItsHealthLeftAndBadges) {
     EXPECT_EQ(list.curIndex, 2);
     EXPECT_FALSE(list.startNewMatchBtn->gameObject().activeSelf()) << "a locked boss cannot be fought";
     EXPECT_FALSE(list.continueBtn->gameObject().activeSelf());
+}
+
+TEST_F(BossListTest, ABossFileOfTheWrongSizeOrABossOutsideTheListShowsSoundAndSaysSo) {
+    engine::FileSystem::WriteTextAtomic(
+        folder.Path() + "/saveBoss Level.txt",
+        R"({"data":[{"index":0,"lvType":2,"percent":0.0,"isMaxHealth":false}]})");
+    engine::Log::Clear();
+    game::ShowBossUI& list = Open();
+    EXPECT_TRUE(engine::Log::Contains("Boss Level.txt"));
+    EXPECT_EQ(list.bossData.data.size(), 20u);
+    EXPECT_TRUE(list.startNewMatchBtn->gameObject().activeSelf()) << "boss 0 can be fought";
+    engine::Log::Clear();
+    list.ShowInfor(20);
+    EXPECT_TRUE(engine::Log::Contains("Boss Level.txt has no entry 20"));
+    EXPECT_FALSE(list.startNewMatchBtn->gameObject().activeSelf());
+    EXPECT_EQ(list.percentText->text, "0%");
 }
 
 TEST_F(BossListTest, StartingAFightCountsTheDayAndFightsAtFullHealth) {

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/FightGame.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
+#include "game/replay/GameSceneRun.h"
+#include "game/replay/ReplayFile.h"
+#include "game/replay/ReplayLibrary.h"
+#include "scene/fight/FightSceneBuilder.h"
+
+namespace app {
+namespace {
+
+constexpr int kSecond = 60;
+
+// Fights in the window's game, played with the keyboard and the fight screen's buttons, are kept
+// as replays that play back exactly in a scene of their own.
+class FightGameReplayTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("CLASHBORN_DATA_DIR", folder.Path().c_str(), 1);
+        engine::Application::ResetForTests();
+        engine::KeyValueStore::SetShared(nullptr);
+        engine::Input::Reset();
+        engine::Log::SetEcho(false);
+        FightGameOptions options;
+        options.index = 1;
+        std::vector<std::string> errors;
+        game = FightGame::Create(options, errors);
+        ASSERT_NE(game, nullptr);
+    }
+    void TearDown() override {
+        game.reset();
+        engine::KeyValueStore::SetShared(nullptr);
+        engine::Application::ResetForTests();
+        engine::Input::Reset();
+        ::unsetenv("CLASHBORN_DATA_DIR");
+    }
+
+    // Walks in and strikes with the keys for `frames` steps.
+    void Fight(int frames) {
+        const engine::Key keys[] = {engine::Key::D, engine::Key::J, engine::Key::K, engine::Key::S};
+        for (int f = 0; f < frames; ++f) {
+            const engine::Key key = keys[(f / 20) % 4];
+            engine::Input::SetKey(key, f % 20 == 0);
+            game->Step();
+        }
+    }
+    void Click(const char* name) {
+        const engine::GameObject* button = game->live().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        const engine::Vector2 at = button->GetComponent<engine::RectTransform>()->canvasRect().centre();
+        engine::Input::PointerDown(at);
+        game->Step();
+        engine::Input::PointerUp(at);
+        game->Step();
+    }
+    // Pauses with the fight screen's button, presses keys while paused, resumes, fights on and
+    // leaves through the pause panel.
+    void PlayAndLeave(int frames) {
+        Fight(frames);
+        Click(game::FightScreenNames::kPauseButton);
+        Fight(30);
+        Click(game::FightScreenNames::kResumeButton);
+        Fight(frames / 2);
+        Click(game::FightScreenNames::kPauseButton);
+        Click(game::FightScreenNames::kLeaveButton);
+    }
+
+    engine::testing::TempFolder folder;
+    std::unique_ptr<FightGame> game;
+};
+
+TEST_F(FightGameReplayTest, EachFightIsKeptAndPlaysBackToTheSameHashAtEveryStep) {
+    PlayAndLeave(10 * kSecond);
+    game->Step();  // the next fight starts
+    PlayAndLeave(6 * kSecond);
+    game.reset();
+
+    const std::vector<std::string> files = game::ReplayLibrary::Files();
+    ASSERT_EQ(files.size(), 2u);
+    for (const std::string& file : files) {
+        const game::ReplaySettings settings = game::LoadReplaySettings().settings;
+        std::string error;
+        const std::optional<game::Replay> replay =
+            game::LoadReplay(file, game::ShippedContentVersion(settings), error);
+        ASSERT_TRUE(replay.has_value()) << error;
+        EXPECT_GT(replay->steps.size(), static_cast<size_t>(8 * kSecond)) << file;
+        game::test::GameSceneRun run;
+        run.scene->StartReplay(*replay);
+        run.Steps(static_cast<long>(replay->steps.size()), {});
+        EXPECT_FALSE(run.scene->replay().divergedAt().has_value())
+            << file << " diverged at step " << run.scene->replay().divergedAt().value_or(-1);
+        EXPECT_TRUE(run.scene->replay().playbackDone());
+    }
+}
+
+TEST_F(FightGameReplayTest, OnlyTheLastFightsAreKept) {
+    const int kept = game::LoadReplaySettings().settings.keptFights;
+    for (int fight = 0; fight < kept + 2; ++fight) {
+        Fight(4 * kSecond);  // past the loading and wait clips
+        Click(game::FightScreenNames::kPauseButton);
+        Click(game::FightScreenNames::kLeaveButton);
+        game->Step();
+    }
+    const std::vector<std::string> files = game::ReplayLibrary::Files();
+    ASSERT_EQ(files.size(), static_cast<size_t>(kept));
+    EXPECT_NE(files.front().find("fight-000003.replay"), std::string::npos) << files.front();
+}
+
+}  // namespace
+}  // namespace app
