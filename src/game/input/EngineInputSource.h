@@ -12,7 +12,9 @@ class EngineInputSource : public InputSource {
     /// Keys are read here directly, so they stop driving the virtual joystick as well (one key
     /// press gives one command).
     EngineInputSource();
+    /// A letter key reads its arrow too: "a" left, "d" right, "w" up, "s" down.
     bool GetKeyDown(std::string_view key) const override;
+    bool GetKey(std::string_view key) const override;
     float GetAxis(std::string_view axis) const override;
     bool GetButton(std::string_view button) const override;
     bool GetButtonUp(std::string_view button) const override;
