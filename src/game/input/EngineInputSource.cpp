@@ -4,11 +4,13 @@
 
 namespace game {
 
-EngineInputSource::EngineInputSource() {
+EngineInputSource::EngineInputSource(const KeyBindings* bindings) : bindings_(bindings) {
     engine::Input::SetKeyboardDrivesControls(false);
 }
 
 bool EngineInputSource::GetKeyDown(std::string_view key) const {
+    if (const auto command = KeyBindings::CommandOfKeyName(key))
+        return engine::Input::GetKeyDown(bindings_->keys[static_cast<size_t>(*command)]);
     return engine::Input::GetKeyDown(key);
 }
 

@@ -16,6 +16,7 @@
 #include "scene/ads/AdsBuilder.h"
 #include "scene/screens/BossListScreen.h"
 #include "scene/screens/CampaignScreen.h"
+#include "scene/screens/ControlsScreen.h"
 #include "scene/screens/DailyQuestScreen.h"
 #include "scene/screens/FreeRewardScreen.h"
 #include "scene/screens/InventoryScreen.h"
@@ -84,6 +85,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     BuildBossListScreen(screens);
     BuildDailyQuestScreen(screens);
     BuildFreeRewardScreen(screens);
+    BuildControlsScreen(screens);
     BuildAds(screens, ads);
     GameScene* scene = game.get();
     game->live_.AddStageHook(engine::Scene::Stage::Input, [scene](float) { scene->TakeStepInput(); });
