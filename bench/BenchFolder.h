@@ -3,6 +3,7 @@
 // A data folder under TMPDIR (so a figure can be taken on the disk the game writes to), with the
 // process-wide store opened in it; removed at the end.
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -34,6 +35,11 @@ class BenchFolder {
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
     bool Ok() const { return !path_.empty(); }
+    /// True when the folder is there; otherwise the benchmark is skipped with a message.
+    bool Ready(benchmark::State& state) const {
+        if (!Ok()) state.SkipWithError("no data folder");
+        return Ok();
+    }
     const std::string& Path() const { return path_; }
 
   private:

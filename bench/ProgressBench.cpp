@@ -28,10 +28,7 @@ game::PlayerCampaignLevelData FullCampaign() {
 
 void BM_StoreSetter(benchmark::State& state) {
     bench::BenchFolder folder;
-    if (!folder.Ok()) {
-        state.SkipWithError("no data folder");
-        return;
-    }
+    if (!folder.Ready(state)) return;
     engine::Log::SetEcho(false);
     {
         engine::Scene scene;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/LocalAds.h"
 
@@ -58,6 +59,10 @@ void AdsOverlay::ShowVideo(const LocalRewardedVideo& video) {
         const bool used = i < keys;
         keyBoxes[i]->gameObject().SetActive(used);
         if (!used) continue;
+        // The keys in use sit centred on the card, `kKeyPitch` canvas pixels apart.
+        if (auto* rect = keyBoxes[i]->gameObject().GetComponent<engine::RectTransform>())
+            rect->SetAnchor(
+                {0.5f + (static_cast<float>(i) - static_cast<float>(keys - 1) / 2) * kKeyPitch, 0.5f});
         keyBoxes[i]->SetColour(i == lit ? kKeyLit : kKeyIdle);
         if (i < keyLabels.size()) keyLabels[i]->text = demo->keys[i];
     }

@@ -28,6 +28,8 @@ class AdsOverlay : public engine::ComponentOf<AdsOverlay> {
   public:
     /// Seconds each key of the demonstrated combo stays lit.
     static constexpr float kKeySeconds = 0.45f;
+    /// Distance between the centres of two key boxes, as a fraction of the card's width.
+    static constexpr float kKeyPitch = 0.16f;
 
     LocalAds* ads = nullptr;       ///< what is shown (scene reference)
     std::vector<ComboDemo> demos;  ///< the combos the video demonstrates, in turn

@@ -34,9 +34,11 @@ void ShowComboUI::OnShowCombo(const TempData& data) {
     engine::Text* text = data.isPlayer ? playerComboTxt : enemyComboTxt;
     engine::ClipPlayer* clips = data.isPlayer ? pComboAnim : eComboAnim;
     if (text == nullptr) return;
-    // The clips show and hide the label; an enabled label means the count is on screen.
-    const bool shown = text->enabled();
+    // The clips show and hide the badge: while one of them runs, the count is on screen.
+    const bool shown = clips != nullptr && (clips->IsPlaying(newCombo) || clips->IsPlaying(addCombo));
     text->text = std::to_string(data.comboCount);
+    if (engine::Text* word = data.isPlayer ? playerHitsTxt : enemyHitsTxt)
+        word->text = data.comboCount == 1 ? "HIT" : "HITS";
     if (clips == nullptr) return;
     if (shown) {
         clips->Stop();

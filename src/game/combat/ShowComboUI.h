@@ -30,6 +30,8 @@ class ShowComboUI : public engine::ComponentOf<ShowComboUI> {
     engine::Text* playerCritTxt = nullptr;
     engine::Text* enemyComboTxt = nullptr;
     engine::Text* enemyCritTxt = nullptr;
+    engine::Text* playerHitsTxt = nullptr;  ///< "HIT" or "HITS" after the count (optional)
+    engine::Text* enemyHitsTxt = nullptr;
     engine::Image* playerHitIm = nullptr;
     engine::Image* enemyHitIm = nullptr;
     /// Clip players found at Start on the objects of the images and critical texts.

@@ -3,6 +3,7 @@
 // The player's devices as the command input polls them: the engine's sampled input (keyboard
 // through the player's key bindings, gamepad, on-screen joystick and buttons).
 
+#include "engine/input/Key.h"
 #include "game/input/InputSource.h"
 #include "game/input/KeyBindings.h"
 
@@ -14,12 +15,17 @@ class EngineInputSource : public InputSource {
     /// press gives one command). The command keys ("a" ... "k") are read through `bindings`
     /// (not owned; by default the current ones).
     explicit EngineInputSource(const KeyBindings* bindings = &KeyBindings::Current());
+    /// A command key reads its bound key; the four directions read their arrow too ("a" left,
+    /// "d" right, "w" up, "s" down) unless that arrow is bound to a command itself.
     bool GetKeyDown(std::string_view key) const override;
+    bool GetKey(std::string_view key) const override;
     float GetAxis(std::string_view axis) const override;
     bool GetButton(std::string_view button) const override;
     bool GetButtonUp(std::string_view button) const override;
 
   private:
+    bool Read(std::string_view key, bool (*read)(engine::Key)) const;
+
     const KeyBindings* bindings_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/combat/SkillState.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/NameTables.h"
+#include "game/input/GameHelper.h"
 #include "game/input/HazardFlags.h"
 #include "game/input/InputSource.h"
 #include "game/input/PlayerController.h"
@@ -19,13 +20,19 @@ namespace {
 using Bus = EventDispatcherExtension;
 
 // Keys in the order their commands join the buffer within one frame; BackWard and Forward are
-// the keys facing right and swap facing left.
+// the keys facing right and swap facing left. A held direction key repeats its move as a held
+// stick does: `held` is its memory value (as seen facing right), None for the attack keys.
 struct KeyCommand {
     const char* key;
     Command command;
+    Command held;
 };
-constexpr KeyCommand kKeys[] = {{"a", Command::BackWard}, {"d", Command::Forward}, {"w", Command::Up},
-                                {"s", Command::Down},     {"j", Command::Attack},  {"k", Command::Kick}};
+constexpr KeyCommand kKeys[] = {{"a", Command::BackWard, Command::BackWard},
+                                {"d", Command::Forward, Command::Forward},
+                                {"w", Command::Up, Command::Up},
+                                {"s", Command::Down, Command::Block},
+                                {"j", Command::Attack, Command::None},
+                                {"k", Command::Kick, Command::None}};
 
 struct ButtonCommand {
     std::string_view button;
@@ -79,6 +86,8 @@ void GetCommandInput::Update() {
         buffer.Reset();
         return;
     }
+    // Let go while a move played: the move under way was the last, nothing repeats it.
+    ForgetReleasedDirections();
     if (isNextAnim) {
         isNextAnim = false;
         if (isPointerDown) ReAddHeldDirection();
@@ -91,9 +100,9 @@ void GetCommandInput::Update() {
     if (buffer.Countdown(engine::Time::deltaTime()) && !buffer.empty()) {
         PlayBuffer();
         buffer.Reset();
-        if (source == nullptr ||
-            (source->GetAxis(Util::HORIZONTAL) == 0 && source->GetAxis(Util::VERTICAL) == 0))
-            lastInput = Command::None;
+        repeatOnly_ = false;
+        // A direction still held (stick, key or on-screen button) keeps its memory for the repeat.
+        if (!isPointerDown) lastInput = Command::None;
     }
 }
 
@@ -101,12 +110,34 @@ void GetCommandInput::PollKeyboard() {
     const bool right = facingRight();
     for (const KeyCommand& k : kKeys)
         if (source->GetKeyDown(k.key)) buffer.Add(SwapForFacing(k.command, right));
+    if (const Command held = HeldKey(); held != Command::None) {
+        keyHeld_ = true;
+        isPointerDown = true;
+        lastInput = held;
+    }
+}
+
+Command GetCommandInput::HeldKey() const {
+    for (const KeyCommand& k : kKeys)
+        if (k.held != Command::None && source->GetKey(k.key)) return k.held;
+    return Command::None;
+}
+
+void GetCommandInput::ForgetReleasedDirections() {
+    if (source == nullptr) return;
+    const bool stickLetGo =
+        stickHeld_ && !StickCommand(source->GetAxis(Util::HORIZONTAL), source->GetAxis(Util::VERTICAL));
+    const bool keyLetGo = keyHeld_ && HeldKey() == Command::None;
+    if (stickLetGo) stickHeld_ = false;
+    if (keyLetGo) keyHeld_ = false;
+    if (stickLetGo || keyLetGo) OnGetMoveUpInput();
 }
 
 void GetCommandInput::PollControls() {
     const float h = source->GetAxis(Util::HORIZONTAL);
     const float v = source->GetAxis(Util::VERTICAL);
     if (const auto memory = StickCommand(h, v)) {
+        stickHeld_ = true;
         isPointerDown = true;
         if (*memory != lastInput) {
             if (const auto command = ForFacing(*memory, facingRight())) buffer.Add(*command);
@@ -128,7 +159,10 @@ void GetCommandInput::PollControls() {
 
 void GetCommandInput::ReAddHeldDirection() {
     if (lastInput == Command::None) return;
-    if (const auto command = ForFacing(lastInput, facingRight())) buffer.Add(*command);
+    if (const auto command = ForFacing(lastInput, facingRight())) {
+        repeatOnly_ = buffer.empty();
+        buffer.Add(*command);
+    }
 }
 
 void GetCommandInput::FaceOpponent() {
@@ -140,7 +174,8 @@ void GetCommandInput::FaceOpponent() {
 void GetCommandInput::PlayBuffer() {
     if (fallen()) return;
     const Command first = buffer.coms.front();
-    if (HazardFlags::CantBlock() && first == Command::Block) return;
+    // Under the no-block rule nothing that would block plays: Block, nor Down from the keys.
+    if (HazardFlags::CantBlock() && (first == Command::Block || PlaysBlock())) return;
     const bool jump = first == Command::Up || first == Command::UpBackward || first == Command::UpForward;
     if (HazardFlags::CantJump() && jump) return;
     isNextAnim = true;
@@ -156,14 +191,28 @@ void GetCommandInput::OnGetAttackInput(const Command& input) {
 
 void GetCommandInput::OnGetMoveInput(const std::any& input) {
     isPointerDown = true;
-    if (busy() || fallen() || !input.has_value()) return;
+    if (!input.has_value()) return;
+    const auto& commands = PayloadAs<std::vector<Command>>(input);
+    // A held on-screen direction button repeats its move as a held stick does.
+    if (commands.size() == 1 && ForFacing(commands.front(), true)) lastInput = commands.front();
+    if (busy() || fallen()) return;
     const bool right = facingRight();
-    for (Command command : PayloadAs<std::vector<Command>>(input)) buffer.Add(SwapForFacing(command, right));
+    for (Command command : commands) buffer.Add(SwapForFacing(command, right));
+}
+
+bool GetCommandInput::PlaysBlock() const {
+    if (controller == nullptr || controller->comboData == nullptr ||
+        controller->comboData->comboDatas.empty())
+        return false;
+    return GameHelper::GetCombo(buffer.coms, *controller->comboData).parameter == Parameters::IS_BLOCK;
 }
 
 void GetCommandInput::OnGetMoveUpInput() {
     isPointerDown = false;
     lastInput = Command::None;
+    // A repeat of the held move still waiting in the buffer goes with the hold.
+    if (repeatOnly_ && buffer.coms.size() == 1) buffer.Reset();
+    repeatOnly_ = false;
 }
 
 void GetCommandInput::ResetInput() {
@@ -172,6 +221,9 @@ void GetCommandInput::ResetInput() {
     isNextAnim = false;
     lastInput = Command::None;
     lastATInput = Command::None;
+    stickHeld_ = false;
+    keyHeld_ = false;
+    repeatOnly_ = false;
 }
 
 }  // namespace game

@@ -58,12 +58,21 @@ class GetCommandInput : public engine::ComponentOf<GetCommandInput> {
     bool busy() const;
     bool fallen() const;
     void PollKeyboard();
+    /// The memory value of the first direction key held, None when none is.
+    Command HeldKey() const;
+    /// A stick or direction key let go since it was last seen held ends the held direction.
+    void ForgetReleasedDirections();
     void PollControls();
     void ReAddHeldDirection();
     void FaceOpponent();
     void PlayBuffer();
+    /// The buffer would play a block from the fighter's command table.
+    bool PlaysBlock() const;
 
     bool registered_ = false;  // on the bus since Start (templates never start)
+    bool stickHeld_ = false;   // the joystick was off centre when last polled
+    bool keyHeld_ = false;     // a direction key was held when last polled
+    bool repeatOnly_ = false;  // the buffer holds only the held direction's repeat
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ class InputSource {
     virtual ~InputSource() = default;
     /// A key ("a", "d", "w", "s", "j", "k") went down this frame.
     virtual bool GetKeyDown(std::string_view key) const = 0;
+    /// A key is held this frame (including the frame it went down).
+    virtual bool GetKey(std::string_view key) const = 0;
     /// "Horizontal" or "Vertical", in [-1, 1], 0 when released.
     virtual float GetAxis(std::string_view axis) const = 0;
     /// "Punch" or "Kick" is held this frame.

@@ -13,6 +13,15 @@ void ScriptedInput::SetButton(std::string_view button, bool held) {
     }
 }
 
+void ScriptedInput::HoldKey(std::string_view key, bool held) {
+    const std::string name(key);
+    if (!held) {
+        keysHeld_.erase(name);
+    } else if (keysHeld_.insert(name).second) {
+        keysDown_.insert(name);
+    }
+}
+
 float ScriptedInput::GetAxis(std::string_view axis) const {
     if (axis == Util::HORIZONTAL) return horizontal_;
     if (axis == Util::VERTICAL) return vertical_;

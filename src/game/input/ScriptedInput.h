@@ -14,8 +14,10 @@ namespace game {
 
 class ScriptedInput : public InputSource {
   public:
-    /// A key goes down this frame.
+    /// A key goes down this frame (and is let go again at once).
     void PressKey(std::string_view key) { keysDown_.emplace(key); }
+    /// Holds a key down from this frame (it goes down now), or lets go of it.
+    void HoldKey(std::string_view key, bool held);
     /// Holds the joystick at (`horizontal`, `vertical`), each in [-1, 1]; (0, 0) releases it.
     void SetStick(float horizontal, float vertical) {
         horizontal_ = horizontal;
@@ -30,6 +32,9 @@ class ScriptedInput : public InputSource {
     }
 
     bool GetKeyDown(std::string_view key) const override { return keysDown_.count(std::string(key)) != 0; }
+    bool GetKey(std::string_view key) const override {
+        return GetKeyDown(key) || keysHeld_.count(std::string(key)) != 0;
+    }
     float GetAxis(std::string_view axis) const override;
     bool GetButton(std::string_view button) const override { return held_.count(std::string(button)) != 0; }
     bool GetButtonUp(std::string_view button) const override {
@@ -38,6 +43,7 @@ class ScriptedInput : public InputSource {
 
   private:
     std::set<std::string, std::less<>> keysDown_;
+    std::set<std::string, std::less<>> keysHeld_;
     std::set<std::string, std::less<>> held_;
     std::set<std::string, std::less<>> released_;
     float horizontal_ = 0;

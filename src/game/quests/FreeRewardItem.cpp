@@ -25,10 +25,13 @@ void FreeRewardItem::SetUp(int32_t index, int32_t count) {
     if (panel != nullptr) (type == MoneyType::Gold ? panel->goldIm : panel->gemIm).ApplyTo(moneyIcon);
     engine::Log::Info("free reward " + std::to_string(id) + ": " + std::to_string(index));
     engine::GameObject* button = rewardBtn != nullptr ? &rewardBtn->gameObject() : nullptr;
-    // A row claimed yesterday is claimable or waiting again after a day change, so the button
-    // comes back on for both.
-    if (button != nullptr) button->SetActive(index != -1);
-    if (index == 0) {
+    // Only a claimable row shows its button (a row claimed yesterday gets it back after a day
+    // change); a waiting row shows its wait in its place.
+    if (button != nullptr) button->SetActive(index == 0);
+    if (index == -1 && countDownText != nullptr) {
+        countDownText->gameObject().SetActive(true);
+        countDownText->text = "CLAIMED";
+    } else if (index == 0) {
         if (countDownText != nullptr) countDownText->gameObject().SetActive(false);
         if (panel != nullptr) panel->CanGetIm.ApplyTo(btnImage);
     } else if (index == 1 && countDownText != nullptr) {
@@ -67,7 +70,7 @@ bool FreeRewardItem::OnComplete() {
         return true;
     });
     if (!paid) return false;
-    if (rewardBtn != nullptr) rewardBtn->gameObject().SetActive(false);
+    SetUp(-1, 0);
     RewardPayment::ShowBalance(*progress, type);
     if (panel != nullptr) panel->StartCountDown(id);
     progress->StartTime();

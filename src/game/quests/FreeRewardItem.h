@@ -33,8 +33,8 @@ class FreeRewardItem : public engine::ComponentOf<FreeRewardItem> {
     FreeRewardController* panel = nullptr;  ///< (scene) the panel
 
     void Start() override;
-    /// Draws the row: `index` -1 claimed, 0 claimable, 1 waiting (with `count` 0 its own wait is
-    /// shown; otherwise the countdown writes the label).
+    /// Draws the row: `index` -1 claimed ("CLAIMED" in the wait label), 0 claimable (the button),
+    /// 1 waiting (with `count` 0 its own wait is shown; otherwise the countdown writes the label).
     void SetUp(int32_t index, int32_t count);
     /// Asks for a rewarded video when the row is claimable; nothing while its wait is shown.
     void Reward();

@@ -23,6 +23,11 @@ struct ButtonBits {
 constexpr ButtonBits kButtons[] = {{Util::PUNCH, StepInput::PunchHeld, StepInput::PunchUp},
                                    {Util::KICK, StepInput::KickHeld, StepInput::KickUp}};
 
+constexpr NamedBit kHeldKeys[] = {{"a", StepInput::KeyAHeld},
+                                  {"d", StepInput::KeyDHeld},
+                                  {"w", StepInput::KeyWHeld},
+                                  {"s", StepInput::KeySHeld}};
+
 float CleanAxis(float value) {
     return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
 }
@@ -33,6 +38,8 @@ StepInput CaptureStep(const InputSource& source, bool paused, bool left) {
     StepInput step;
     for (const NamedBit& key : kKeys)
         if (source.GetKeyDown(key.name)) step.bits |= key.bit;
+    for (const NamedBit& key : kHeldKeys)
+        if (source.GetKey(key.name)) step.bits |= key.bit;
     for (const ButtonBits& button : kButtons) {
         if (source.GetButton(button.name)) step.bits |= button.held;
         if (source.GetButtonUp(button.name)) step.bits |= button.up;
@@ -48,6 +55,12 @@ bool StepInputSource::GetKeyDown(std::string_view key) const {
     for (const NamedBit& k : kKeys)
         if (k.name == key) return current.Has(k.bit);
     return false;
+}
+
+bool StepInputSource::GetKey(std::string_view key) const {
+    for (const NamedBit& k : kHeldKeys)
+        if (k.name == key) return current.Has(k.bit);
+    return GetKeyDown(key);
 }
 
 float StepInputSource::GetAxis(std::string_view axis) const {

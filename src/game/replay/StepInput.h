@@ -10,8 +10,9 @@
 
 namespace game {
 
-/// The player's input of one step: the six command keys that went down, the two attack buttons
-/// held and released, whether the fight was paused or left, and the joystick axes.
+/// The player's input of one step: the six command keys that went down, the four direction keys
+/// held, the two attack buttons held and released, whether the fight was paused or left, and the
+/// joystick axes.
 struct StepInput {
     /// Bits of `bits`, in this order.
     enum Bit : std::uint16_t {
@@ -25,10 +26,14 @@ struct StepInput {
         KickHeld = 1 << 7,
         PunchUp = 1 << 8,
         KickUp = 1 << 9,
-        Paused = 1 << 10,  ///< the fight's time was stopped (its pause panel) during this step
-        Left = 1 << 11,    ///< the player left the fight (the pause panel's leave button) this step
+        Paused = 1 << 10,    ///< the fight's time was stopped (its pause panel) during this step
+        Left = 1 << 11,      ///< the player left the fight (the pause panel's leave button) this step
+        KeyAHeld = 1 << 12,  ///< the four direction keys held (`InputSource::GetKey`)
+        KeyDHeld = 1 << 13,
+        KeyWHeld = 1 << 14,
+        KeySHeld = 1 << 15,
     };
-    static constexpr std::uint16_t kAllBits = (1 << 12) - 1;
+    static constexpr std::uint16_t kAllBits = 0xFFFF;
 
     std::uint16_t bits = 0;
     float horizontal = 0;  ///< "Horizontal", in [-1, 1]
@@ -49,6 +54,7 @@ class StepInputSource final : public InputSource {
     StepInput current;
 
     bool GetKeyDown(std::string_view key) const override;
+    bool GetKey(std::string_view key) const override;
     float GetAxis(std::string_view axis) const override;
     bool GetButton(std::string_view button) const override;
     bool GetButtonUp(std::string_view button) const override;

@@ -37,7 +37,6 @@ constexpr UiColour kStrip{0.07f, 0.08f, 0.12f, 0.94f};
 constexpr UiColour kClose{0.78f, 0.3f, 0.26f, 1};
 constexpr UiColour kButton{0.3f, 0.33f, 0.42f, 1};
 constexpr int kMostKeys = 4;
-constexpr float kKeyPitch = 190;
 
 void BuildVideo(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overlay) {
     engine::GameObject& root = Widget(s, canvas, "RewardedVideo", {0.5f, 0.5f}, {0, 0});
@@ -50,8 +49,8 @@ void BuildVideo(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overla
     Label(s, card, "Sponsor", {0.5f, 0.1f}, {1100, 50}, "REWARDED VIDEO", 32, kHint);
     overlay.videoTitle = &Label(s, card, "Title", {0.5f, 0.24f}, {1100, 90}, "COMBO", 64);
     for (int i = 0; i < kMostKeys; ++i) {
-        const float x = 0.5f + (static_cast<float>(i) - (kMostKeys - 1) / 2.0f) * kKeyPitch / 1180;
-        engine::GameObject& box = Widget(s, card, ("Key" + std::to_string(i)).c_str(), {x, 0.5f}, {150, 150});
+        engine::GameObject& box =
+            Widget(s, card, ("Key" + std::to_string(i)).c_str(), {0.5f, 0.47f}, {150, 150});
         overlay.keyBoxes.push_back(&Panel(box, engine::Image::kRoundedRectangle, kTrack, false));
         overlay.keyLabels.push_back(&Label(s, box, "Glyph", {0.5f, 0.5f}, {150, 150}, "", 80));
     }
@@ -61,10 +60,9 @@ void BuildVideo(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overla
     fill.GetComponent<engine::RectTransform>()->Stretch();
     overlay.progress = &Panel(fill, engine::Image::kRoundedRectangle, kFill, false);
     overlay.countdown = &Label(s, card, "Countdown", {0.25f, 0.88f}, {500, 60}, "", 40, kHint);
-    AddButton(s, card, "Skip", {0.76f, 0.88f}, "SKIP  (no reward)", kSkip, [&overlay] {
+    AddButton(s, card, "Skip", {0.76f, 0.88f}, "SKIP", kSkip, [&overlay] {
         if (overlay.ads != nullptr) overlay.ads->SkipVideo();
     });
-    Label(s, card, "Link", {0.5f, 0.62f}, {900, 40}, "Clashborn Studio  -  more fighting games", 28, kHint);
 }
 
 void BuildFull(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overlay) {
@@ -75,7 +73,7 @@ void BuildFull(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overlay
     engine::GameObject& card = Widget(s, root, "Card", {0.5f, 0.5f}, {1240, 560});
     Panel(card, engine::Image::kRoundedRectangle, kCard, true);
     Label(s, card, "Heading", {0.5f, 0.16f}, {1100, 50}, "FIGHTER'S TIP", 36, kFill);
-    overlay.fullTip = &Label(s, card, "Tip", {0.5f, 0.46f}, {1160, 120}, "", 44);
+    overlay.fullTip = &Label(s, card, "Tip", {0.5f, 0.46f}, {1160, 120}, "", 38);
     AddButton(s, card, "Close", {0.5f, 0.8f}, "CLOSE", kClose, [&overlay] {
         if (overlay.ads != nullptr) overlay.ads->CloseFull();
     });

@@ -36,6 +36,18 @@ UiClip PopClip(std::string_view name, float seconds, std::initializer_list<const
     return clip;
 }
 
+/// The badge already up takes the next count with a short bump (1.2 -> 1) and holds again.
+UiClip BumpClip(std::string_view name, float seconds, std::initializer_list<const char*> paths) {
+    UiClip clip{std::string(name), seconds, {}};
+    for (const char* path : paths)
+        clip.tracks.push_back({path, Property::Alpha, {{0, 1}, {seconds - 0.3f, 1}, {seconds, 0}}});
+    for (Property scale : {Property::ScaleX, Property::ScaleY})
+        clip.tracks.push_back({"", scale, {{0, 1.2f, engine::Ease::EaseOut}, {0.08f, 1}}});
+    return clip;
+}
+
+constexpr float kLabelSeconds = 1.4f;
+
 /// A label whose clips show it; its graphics start transparent.
 engine::GameObject& PoppingLabel(engine::Scene& s, engine::GameObject& parent, const char* name,
                                  engine::Vector2 anchor, engine::Vector2 size,
@@ -43,7 +55,9 @@ engine::GameObject& PoppingLabel(engine::Scene& s, engine::GameObject& parent, c
                                  std::initializer_list<const char*> paths) {
     engine::GameObject& o = Widget(s, parent, name, anchor, size);
     auto& player = o.AddComponent<engine::ClipPlayer>();
-    for (std::string_view clip : clips) player.AddClip(PopClip(clip, 1.4f, paths));
+    for (std::string_view clip : clips)
+        player.AddClip(clip == ShowComboUI::addCombo ? BumpClip(clip, kLabelSeconds, paths)
+                                                     : PopClip(clip, kLabelSeconds, paths));
     return o;
 }
 
@@ -67,6 +81,7 @@ void AddComboSide(engine::Scene& s, engine::GameObject& ui, ShowComboUI& combo, 
         g->SetAlpha(0);
     (player ? combo.playerHitIm : combo.enemyHitIm) = &back;
     (player ? combo.playerComboTxt : combo.enemyComboTxt) = &count;
+    (player ? combo.playerHitsTxt : combo.enemyHitsTxt) = &hits;
     (player ? combo.playerCritTxt : combo.enemyCritTxt) = &critText;
 }
 

@@ -36,14 +36,14 @@ void BuildRow(engine::Scene& s, engine::GameObject& card, DailyQuestController& 
     row.type = quest.type;
     row.value = quest.value;
     row.panel = &panel;
-    engine::Text& text = Label(s, o, "Description", {0.33f, 0.32f}, {520, 50}, quest.description.c_str(), 32);
+    engine::Text& text = Label(s, o, "Description", {0.33f, 0.32f}, {520, 50}, quest.description.c_str(), 30);
     text.alignment = engine::Text::Alignment::Left;
     row.progressText = &Label(s, o, "Progress", {0.33f, 0.72f}, {520, 40}, "", 28, kHint);
     row.progressText->alignment = engine::Text::Alignment::Left;
-    row.coin = &Panel(Widget(s, o, "Coin", {0.64f, 0.5f}, {44, 44}), engine::Image::kCircle, {}, false);
-    row.valueText = &Label(s, o, "Value", {0.71f, 0.5f}, {90, 50}, "", 32);
-    row.claimBtn = &CompactButton(s, o, "Claim", {0.87f, 0.5f}, {200, 80}, "CLAIM", row.btnImage);
-    row.clamedTxt = &Label(s, o, "Claimed", {0.87f, 0.5f}, {200, 80}, "CLAIMED", 32, kDone).gameObject();
+    row.coin = &Panel(Widget(s, o, "Coin", {0.655f, 0.5f}, {44, 44}), engine::Image::kCircle, {}, false);
+    row.valueText = &Label(s, o, "Value", {0.73f, 0.5f}, {90, 50}, "", 30);
+    row.claimBtn = &CompactButton(s, o, "Claim", {0.89f, 0.5f}, {170, 76}, "CLAIM", row.btnImage);
+    row.clamedTxt = &Label(s, o, "Claimed", {0.89f, 0.5f}, {170, 76}, "CLAIMED", 28, kDone).gameObject();
     row.clamedTxt->SetActive(false);
     panel.quests.push_back(&row);
 }

@@ -45,16 +45,21 @@ class ShowComboUITest : public ::testing::Test {
     ShowComboUI* ui = nullptr;
 };
 
-TEST_F(ShowComboUITest, ACountAlreadyShownRestartsWithTheAddClip) {
-    ui->playerComboTxt->SetEnabled(false);
+TEST_F(ShowComboUITest, ANewCountPopsInAndACountAlreadyShownRestartsWithTheAddClip) {
+    engine::Text& word = Widget<engine::Text>("PlayerHits");
+    ui->playerHitsTxt = &word;
     Post(EventID::OnShowCombo, TempData{1, true});
     EXPECT_EQ(ui->playerComboTxt->text, "1");
+    EXPECT_EQ(word.text, "HIT");
     EXPECT_TRUE(ui->pComboAnim->IsPlaying(ShowComboUI::newCombo));
-    ui->playerComboTxt->SetEnabled(true);  // the clip has shown it
-    Post(EventID::OnShowCombo, TempData{2, true});
+    Post(EventID::OnShowCombo, TempData{2, true});  // while the badge is up
     EXPECT_EQ(ui->playerComboTxt->text, "2");
+    EXPECT_EQ(word.text, "HITS");
     EXPECT_TRUE(ui->pComboAnim->IsPlaying(ShowComboUI::addCombo));
     EXPECT_FALSE(ui->eComboAnim->IsPlaying());
+    for (int i = 0; i < 90; ++i) live.Frame(1.f / 60);  // the badge has gone
+    Post(EventID::OnShowCombo, TempData{1, true});
+    EXPECT_TRUE(ui->pComboAnim->IsPlaying(ShowComboUI::newCombo));
 }
 
 TEST_F(ShowComboUITest, CriticalLabelBySide) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -46,7 +47,8 @@ game::ComboData Table() {
                     {{Command::Forward, Command::Attack}, "ForwardAttack"},
                     {{Command::Kick}, "Kick_Normal"},
                     {{Command::Up}, "IsJump"},
-                    {{Command::Block}, "IsBlock"}};
+                    {{Command::Block}, "IsBlock"},
+                    {{Command::Down}, "IsBlock"}};
     return t;
 }
 
@@ -220,12 +222,70 @@ TEST(GetCommandInputTest, APressAfterLettingGoDuringAMoveCounts) {
     EXPECT_EQ(f.Triggers(), (std::vector<std::string>{"NormalAttack", "NormalAttack"}));
 }
 
-TEST(GetCommandInputTest, OnScreenDirectionButtonsRepeatTheMoveWhileHeld) {
+int Count(const std::vector<std::string>& triggers, const std::string& name) {
+    return static_cast<int>(std::count(triggers.begin(), triggers.end(), name));
+}
+
+// Every way of holding a direction repeats its move after each finished one, and letting go ends
+// the repeats at once: not one more step.
+struct HoldCase {
+    const char* name;
+    std::function<void(Fighter&)> hold;
+    std::function<void(Fighter&)> letGo;
+    std::string trigger;
+};
+
+class HeldDirectionTest : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(HeldDirectionTest, RepeatsTheMoveWhileHeldAndStopsWhenLetGo) {
+    const HoldCase& c = GetParam();
     Fighter f;
-    f.input.SetStick(1, 0);  // the held direction the repeat re-adds
-    f.Run(80, {{1, [](Fighter& g) { g.buttons.ForwardPointerDown(); }}});
-    EXPECT_GE(f.Triggers().size(), 2u) << "each finished move is followed by the same move";
-    for (const std::string& t : f.Triggers()) EXPECT_EQ(t, "MoveForward");
+    f.Run(100, {{2, c.hold}});  // the command input is on the bus from its first frame
+    const int whileHeld = Count(f.Triggers(), c.trigger);
+    EXPECT_GE(whileHeld, 3) << "each finished move is followed by the same move";
+    EXPECT_EQ(whileHeld, static_cast<int>(f.Triggers().size()));
+    f.Run(100, {{f.frame + 1, c.letGo}});
+    EXPECT_LE(Count(f.Triggers(), c.trigger), whileHeld + 1) << "at most the move already buffered";
+    const int afterLetGo = static_cast<int>(f.Triggers().size());
+    f.Run(100);
+    EXPECT_EQ(static_cast<int>(f.Triggers().size()), afterLetGo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, HeldDirectionTest,
+    ::testing::Values(HoldCase{"OnScreenForwardButton", [](Fighter& f) { f.buttons.ForwardPointerDown(); },
+                               [](Fighter& f) { f.buttons.MovePointerUp(); }, "MoveForward"},
+                      HoldCase{"KeyD", [](Fighter& f) { f.input.HoldKey("d", true); },
+                               [](Fighter& f) { f.input.HoldKey("d", false); }, "MoveForward"},
+                      HoldCase{"KeyS", [](Fighter& f) { f.input.HoldKey("s", true); },
+                               [](Fighter& f) { f.input.HoldKey("s", false); }, "IsBlock"},
+                      HoldCase{"Stick", [](Fighter& f) { f.input.SetStick(1, 0); },
+                               [](Fighter& f) { f.input.SetStick(0, 0); }, "MoveForward"}),
+    testnames::IndexAnd([](const HoldCase& c) { return c.name; }));
+
+// The stick let go while a step is under way: that step is the last.
+TEST(GetCommandInputTest, LettingGoOfTheStickDuringAStepEndsTheWalk) {
+    Fighter f;
+    f.holdMoves = true;
+    f.Run(30, {{1, [](Fighter& g) { g.input.SetStick(1, 0); }}});
+    ASSERT_EQ(f.Triggers(), std::vector<std::string>{"MoveForward"});
+    f.Run(10, {{f.frame + 1, [](Fighter& g) { g.input.SetStick(0, 0); }}});
+    f.state.isUsingSkill = false;  // the step ends
+    f.Run(60);
+    EXPECT_EQ(f.Triggers(), std::vector<std::string>{"MoveForward"});
+}
+
+// Under the no-block arena rule neither the stick, the Down key nor holding it blocks.
+TEST(GetCommandInputTest, NoKeyBlocksUnderTheNoBlockRule) {
+    for (bool forbidden : {false, true}) {
+        Fighter f;
+        NoBlock noBlock;
+        game::HazardFlags::ins = forbidden ? &noBlock : nullptr;
+        f.Run(60, {{1, Key("s")}});
+        f.Run(60, {{f.frame + 1, [](Fighter& g) { g.input.HoldKey("s", true); }}});
+        game::HazardFlags::ins = nullptr;
+        EXPECT_EQ(Count(f.Triggers(), "IsBlock") > 0, !forbidden) << "forbidden " << forbidden;
+    }
 }
 
 }  // namespace

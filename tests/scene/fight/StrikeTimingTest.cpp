@@ -3,16 +3,13 @@
 #include <string>
 
 #include "scene/fight/StrikeLab.h"
+#include "support/CaseNames.h"
 
 namespace {
 
 using game::test::StrikeLab;
 
 const char* const kFamilies[] = {"fist", "blade", "sword", "spear", "axe", "mace", "dagger"};
-
-std::string FamilyName(const ::testing::TestParamInfo<const char*>& info) {
-    return info.param;
-}
 
 class ComboTimingTest : public ::testing::TestWithParam<const char*> {};
 
@@ -49,7 +46,8 @@ TEST_P(ComboTimingTest, SinglePressesStaySingleStrikes) {
     EXPECT_EQ(lab.PlayerStrikes(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, ComboTimingTest, ::testing::ValuesIn(kFamilies), FamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, ComboTimingTest, ::testing::ValuesIn(kFamilies),
+                         testnames::IndexAnd([](const char* family) { return family; }));
 
 // Getting up steps a fighter back; against an arena wall it must not step through it, or the
 // fight goes on with one fighter out of reach behind the wall.
@@ -72,11 +70,6 @@ struct JumpKickCase {
     float distance;
 };
 
-std::string JumpKickName(const ::testing::TestParamInfo<JumpKickCase>& info) {
-    return std::string(info.param.family) + "_" + std::to_string(static_cast<int>(info.param.distance * 10)) +
-           "tenths";
-}
-
 class JumpKickReachTest : public ::testing::TestWithParam<JumpKickCase> {};
 
 // Up then Kick leaps at the opponent and the flying kick lands from close in to a few strides
@@ -94,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Distances, JumpKickReachTest,
                                            JumpKickCase{"blade", 3.5f}, JumpKickCase{"fist", 1.0f},
                                            JumpKickCase{"fist", 3.0f}, JumpKickCase{"spear", 2.5f},
                                            JumpKickCase{"axe", 1.5f}, JumpKickCase{"axe", 3.0f}),
-                         JumpKickName);
+                         testnames::IndexAnd([](const JumpKickCase& c) {
+                             return std::string(c.family) + " at " + testnames::Number(c.distance);
+                         }));
 
 }  // namespace

@@ -34,7 +34,7 @@ class FreeRewardScreenTest : public game::testing::MenuSceneFixture {
         FreeRewardItem& r = row(k);
         return r.rewardBtn->gameObject().activeInHierarchy() && !r.countDownText->gameObject().activeSelf();
     }
-    bool Claimed(int k) { return !row(k).rewardBtn->gameObject().activeSelf(); }
+    bool Claimed(int k) { return !row(k).rewardBtn->gameObject().activeSelf() && Wait(k) == "CLAIMED"; }
     std::string Wait(int k) {
         FreeRewardItem& r = row(k);
         return r.countDownText->gameObject().activeSelf() ? r.countDownText->text : std::string();

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/LocalAds.h"
 #include "game/combat/Entity.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
@@ -79,6 +80,27 @@ TEST_F(ResultScreensTest, ContinuingAfterAWinShowsTheStagesLevelMapWithTheNextLe
     EXPECT_EQ(game::ShowLevel::ins->levels[0]->levelIndex, 20);
     EXPECT_TRUE(game::ShowLevel::ins->levels[1]->isCanPlay) << "level 21 is open now";
     EXPECT_FALSE(game::ShowLevel::ins->levels[2]->isCanPlay);
+}
+
+TEST_F(ResultScreensTest, AWatchedVideoDoublesTheAwardOnceAndASkippedOnePaysNothingMore) {
+    game->StartBoss(0);
+    WinRound();
+    ASSERT_TRUE(game->fight().bossMode->winUi->activeInHierarchy());
+    const int32_t total = game::OnBossWin::ins->total;
+    ASSERT_EQ(progress().GetCoin(), total);
+    game::OnBossWin::ins->rewardVideoBtn->Click();
+    Frame();
+    game::LocalAds::ins->SkipVideo();
+    Frames(kSecond);
+    EXPECT_EQ(progress().GetCoin(), total) << "a skipped video pays nothing";
+    EXPECT_TRUE(game->fight().bossMode->winUi->activeInHierarchy()) << "the screen stays";
+    game::OnBossWin::ins->rewardVideoBtn->Click();
+    Frame();
+    game::LocalAds::ins->FinishVideo();
+    Frames(kSecond);
+    EXPECT_EQ(progress().GetCoin(), 2 * total);
+    EXPECT_FALSE(game->fight().bossMode->winUi->activeSelf());
+    EXPECT_TRUE(ui().bossMode->activeInHierarchy()) << "on to the boss list";
 }
 
 TEST_F(ResultScreensTest, ALostCampaignMatchRetriesTheSameLevel) {
