@@ -38,7 +38,6 @@ namespace app {
 namespace {
 
 constexpr int kSecond = 60;
-constexpr uint64_t kFightSeed = 20261225;
 
 /// A desktop fight in a data folder of its own, stepped at 1/60 s with no window.
 class FightGameTest : public ::testing::Test {
@@ -52,8 +51,6 @@ class FightGameTest : public ::testing::Test {
         engine::KeyValueStore::SetShared(nullptr);
         engine::Input::Reset();
         engine::Log::SetEcho(false);
-        // The same fight every run: the opponents' and hazards' draws come from the shared source.
-        engine::Random::Shared().Reseed(kFightSeed);
     }
     void TearDown() override {
         game.reset();
