@@ -38,7 +38,9 @@ class KeyBindingFightTest : public ::testing::Test {
         ASSERT_TRUE(moved.Save(engine::KeyValueStore::Shared()));
         engine::KeyValueStore::SetShared(nullptr);  // as a new launch opens it again
         std::vector<std::string> errors;
-        game = FightGame::Create({}, errors);
+        FightGameOptions options;
+        options.mode = game::GameMode::Campaign;
+        game = FightGame::Create(options, errors);
         ASSERT_NE(game, nullptr);
         for (int i = 0; i < 4 * kSecond; ++i) game->Step();  // past the loading and wait clips
     }
