@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/platform/Resources.h"
+#include "game/ads/ApiData.h"
 #include "game/core/LevelFiles.h"
 #include "game/core/TuningDatabase.h"
+#include "game/quests/QuestContent.h"
 
 namespace app {
 namespace {
@@ -57,6 +59,12 @@ int RunCheckContent(std::ostream& out, std::ostream& err) {
             << game::LevelFiles::kSurvivalMinCount << "+ survival, " << game::LevelFiles::kBossCount
             << " boss checked\n";
     }
+    const game::QuestContent quests = game::QuestContent::Load();
+    errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
+    out << "  quests: " << Count(quests.quests.quests.size(), "daily quests") << ", "
+        << Count(quests.rewards.rewards.size(), "free rewards") << "\n";
+    const game::ApiData ads = game::ApiData::Load(errors);
+    out << "  ads settings: " << Count(ads.Local.tips.size(), "tips") << "\n";
     for (const std::string& message : errors) err << "error: " << message << "\n";
     if (!errors.empty()) {
         out << "content check failed: " << errors.size() << " problem(s)\n";

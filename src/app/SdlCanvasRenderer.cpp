@@ -20,8 +20,10 @@ constexpr const char* kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-B
                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 /// Canvas pixels squared from which a rectangle is filled directly rather than batched.
 constexpr float kDirectFillArea = 2000;
-/// Texts not drawn for this many frames give their texture back.
+/// Texts and cached shapes not drawn for this many frames give their texture back.
 constexpr long kTextKeepFrames = 120;
+/// Output pixels squared from which a translucent circle is drawn from a cached texture.
+constexpr float kCachedShapeArea = 6000;
 
 bool IsGeometry(engine::DrawKind kind) {
     return kind != engine::DrawKind::Text && kind != engine::DrawKind::PushClip &&
@@ -44,6 +46,7 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer) : renderer_(rendere
 
 SdlCanvasRenderer::~SdlCanvasRenderer() {
     for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : shapes_) SDL_DestroyTexture(cached.texture);
     if (backdropTexture_ != nullptr) SDL_DestroyTexture(backdropTexture_);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     if (ttfStarted_) TTF_Quit();
@@ -177,6 +180,17 @@ void SdlCanvasRenderer::UseCanvas(const engine::Letterbox& box) {
     SetClip({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
 }
 
+bool SdlCanvasRenderer::DrawIntoTexture(SDL_Texture* texture, Uint8 alpha) {
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) return false;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
 bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box,
                                      int width, int height) {
     if (backdropTexture_ == nullptr || backdropWidth_ != width || backdropHeight_ != height) {
@@ -191,13 +205,7 @@ bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const eng
     }
     const std::uint64_t fingerprint = Fingerprint(backdrop);
     if (!backdropValid_ || fingerprint != backdropFingerprint_) {
-        if (SDL_SetRenderTarget(renderer_, backdropTexture_) != 0) return false;
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_RenderSetScale(renderer_, 1, 1);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        if (!DrawIntoTexture(backdropTexture_, 255)) return false;
         UseCanvas(box);
         const engine::Rgba bg = backdrop.background();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -248,10 +256,13 @@ engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list, const en
     Play(list, box);
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropUnusedTexts();
+    DropUnusedShapes();
     return box;
 }
 
 void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterbox& box) {
+    PrepareShapes(list, box);
+    size_t nextShape = 0;
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     const auto* xy = reinterpret_cast<const float*>(vertices.data());
@@ -285,6 +296,12 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
             SDL_RenderFillRectF(renderer_, &r);
             continue;
         }
+        if (command.kind == engine::DrawKind::Circle && DrawnFromTexture(command, list, box)) {
+            flush();
+            const CachedShape* shape = shapesInPlay_[nextShape++];
+            if (visible && shape != nullptr) DrawCachedShape(*shape, box);
+            continue;
+        }
         if (IsGeometry(command.kind)) {
             if (command.indexCount == 0 || !visible) continue;
             if (runStart >= 0 && command.opaque != runOpaque) flush();
@@ -302,6 +319,110 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
             DrawText(list.texts()[static_cast<size_t>(command.text)], box);
     }
     flush();
+}
+
+namespace {
+
+/// The canvas-to-output scale of the letterbox, as `UseCanvas` sets it.
+SDL_FPoint Scale(const engine::Letterbox& box) {
+    return {box.scale, box.viewport.height / engine::kCanvasHeight};
+}
+
+}  // namespace
+
+bool SdlCanvasRenderer::DrawnFromTexture(const engine::DrawCommand& command, const engine::DrawList& list,
+                                         const engine::Letterbox& box) {
+    if (command.opaque || command.indexCount == 0) return false;
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+        const engine::DrawVertex& v = vertices[static_cast<size_t>(indices[static_cast<size_t>(i)])];
+        left = std::min(left, v.x), right = std::max(right, v.x);
+        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+    }
+    const SDL_FPoint scale = Scale(box);
+    return (right - left) * scale.x * (bottom - top) * scale.y >= kCachedShapeArea;
+}
+
+void SdlCanvasRenderer::PrepareShapes(const engine::DrawList& list, const engine::Letterbox& box) {
+    shapesInPlay_.clear();
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    const SDL_FPoint scale = Scale(box);
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    bool targetChanged = false;
+    for (const engine::DrawCommand& command : list.commands()) {
+        if (command.kind != engine::DrawKind::Circle || !DrawnFromTexture(command, list, box)) continue;
+        // The shape in output pixels, and its key: those positions and colours, bit for bit.
+        shapeXy_.clear();
+        shapeColours_.clear();
+        shapeIndices_.clear();
+        std::uint64_t key = 1469598103934665603ull;
+        auto mix = [&key](const void* data, size_t size) {
+            const auto* p = static_cast<const unsigned char*>(data);
+            for (size_t i = 0; i < size; ++i) key = (key ^ p[i]) * 1099511628211ull;
+        };
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+            const engine::DrawVertex& v = vertices[static_cast<size_t>(indices[static_cast<size_t>(i)])];
+            const float x = v.x * scale.x, y = v.y * scale.y;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            shapeXy_.insert(shapeXy_.end(), {x, y});
+            shapeColours_.push_back(SDL_Color{v.colour.r, v.colour.g, v.colour.b, v.colour.a});
+            shapeIndices_.push_back(static_cast<int>(shapeIndices_.size()));
+        }
+        mix(shapeXy_.data(), shapeXy_.size() * sizeof(float));
+        mix(shapeColours_.data(), shapeColours_.size() * sizeof(SDL_Color));
+        auto [it, added] = shapes_.try_emplace(key);
+        CachedShape& shape = it->second;
+        shape.lastUsed = frame_;
+        shapesInPlay_.push_back(&shape);
+        if (!added) continue;
+        shape.x = static_cast<int>(std::floor(left));
+        shape.y = static_cast<int>(std::floor(top));
+        shape.width = static_cast<int>(std::ceil(right)) - shape.x + 1;
+        shape.height = static_cast<int>(std::ceil(bottom)) - shape.y + 1;
+        shape.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          shape.width, shape.height);
+        if (shape.texture == nullptr || !DrawIntoTexture(shape.texture, 0)) {
+            shapesInPlay_.back() = nullptr;
+            shapes_.erase(it);
+            continue;
+        }
+        targetChanged = true;
+        // Whole pixels moved, so the texture holds exactly the pixels drawing in place would cover.
+        for (size_t i = 0; i < shapeXy_.size(); i += 2) {
+            shapeXy_[i] -= static_cast<float>(shape.x);
+            shapeXy_[i + 1] -= static_cast<float>(shape.y);
+        }
+        SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_BLEND);
+        // Unblended: the texture keeps the shape's own colour and alpha, blended when copied.
+        SDL_RenderGeometryRaw(renderer_, nullptr, shapeXy_.data(), 2 * sizeof(float), shapeColours_.data(),
+                              sizeof(SDL_Color), nullptr, 0, static_cast<int>(shapeColours_.size()),
+                              shapeIndices_.data(), static_cast<int>(shapeIndices_.size()), sizeof(int));
+    }
+    if (!targetChanged) return;
+    SDL_SetRenderTarget(renderer_, target);
+    UseCanvas(box);
+}
+
+void SdlCanvasRenderer::DrawCachedShape(const CachedShape& shape, const engine::Letterbox& box) {
+    // In output pixels, so the copy is one to one.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    const SDL_Rect destination{shape.x, shape.y, shape.width, shape.height};
+    SDL_RenderCopy(renderer_, shape.texture, nullptr, &destination);
+    const SDL_FPoint scale = Scale(box);
+    SDL_RenderSetScale(renderer_, scale.x, scale.y);
+}
+
+void SdlCanvasRenderer::DropUnusedShapes() {
+    std::erase_if(shapes_, [this](auto& entry) {
+        if (frame_ - entry.second.lastUsed <= kTextKeepFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 }  // namespace app

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
@@ -39,6 +41,24 @@ class SdlCanvasRenderer {
         int height = 0;
         long lastUsed = 0;
     };
+    /// A large translucent circle (the on-screen stick and buttons) drawn once into a texture
+    /// and copied after: the software renderer blends a copied texture several times faster
+    /// than it fills blended triangles. At `x`, `y` in output pixels from the viewport's corner.
+    struct CachedShape {
+        SDL_Texture* texture = nullptr;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        long lastUsed = 0;
+    };
+    /// True for a command drawn from a cached texture.
+    static bool DrawnFromTexture(const engine::DrawCommand& command, const engine::DrawList& list,
+                                 const engine::Letterbox& box);
+    /// Makes the textures of the list's cached shapes, in command order into `shapesInPlay_`.
+    void PrepareShapes(const engine::DrawList& list, const engine::Letterbox& box);
+    void DrawCachedShape(const CachedShape& shape, const engine::Letterbox& box);
+    void DropUnusedShapes();
     TTF_Font* FontOfSize(int pixels);
     const CachedText* TextTexture(const std::string& text, int pixels);
     void DrawText(const engine::TextCommand& text, const engine::Letterbox& box);
@@ -49,6 +69,9 @@ class SdlCanvasRenderer {
     void UseCanvas(const engine::Letterbox& box);
     /// Draws a list's commands in canvas coordinates.
     void Play(const engine::DrawList& list, const engine::Letterbox& box);
+    /// Makes `texture` the target, in output pixels, unclipped and cleared to black of `alpha`;
+    /// false when it cannot be drawn into.
+    bool DrawIntoTexture(SDL_Texture* texture, Uint8 alpha);
     /// Copies the backdrop's texture over the output, drawing it first when it changed; false
     /// when the renderer has no texture targets.
     bool DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box, int width, int height);
@@ -64,6 +87,11 @@ class SdlCanvasRenderer {
     int backdropHeight_ = 0;
     std::uint64_t backdropFingerprint_ = 0;
     bool backdropValid_ = false;
+    std::unordered_map<std::uint64_t, CachedShape> shapes_;
+    std::vector<const CachedShape*> shapesInPlay_;
+    std::vector<float> shapeXy_;
+    std::vector<SDL_Color> shapeColours_;
+    std::vector<int> shapeIndices_;
 };
 
 }  // namespace app

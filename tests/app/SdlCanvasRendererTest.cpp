@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/Renderer.h"
 
 namespace app {
@@ -56,6 +58,40 @@ TEST_F(SdlCanvasRendererTest, ClipsCutDrawingAndTextsLeaveInk) {
     for (int y = 900; y < 1000; ++y)
         for (int x = 100; x < 700; ++x) ink += Pixel(x, y) != 0xff000000u;
     EXPECT_GT(ink, 2000) << "the title's glyphs are drawn";
+}
+
+/// Red, green and blue of a pixel, each within 2 of the expected value.
+void ExpectColour(Uint32 pixel, int r, int g, int b, const char* where) {
+    EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xff), r, 2) << where;
+    EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xff), g, 2) << where;
+    EXPECT_NEAR(static_cast<int>(pixel & 0xff), b, 2) << where;
+}
+
+// Large translucent circles (the on-screen controls) come from a texture drawn once: they must
+// blend over what is under them, respect clips, and follow the circle when it moves.
+TEST_F(SdlCanvasRendererTest, LargeTranslucentCirclesBlendOverWhatIsBelowFrameAfterFrame) {
+    Open(1920, 1080);
+    SdlCanvasRenderer canvas(renderer);
+    auto frame = [&](float circleX) {
+        engine::Renderer drawing;
+        drawing.BeginFrame(engine::Hex(0xffffff));
+        drawing.FillRect({0, 0, 960, 1080}, engine::Hex(0xff0000));
+        drawing.PushClip({0, 0, 1920, 700});
+        drawing.FillCircle({circleX, 540}, 300, engine::Hex(0x0000ff, 128));
+        drawing.PopClip();
+        canvas.Draw(drawing.drawList());
+        const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+        return std::vector<Uint32>(pixels, pixels + surface->h * surface->pitch / 4);
+    };
+    const std::vector<Uint32> first = frame(960);
+    ExpectColour(Pixel(760, 540), 127, 0, 128, "over the red half");
+    ExpectColour(Pixel(1160, 540), 127, 127, 255, "over the white background");
+    ExpectColour(Pixel(960, 800), 255, 255, 255, "inside the circle, below the clip");
+    ExpectColour(Pixel(100, 100), 255, 0, 0, "outside the circle");
+    EXPECT_EQ(frame(960), first) << "the same frame again draws the same pixels";
+    frame(400);
+    ExpectColour(Pixel(1160, 540), 255, 255, 255, "where the circle was before it moved");
+    ExpectColour(Pixel(400, 540), 127, 0, 128, "where it is now");
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ bool Player::SetUpData() {
     healthInfor.curHealth = curHealth;
     healthInfor.type = characterType;
     maxDamage = damage;
+    // What the worn equipment and skin made of the fighter, for anyone checking a fight by its log.
+    engine::Log::Info("player: set up with " + std::to_string(static_cast<int>(maxHealth)) + " health and " +
+                      std::to_string(static_cast<int>(damage)) + " damage per strike (" +
+                      std::to_string(static_cast<int>(addData.damage)) + " of it from equipment)");
 
     if (SkillState* state = skillState()) state->SetDefaults();
     if (anim != nullptr) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/LocalAds.h"
 #include "game/combat/Entity.h"
+#include "game/equipment/EquipmentTrade.h"
 #include "game/modes/BossSelection.h"
 #include "game/modes/GameController.h"
 #include "game/modes/MatchResults.h"
@@ -85,7 +86,7 @@ TEST_F(DailyQuestScreenTest, AQuestNotMetCannotBeClaimedFromCode) {
 }
 
 // A whole day played through the screens that count: the results step of the result screens,
-// a survival run, the boss list, the free-reward panel; the upgrade as the inventory records it.
+// a survival run, the boss list, the free-reward panel and the inventory's upgrade.
 TEST_F(DailyQuestScreenTest, ADayOfPlayCompletesEveryQuest) {
     Open();
     EXPECT_EQ(AllShown(), (std::vector<QuestState>{C, C, C, C, C, C, C, C, C, C}));
@@ -128,8 +129,12 @@ TEST_F(DailyQuestScreenTest, ADayOfPlayCompletesEveryQuest) {
         for (int f = 0; f < 10 * 60 && progress().WinSurvivalCount() == rival; ++f) game->Frame(1.0f / 60.0f);
     }
     EXPECT_EQ(progress().WinSurvivalCount(), 3);
-    // No screen records an upgrade yet; the inventory will count it like this.
-    progress().UpgradeCount(progress().UpgradeCount() + 1);
+    // A piece bought and upgraded through the inventory's trade.
+    progress().SetCoin(progress().GetCoin() + 100000);
+    int32_t piece = 0;
+    ASSERT_EQ(game::EquipmentTrade::BuyItem(progress(), 0, &piece), game::TradeResult::Done);
+    ASSERT_EQ(game::EquipmentTrade::UpgradeItem(progress(), piece, game::MoneyType::Gold),
+              game::TradeResult::Done);
 
     ui().ShowHomePage();
     Open();
