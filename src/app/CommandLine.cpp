@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "app/ScreenNames.h"
 #include "engine/core/Log.h"
 #include "game/core/LevelFiles.h"
 
@@ -88,6 +89,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--hash") {
             simulationOption = true;
             sim.printHash = true;
+        } else if (argument == "--screen") {
+            if (const std::string* name = value("a screen name")) {
+                line.fight.screen = *name;
+                if (!IsScreenName(*name))
+                    line.errors.push_back("--screen takes one of " + ScreenNameList() + ", not '" +
+                                          engine::Log::Excerpt(*name) + "'");
+            }
         } else if (argument == "--help" || argument == "-h") {
             chooseMode(AppMode::Help, argument);
         } else {
@@ -107,6 +115,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             "--boss");
     }
     if (line.mode == AppMode::WatchReplay && line.headless) line.mode = AppMode::CheckReplay;
+    if (line.mode != AppMode::Window && !line.fight.screen.empty())
+        line.errors.push_back("--screen opens a screen of the game; it does not go with another mode");
     if (line.mode != AppMode::Window && line.mode != AppMode::WatchReplay)
         for (const std::string& unknown : line.windowArguments)
             line.errors.push_back("unknown argument '" + engine::Log::Excerpt(unknown) + "'");
@@ -118,8 +128,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the campaign from the next level,\n"
-           "                                           or MODE: --campaign LEVEL, --survival or --boss N\n"
+    return "usage: clashborn [MODE] [WINDOW OPTIONS]   play in a window: the home page, or straight into\n"
+           "                                           MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
            "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR] [--hash]\n"
            "                                           [--record FILE]\n"
@@ -137,7 +147,9 @@ std::string Usage() {
            "                                           step leaves the recorded state hash\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
-           "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n";
+           "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n"
+           "                --screen NAME (open on a screen: " +
+           ScreenNameList() + ")\n";
 }
 
 }  // namespace app

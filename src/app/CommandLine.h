@@ -12,7 +12,7 @@
 namespace app {
 
 enum class AppMode {
-    Window,        ///< the desktop game: the campaign, or --campaign LEVEL, --survival or --boss N
+    Window,        ///< the desktop game: its screens, or --campaign LEVEL, --survival or --boss N
     CheckContent,  ///< --headless --check-content: load and check every shipped content file
     Simulate,      ///< --headless --campaign LEVEL | --survival | --boss N, with --seed, --fights, --player
     CheckReplay,   ///< --headless --replay FILE: play a replay with no window, checking every step

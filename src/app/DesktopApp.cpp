@@ -9,6 +9,7 @@
 
 #include "app/FightGame.h"
 #include "app/FixedStepper.h"
+#include "app/MenuKeys.h"
 #include "app/QuietStderr.h"
 #include "app/SdlAudioDevice.h"
 #include "app/SdlCanvasRenderer.h"
@@ -84,6 +85,7 @@ class FrameLoop {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         for (int frame = 1; running_; ++frame) {
             HandleEvents();
+            if (engine::Application::quitRequested()) running_ = false;
             const Uint64 now = SDL_GetPerformanceCounter();
             const double elapsed = static_cast<double>(now - last) / frequency;
             last = now;
@@ -129,6 +131,8 @@ class FrameLoop {
                         event.cbutton.button == SDL_CONTROLLER_BUTTON_START)) {
                 game_.OnBack();
             }
+            if (const std::optional<game::NavCommand> command = menuKeys_.CommandOf(event))
+                game_.OnMenu(*command);
             devices_.Handle(event);
         }
     }
@@ -165,6 +169,7 @@ class FrameLoop {
     engine::Renderer drawer_;
     engine::Renderer backdrop_;
     SdlInputDevices devices_;
+    MenuKeys menuKeys_;
     FixedStepper stepper_;
     bool running_ = true;
     bool focused_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/FocusNavigator.h"
+
 namespace engine {
 class Renderer;
 }
@@ -21,6 +23,8 @@ class DesktopGame {
     virtual void DrawBackdrop(engine::Renderer&) {}
     /// Esc (or a gamepad's Back/Start) was pressed: back or pause.
     virtual void OnBack() = 0;
+    /// A key or gamepad button that moves through the screens (arrows, Tab, Enter, d-pad, A, B).
+    virtual void OnMenu(game::NavCommand) {}
     /// The window gained (true) or lost (false) the focus. Logic steps stop while it is unfocused.
     virtual void OnFocus(bool focused) = 0;
     /// False when the game cannot go on; the program then ends.

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/EquipmentSprites.h"
 #include "app/FightSprites.h"
+#include "app/ScreenNames.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "game/combat/FightServices.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/LevelFiles.h"
@@ -24,6 +27,8 @@
 #include "game/progress/GameManager.h"
 #include "game/replay/ReplayLibrary.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/LoadingPage.h"
+#include "game/ui/UIManager.h"
 #include "scene/fighters/GameManagerProgress.h"
 
 namespace app {
@@ -61,7 +66,14 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
     : options_(options), input_(std::move(input)), scene_(std::move(scene)), renderer_(GameSprites(*scene_)) {
     engine::Input::SetOnScreenControls(&controls_);
     WireScene();
-    switch (options_.mode) {
+
+    // The pause panel's picture needs a fight: the next campaign level, paused once released.
+    if (options_.screen == kPauseScreen && !options_.mode) options_.mode = game::GameMode::Campaign;
+    if (!options_.mode) {
+        OpenFirstScreen();
+        return;
+    }
+    switch (*options_.mode) {
         case game::GameMode::Campaign:
             index_ = std::clamp(options_.index.value_or(scene_->NextCampaignLevel()), 0,
                                 game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
@@ -73,13 +85,37 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
         case game::GameMode::Survival:
             break;
     }
-    StartMatch();
+    if (options_.screen == kPauseScreen)
+        for (game::EventID released :
+             {game::EventID::OnWaitTFightCampaign, game::EventID::OnWaitToFightSurvival,
+              game::EventID::OnWaitToFightBossMode})
+            game::EventDispatcher::Instance().RegisterListener(released,
+                                                               game::Callback(this, &FightGame::PauseOnce));
+    StartFirstFight();
+}
+
+void FightGame::OpenFirstScreen() {
+    game::UIManager& screens = ui();
+    if (OpenScreen(screens, options_.screen)) return;
+    // The home page is made ready under the loading page, which shows it at the end of its clip.
+    screens.ShowHomePage();
+    screens.homePageUI->SetActive(false);
+    screens.loadingPage->GetComponent<game::LoadingPage>()->Play();
+}
+
+void FightGame::PauseOnce() {
+    if (std::exchange(pausedForPicture_, true)) return;
+    fight().onPlay->Pause();
 }
 
 FightGame::~FightGame() {
     engine::Input::SetOnScreenControls(nullptr);
-    if (scene_ != nullptr) KeepReplay();  // a fight under way when the window closes is kept too
-    DropScene();
+    KeepReplay();  // a fight under way when the window closes is kept too
+    game::EventDispatcher::DestroyInstance();
+    widgets_.reset();
+    audio_ = nullptr;
+    scene_.reset();
+    game::ModeServices::ins = nullptr;
 }
 
 void FightGame::WireScene() {
@@ -93,36 +129,15 @@ void FightGame::WireScene() {
 
     using game::EventID;
     auto& bus = game::EventDispatcher::Instance();
-    bus.RegisterListener(EventID::OnEndGame, game::Callback(this, &FightGame::OnEndGame));
-    bus.RegisterListener(EventID::OnBossModeWin, game::Callback(this, &FightGame::OnBossWon));
+    bus.RegisterListener(EventID::OnEndGame, game::Callback(this, &FightGame::OnFightOver));
+    // A boss fight or survival run lost by time-out posts no `OnEndGame`.
     for (EventID lost : {EventID::OnBossModeLose, EventID::OnSurvivalLose})
-        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnModeLost));
+        bus.RegisterListener(lost, game::Callback(this, &FightGame::OnFightOver));
     for (EventID won : {EventID::OnCampaignModeWin, EventID::OnSurvivalWin, EventID::OnBossModeWin})
         bus.RegisterListener(won, game::Callback(this, &FightGame::OnRoundWon));
     for (EventID lost : {EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose})
         bus.RegisterListener(lost, game::Callback(this, &FightGame::OnRoundLost));
     bus.RegisterListener(EventID::OnShowCritical, game::Callback(this, &FightGame::OnCritical));
-}
-
-void FightGame::DropScene() {
-    game::EventDispatcher::DestroyInstance();
-    widgets_.reset();
-    audio_ = nullptr;
-    scene_.reset();
-    game::ModeServices::ins = nullptr;
-}
-
-bool FightGame::RenewScene() {
-    DropScene();
-    moments_ = FightMoments{};
-    std::vector<std::string> errors;
-    scene_ = game::GameScene::Create(*input_, errors);
-    if (scene_ == nullptr) {
-        for (const std::string& error : errors) engine::Log::Error("clashborn: " + error);
-        return false;
-    }
-    WireScene();
-    return true;
 }
 
 void FightGame::KeepReplay() {
@@ -135,12 +150,16 @@ void FightGame::WireSound() {
     object.SetActive(false);
     audio_ = &object.AddComponent<game::AudioManager>();
     audio_->listClip = scene_->tuning().audioClips;
-    engine::AudioSource& music =
-        live().CreateGameObject("FightMusic", &object).AddComponent<engine::AudioSource>();
-    music.clip = "FightMusic";
-    music.loop = true;
-    music.SetVolume(kMusicVolume);
-    audio_->ingameAudio = &music;
+    audio_->trackVolume = kMusicVolume;
+    for (auto [track, clip] :
+         {std::pair{&audio_->ingameAudio, "FightMusic"}, std::pair{&audio_->musicAudio, "MenuMusic"}}) {
+        engine::AudioSource& music =
+            live().CreateGameObject(clip, &object).AddComponent<engine::AudioSource>();
+        music.clip = clip;
+        music.loop = true;
+        music.SetVolume(kMusicVolume);
+        *track = &music;
+    }
     object.SetActive(true);
 
     game::AudioManager* audio = audio_;
@@ -165,23 +184,15 @@ void FightGame::OnCritical(const game::CharacterType&) {
 void FightGame::RouteWidgetPointer() {
     const engine::PointerState& pointer = engine::Input::pointer();
     touchControlsShown_ = touchControlsShown_ || pointer.pressed;
+    if (pointer.pressed) navigator().HideFocus();
     if (pointer.captured) return;
     if (pointer.pressed) widgets_->PointerDown(pointer.position);
     widgets_->PointerMove(pointer.position);
     if (pointer.released) widgets_->PointerUp(pointer.position);
 }
 
-void FightGame::StartMatch() {
-    // Every fight after the first starts in a scene of its own, as a replay's playback does, so
-    // its replay (the start and each step's input) plays back exactly.
-    KeepReplay();
-    if (matches_ > 0 && !RenewScene()) return;
-    matchOver_ = false;
-    bossWon_ = false;
-    ++matches_;
-    for (engine::GameObject* screen : ResultScreens())
-        if (screen != nullptr) screen->SetActive(false);
-    switch (options_.mode) {
+void FightGame::StartFirstFight() {
+    switch (*options_.mode) {
         case game::GameMode::Campaign:
             engine::Log::Info("fight: campaign level " + std::to_string(index_ + 1));
             scene_->StartCampaign(index_);
@@ -197,29 +208,6 @@ void FightGame::StartMatch() {
     }
 }
 
-void FightGame::OnModeLost() {
-    if (options_.mode != game::GameMode::Campaign) EndMatch();
-}
-
-void FightGame::EndMatch() {
-    // A boss or survival loss posts its lose event and then `OnEndGame`: the fight ends once.
-    // What the match pays and records is the result screens' work; the window only moves on.
-    if (matchOver_) return;
-    matchOver_ = true;
-    resultFrames_ = static_cast<int>(kResultSeconds / kStep);
-    switch (options_.mode) {
-        case game::GameMode::Campaign:
-            if (fight().campaign->playerWinCount >= game::CampaignController::kWinsToTakeMatch)
-                index_ = std::min(index_ + 1, game::GameManager::CAMPAIGN_LEVEL_COUNT - 1);
-            break;
-        case game::GameMode::BossMode:
-            if (bossWon_) index_ = std::min(index_ + 1, game::LevelFiles::kBossCount - 1);
-            break;
-        case game::GameMode::Survival:
-            break;
-    }
-}
-
 int32_t FightGame::FirstUnbeatenBoss() {
     const game::PlayerBossLevelData bosses = scene_->progress().BossInfor();
     for (const game::BossLevelInfor& boss : bosses.data)
@@ -227,31 +215,10 @@ int32_t FightGame::FirstUnbeatenBoss() {
     return game::LevelFiles::kBossCount - 1;
 }
 
-std::array<engine::GameObject*, 2> FightGame::ResultScreens() const {
-    switch (options_.mode) {
-        case game::GameMode::BossMode:
-            return {fight().bossMode->winUi, fight().bossMode->loseUi};
-        case game::GameMode::Survival:
-            return {fight().survivalMode->loseUI, nullptr};
-        case game::GameMode::Campaign:
-            break;
-    }
-    return {nullptr, nullptr};
-}
-
 void FightGame::Step() {
-    // The next fight starts outside the bus post that ended the last one, once its result screen
-    // has been seen (a fight left through the pause panel shows none).
-    if (matchOver_) {
-        const std::array<engine::GameObject*, 2> screens = ResultScreens();
-        const bool resultShown = std::any_of(screens.begin(), screens.end(), [](const engine::GameObject* s) {
-            return s != nullptr && s->activeInHierarchy();
-        });
-        if (!resultShown || --resultFrames_ <= 0) StartMatch();
-        if (scene_ == nullptr) return;
-    }
     scene_->Frame(kStep);
-    if (matchOver_) KeepReplay();  // after the step, so its hash is in
+    // The replay is kept after the step that ended the fight, so that step's hash is in.
+    if (std::exchange(fightOver_, false)) KeepReplay();
     const game::GameController* root = fight().gameController;
     moments_.Update(fight().effects, {root->playerCache, FightRenderer::Opponent(fight())},
                     engine::Time::deltaTime());
@@ -260,46 +227,52 @@ void FightGame::Step() {
 }
 
 bool FightGame::paused() const {
-    return scene_ != nullptr && fight().onPlay->pauseUI->activeSelf();
+    return fight().onPlay->pauseUI->activeSelf();
 }
 
 void FightGame::OnBack() {
-    if (scene_ == nullptr || matchOver_ || !fight().onPlayUi->activeInHierarchy()) return;
-    if (paused())
-        fight().onPlay->Resume();
-    else
-        fight().onPlay->Pause();
+    navigator().Queue(game::NavCommand::Back);
+}
+
+void FightGame::OnMenu(game::NavCommand command) {
+    navigator().Queue(command);
 }
 
 void FightGame::OnFocus(bool focused) {
-    if (scene_ != nullptr && !focused && !matchOver_ && fight().onPlayUi->activeInHierarchy() && !paused())
-        fight().onPlay->Pause();
+    // Only a fight in progress pauses: a result screen (it has buttons) stays as it is.
+    const bool fighting = fight().onPlayUi->activeInHierarchy() && navigator().ActiveScreen() == nullptr;
+    if (!focused && fighting && !paused()) fight().onPlay->Pause();
 }
 
 FightView FightGame::View() const {
-    return FightView{&scene_->fight(), &scene_->live(), &moments_, touchControlsShown_ ? &controls_ : nullptr,
-                     RivalName()};
+    const engine::GameObject* held =
+        engine::Input::pointer().held ? widgets_->currentSelectedGameObject() : nullptr;
+    return FightView{&scene_->fight(),
+                     &scene_->live(),
+                     &moments_,
+                     touchControlsShown_ ? &controls_ : nullptr,
+                     RivalName(),
+                     scene_->screens().navigator,
+                     held != nullptr ? held->GetComponent<engine::Button>() : nullptr};
 }
 
 std::string FightGame::RivalName() const {
-    switch (options_.mode) {
+    switch (fight().gameController->mode) {
         case game::GameMode::BossMode:
-            return "BOSS " + std::to_string(index_ + 1);
+            return "BOSS " + std::to_string(fight().bossMode->curIndex + 1);
         case game::GameMode::Survival:
             return "RIVAL  #" + std::to_string(fight().survival->curIndex + 1);
         case game::GameMode::Campaign:
             break;
     }
-    return "RIVAL  LV " + std::to_string(index_ + 1);
+    return "RIVAL  LV " + std::to_string(fight().campaign->curIndex + 1);
 }
 
 void FightGame::DrawBackdrop(engine::Renderer& renderer) {
-    if (scene_ == nullptr) return;
     renderer_.DrawBackdrop(renderer, View());
 }
 
 void FightGame::Draw(engine::Renderer& renderer) {
-    if (scene_ == nullptr) return;
     renderer_.Draw(renderer, View());
 }
 

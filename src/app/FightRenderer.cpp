@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ArenaBackdrop.h"
+#include "app/ButtonStates.h"
 #include "app/FightMoments.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/input/OnScreenControls.h"
@@ -258,10 +259,29 @@ const engine::GameObject* FightRenderer::Opponent(const game::FightScene& fight)
 }
 
 void FightRenderer::DrawBackdrop(engine::Renderer& r, const FightView& view) {
-    ArenaBackdrop::Draw(r, WorldCamera(view.fight->camera->camera));
+    if (view.fight->onPlayUi->activeInHierarchy())
+        ArenaBackdrop::Draw(r, WorldCamera(view.fight->camera->camera));
 }
 
 void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
+    const game::FightScene& fight = *view.fight;
+    if (fight.onPlayUi->activeInHierarchy()) DrawWorld(r, view);
+    r.UseCanvas();
+    if (fight.onPlayUi->activeInHierarchy()) DrawHudFrames(r, view);
+    if (widgetsFor_ != &r) {
+        widgets_ = std::make_unique<engine::UiRendererTarget>(r);
+        for (const engine::VectorShape& sprite : sprites_) widgets_->AddShape(sprite);
+        widgetsFor_ = &r;
+    }
+    engine::UiRenderer::DrawScene(*view.live, *widgets_);
+    DrawPreviews(r, *view.live, shapes_);
+    DrawButtonStates(r, view.navigator, view.pressed);
+    if (view.controls != nullptr && fight.onPlayUi->activeInHierarchy() &&
+        !fight.onPlay->pauseUI->activeSelf())
+        view.controls->Draw(r);
+}
+
+void FightRenderer::DrawWorld(engine::Renderer& r, const FightView& view) {
     const game::FightScene& fight = *view.fight;
     const engine::Camera2D camera = WorldCamera(fight.camera->camera);
 
@@ -278,19 +298,6 @@ void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
     }
     DrawHazards(r, hazards_, true, points_);
     DrawEffects(r, *view.moments);
-
-    r.UseCanvas();
-    if (fight.onPlayUi->activeInHierarchy()) DrawHudFrames(r, view);
-    if (widgetsFor_ != &r) {
-        widgets_ = std::make_unique<engine::UiRendererTarget>(r);
-        for (const engine::VectorShape& sprite : sprites_) widgets_->AddShape(sprite);
-        widgetsFor_ = &r;
-    }
-    engine::UiRenderer::DrawScene(*view.live, *widgets_);
-    DrawPreviews(r, *view.live, shapes_);
-    if (view.controls != nullptr && fight.onPlayUi->activeInHierarchy() &&
-        !fight.onPlay->pauseUI->activeSelf())
-        view.controls->Draw(r);
 }
 
 }  // namespace app

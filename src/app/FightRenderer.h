@@ -17,7 +17,12 @@ class Renderer;
 class Scene;
 }  // namespace engine
 
+namespace engine {
+class Button;
+}
+
 namespace game {
+class FocusNavigator;
 class HazardLook;
 struct FightScene;
 }  // namespace game
@@ -33,14 +38,17 @@ struct FightView {
     const FightMoments* moments = nullptr;
     const engine::OnScreenControls* controls = nullptr;  ///< null draws no touch controls
     std::string rival;                                   ///< the opponent's name plate
+    const game::FocusNavigator* navigator = nullptr;     ///< the screens' focus (null shows none)
+    const engine::Button* pressed = nullptr;             ///< the button the pointer holds, or null
 };
 
-/// Draws a fight as it stands, back to front: the arena seen through the fight camera (its own
-/// layer, so the program can keep it in a texture), the boss fight's hazards that lie on the floor,
-/// both fighters from their skeletons (flat fills, dark outlines, a white flash when struck, a
-/// marker in their side's colour), the hazards that strike from around them, the hit effects
-/// fading as they age, the bar frames and name plates, the fight screen's widgets, and the touch
-/// controls. Changes nothing.
+/// Draws the game as it stands, back to front. While the fight screen is up: the arena seen
+/// through the fight camera (its own layer, so the program can keep it in a texture), the boss
+/// fight's hazards that lie on the floor, both fighters from their skeletons (flat fills, dark
+/// outlines, a white flash when struck, a marker in their side's colour), the hazards that strike
+/// from around them, the hit effects fading as they age, the bar frames and name plates. Then
+/// every screen's widgets, the pressed and focused buttons, and the touch controls. Changes
+/// nothing.
 class FightRenderer {
   public:
     /// The player's side colour (left bar, marker) and the opponent's (right bar, marker).
@@ -65,6 +73,9 @@ class FightRenderer {
     static const engine::GameObject* Opponent(const game::FightScene& fight);
 
   private:
+    /// The arena's front layer: hazards, fighters, effects (world space).
+    void DrawWorld(engine::Renderer& renderer, const FightView& view);
+
     std::vector<engine::VectorShape> sprites_;
     // The widget target of the renderer drawn on last (it remembers which sprites it has warned of).
     std::unique_ptr<engine::UiRendererTarget> widgets_;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The selection and result screens' flat shapes: earned and missing stars, the lock of a closed
-// stage, level or boss, and the badge of a beaten boss.
+// The screens' flat shapes: earned and missing stars, the lock of a closed stage, level or boss,
+// the badge of a beaten boss, and the settings' switches ("switchOn": green, knob right, a tick;
+// "switchOff": grey, knob left, a cross).
 
 #include <vector>
 

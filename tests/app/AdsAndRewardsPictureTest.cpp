@@ -41,7 +41,7 @@ class AdsAndRewardsPictureTest : public ::testing::Test {
         std::vector<std::string> errors;
         game = FightGame::Create({}, errors);
         ASSERT_NE(game, nullptr);
-        Steps(60);
+        Steps(120);  // past the loading page, to the home page
     }
     void TearDown() override {
         game.reset();

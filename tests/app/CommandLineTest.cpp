@@ -73,11 +73,11 @@ TEST(CommandLineTest, WindowArgumentsAreLeftForTheDesktopProgram) {
 TEST(CommandLineTest, AModeWithoutHeadlessPicksTheWindowsFights) {
     struct WindowCase {
         std::vector<std::string> arguments;
-        game::GameMode mode;
+        std::optional<game::GameMode> mode;
         std::optional<int32_t> index;
     };
     const WindowCase cases[] = {
-        {{}, game::GameMode::Campaign, std::nullopt},
+        {{}, std::nullopt, std::nullopt},
         {{"--campaign", "12"}, game::GameMode::Campaign, 12},
         {{"--boss", "7", "--no-audio"}, game::GameMode::BossMode, 7},
         {{"--survival"}, game::GameMode::Survival, std::nullopt},

@@ -40,7 +40,9 @@ TEST(DesktopAppTest, TheFightRunsFramesAndSavesAPictureThatIsNotBlank) {
     options.audio = false;
     options.screenshot = shot.string();
     options.frames = 5;
-    ASSERT_EQ(RunDesktop(options, FightGameOptions{}), 0);
+    FightGameOptions fight;
+    fight.mode = game::GameMode::Campaign;
+    ASSERT_EQ(RunDesktop(options, fight), 0);
 
     SDL_Surface* picture = SDL_LoadBMP(shot.c_str());
     ASSERT_NE(picture, nullptr) << SDL_GetError();

@@ -34,7 +34,13 @@ class FightGameReplayTest : public ::testing::Test {
         engine::KeyValueStore::SetShared(nullptr);
         engine::Input::Reset();
         engine::Log::SetEcho(false);
+        Launch();
+    }
+    /// A launch straight into campaign level 2 (the last one ends first).
+    void Launch() {
+        game.reset();
         FightGameOptions options;
+        options.mode = game::GameMode::Campaign;
         options.index = 1;
         std::vector<std::string> errors;
         game = FightGame::Create(options, errors);
@@ -84,7 +90,7 @@ class FightGameReplayTest : public ::testing::Test {
 
 TEST_F(FightGameReplayTest, EachFightIsKeptAndPlaysBackToTheSameHashAtEveryStep) {
     PlayAndLeave(10 * kSecond);
-    game->Step();  // the next fight starts
+    Launch();
     PlayAndLeave(6 * kSecond);
     game.reset();
 
@@ -109,6 +115,7 @@ TEST_F(FightGameReplayTest, EachFightIsKeptAndPlaysBackToTheSameHashAtEveryStep)
 TEST_F(FightGameReplayTest, OnlyTheLastFightsAreKept) {
     const int kept = game::LoadReplaySettings().settings.keptFights;
     for (int fight = 0; fight < kept + 2; ++fight) {
+        if (fight > 0) Launch();
         Fight(4 * kSecond);  // past the loading and wait clips
         Click(game::FightScreenNames::kPauseButton);
         Click(game::FightScreenNames::kLeaveButton);

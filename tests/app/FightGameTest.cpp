@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,11 +28,14 @@
 #include "game/hazards/HazardLook.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
+#include "game/modes/CampaignModeManager.h"
 #include "game/modes/GameController.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "scene/screens/ResultScreens.h"
 #include "support/CaseNames.h"
 
 namespace app {
@@ -218,7 +222,8 @@ TEST_P(FightGamePauseTest, PausingFreezesTheCountdownAndResumingGoesOn) {
     Steps(3 * kSecond);
     EXPECT_EQ(Countdown(), frozen);
     EXPECT_EQ(Fighter(false).gameObject().position(), opponentAt);
-    game->OnBack();
+    game->OnBack();  // carried out in the next step
+    game->Step();
     EXPECT_FALSE(game->paused());
     Steps(2 * kSecond + 5);
     EXPECT_LE(Countdown(), frozen - 2);
@@ -226,7 +231,11 @@ TEST_P(FightGamePauseTest, PausingFreezesTheCountdownAndResumingGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, FightGamePauseTest,
-    ::testing::Values(PauseCase{"Esc", [](FightGameTest&, FightGame& g) { g.OnBack(); }},
+    ::testing::Values(PauseCase{"Esc",
+                                [](FightGameTest&, FightGame& g) {
+                                    g.OnBack();
+                                    g.Step();
+                                }},
                       PauseCase{"focus lost", [](FightGameTest&, FightGame& g) { g.OnFocus(false); }},
                       PauseCase{"pause button",
                                 [](FightGameTest& test, FightGame&) {
@@ -243,37 +252,36 @@ TEST_F(FightGameTest, TheFirstMatchIsTheLevelAfterTheHighestPassed) {
     EXPECT_EQ(Start().index(), 7);
 }
 
-TEST_F(FightGameTest, AWonMatchGoesOnToTheNextLevelAndKeepsTheResult) {
+TEST_F(FightGameTest, AWonMatchIsRecordedAndItsWinScreenContinuesToTheCampaignMap) {
     Start(4);
     ToFight();
     KnockOut(false);
     Steps(6 * kSecond);  // between rounds, loading and wait again
     KnockOut(false);
-    Steps(2 * kSecond);
-    EXPECT_EQ(game->matchesStarted(), 2);
-    EXPECT_EQ(game->index(), 5);
-    EXPECT_EQ(game->fight().campaign->curIndex, 5);
+    engine::GameObject* win = game->fight().campaignMode->winUI;
+    for (int i = 0; i < 5 * kSecond && !win->activeInHierarchy(); ++i) game->Step();
+    ASSERT_TRUE(win->activeInHierarchy());
     EXPECT_EQ(game::GameManager::ins->GetMaxCampaignLevelPass(), 4);
-    EXPECT_TRUE(game->fight().onPlayUi->activeInHierarchy()) << "the next match is on screen";
+    Click(win->Find(game::ResultScreenNames::kContinueButton)
+              ->GetComponent<engine::RectTransform>()
+              ->canvasRect()
+              .centre());
+    Steps(2);
+    EXPECT_FALSE(game->fight().onPlayUi->activeInHierarchy());
+    EXPECT_TRUE(game->ui().campaignMode->activeInHierarchy());
 }
 
-TEST_F(FightGameTest, ALostOrLeftMatchIsPlayedAgain) {
+TEST_F(FightGameTest, LeavingAFightThroughThePausePanelGoesHomeAndRecordsNothing) {
     Start(4);
     ToFight();
-    KnockOut(true);
-    Steps(6 * kSecond);
-    KnockOut(true);
-    Steps(2 * kSecond);
-    EXPECT_EQ(game->matchesStarted(), 2);
-    EXPECT_EQ(game->index(), 4);
-
-    ToFight();
     game->OnBack();
+    game->Step();
+    ASSERT_TRUE(game->paused());
     Click(CentreOf(game::FightScreenNames::kLeaveButton));
     Steps(2);
-    EXPECT_EQ(game->matchesStarted(), 3);
-    EXPECT_EQ(game->index(), 4);
     EXPECT_FALSE(game->paused());
+    EXPECT_FALSE(game->fight().onPlayUi->activeInHierarchy());
+    EXPECT_TRUE(game->ui().mapChoose->activeInHierarchy());
     EXPECT_EQ(game::GameManager::ins->GetMaxCampaignLevelPass(), -1);
 }
 
@@ -361,15 +369,15 @@ TEST_F(FightGameTest, AHazardHitOnThePlayerIsHeard) {
     engine::AudioDevice::SetCurrent(nullptr);
 }
 
-struct NextFightCase {
-    const char* what;
+struct ResultCase {
+    const char* name;
     game::GameMode mode;
     int32_t index;
     void (*end)(FightGameTest&);
-    int32_t nextIndex;
+    engine::GameObject* game::UIManager::*page;  ///< where the result screen's CONTINUE (or OK) leads
 };
 
-class FightGameNextFightTest : public FightGameTest, public ::testing::WithParamInterface<NextFightCase> {
+class FightGameResultTest : public FightGameTest, public ::testing::WithParamInterface<ResultCase> {
   public:
     void KnockOutSide(bool player) { KnockOut(player); }
     void TimeOut() {
@@ -378,49 +386,47 @@ class FightGameNextFightTest : public FightGameTest, public ::testing::WithParam
     }
 };
 
-TEST_P(FightGameNextFightTest, AFinishedFightShowsItsResultThenTheNextFightOfTheMode) {
-    const NextFightCase& c = GetParam();
+TEST_P(FightGameResultTest, AFinishedFightShowsItsResultUntilThePlayerLeavesItWithTheKeys) {
+    const ResultCase& c = GetParam();
     Start(c.index, c.mode);
     ToFight();
     Fighter(true).maxHealth = Fighter(true).curHealth = 1e7f;  // only the case ends the fight
-    GetParam().end(*this);
-    // The fighter's fall plays out in slow motion, then the result screen shows. The next fight
-    // has a scene of its own, so the screens are looked up each time.
-    auto results = [this] {
-        return std::array<engine::GameObject*, 3>{game->fight().bossMode->winUi,
-                                                  game->fight().bossMode->loseUi,
-                                                  game->fight().survivalMode->loseUI};
+    c.end(*this);
+    // The fighter's fall plays out in slow motion, then the result screen shows.
+    const std::array<engine::GameObject*, 3> results{
+        game->fight().bossMode->winUi, game->fight().bossMode->loseUi, game->fight().survivalMode->loseUI};
+    auto shown = [&results]() -> engine::GameObject* {
+        for (engine::GameObject* screen : results)
+            if (screen->activeInHierarchy()) return screen;
+        return nullptr;
     };
-    auto resultShown = [&results] {
-        const auto screens = results();
-        return std::any_of(screens.begin(), screens.end(), [](auto* s) { return s->activeInHierarchy(); });
-    };
-    for (int i = 0; i < 5 * kSecond && !resultShown(); ++i) game->Step();
-    ASSERT_TRUE(resultShown()) << c.what;
-    Steps(static_cast<int>(FightGame::kResultSeconds * kSecond) - 10);
-    EXPECT_EQ(game->matchesStarted(), 1) << c.what << ": the result stays up a while";
-    EXPECT_TRUE(resultShown()) << c.what;
-    Steps(20);
-    EXPECT_EQ(game->matchesStarted(), 2) << c.what;
-    EXPECT_EQ(game->index(), c.nextIndex) << c.what;
-    for (const engine::GameObject* screen : results())
-        EXPECT_FALSE(screen->activeInHierarchy()) << c.what << ": " << screen->name();
-    ToFight();
-    EXPECT_TRUE(Fighter(false).gameObject().activeInHierarchy()) << c.what << ": the next fight is on";
-    EXPECT_TRUE(Fighter(true).gameObject().activeInHierarchy());
+    for (int i = 0; i < 5 * kSecond && shown() == nullptr; ++i) game->Step();
+    engine::GameObject* result = shown();
+    ASSERT_NE(result, nullptr);
+    Steps(5 * kSecond);
+    EXPECT_EQ(shown(), result) << "it waits for the player";
+
+    auto* next = result->Find(game::ResultScreenNames::kContinueButton)->GetComponent<engine::Button>();
+    game->navigator().Focus(*next);
+    game->OnMenu(game::NavCommand::Submit);
+    Steps(2);
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_FALSE(game->fight().onPlayUi->activeInHierarchy());
+    EXPECT_TRUE((game->ui().*c.page)->activeInHierarchy());
 }
 
-auto Win = [](FightGameTest& t) { static_cast<FightGameNextFightTest&>(t).KnockOutSide(false); };
-auto Loss = [](FightGameTest& t) { static_cast<FightGameNextFightTest&>(t).KnockOutSide(true); };
-auto TimeOut = [](FightGameTest& t) { static_cast<FightGameNextFightTest&>(t).TimeOut(); };
+auto Win = [](FightGameTest& t) { static_cast<FightGameResultTest&>(t).KnockOutSide(false); };
+auto Loss = [](FightGameTest& t) { static_cast<FightGameResultTest&>(t).KnockOutSide(true); };
+auto TimeOut = [](FightGameTest& t) { static_cast<FightGameResultTest&>(t).TimeOut(); };
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, FightGameNextFightTest,
-    ::testing::Values(NextFightCase{"boss won", game::GameMode::BossMode, 2, Win, 3},
-                      NextFightCase{"boss lost", game::GameMode::BossMode, 2, Loss, 2},
-                      NextFightCase{"boss timed out", game::GameMode::BossMode, 0, TimeOut, 0},
-                      NextFightCase{"survival run over", game::GameMode::Survival, 0, Loss, 0}),
-    testnames::IndexAnd([](const NextFightCase& c) { return c.what; }));
+    Modes, FightGameResultTest,
+    ::testing::Values(
+        ResultCase{"BossWon", game::GameMode::BossMode, 2, Win, &game::UIManager::bossMode},
+        ResultCase{"BossLost", game::GameMode::BossMode, 2, Loss, &game::UIManager::bossMode},
+        ResultCase{"BossTimedOut", game::GameMode::BossMode, 0, TimeOut, &game::UIManager::bossMode},
+        ResultCase{"SurvivalRunOver", game::GameMode::Survival, 0, Loss, &game::UIManager::mapChoose}),
+    testnames::IndexAnd([](const ResultCase& c) { return c.name; }));
 
 TEST_F(FightGameTest, ABeatenBossIsKeptAndTheNextLaunchStartsAtTheBossAfterIt) {
     Start(0, game::GameMode::BossMode);

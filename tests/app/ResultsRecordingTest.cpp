@@ -82,6 +82,7 @@ TEST_F(ResultsRecordingTest, TheWindowAndTheSimulatorRecordTheSameForTheSameMatc
         engine::KeyValueStore::SetShared(nullptr);
         engine::Random::Shared().Reseed(kSeed);
         FightGameOptions options;
+        options.mode = game::GameMode::Campaign;
         options.index = 0;
         std::vector<std::string> errors;
         std::unique_ptr<FightGame> window = FightGame::Create(options, errors);

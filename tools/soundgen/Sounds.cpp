@@ -172,6 +172,36 @@ void FightMusic(Synth& s) {
     }
 }
 
+// --- Menu music: 96 beats a minute, eight calm bars of C major, 20 s, looping. ---
+
+constexpr double kMenuBeat = 0.625;
+
+void MenuMusic(Synth& s) {
+    struct Chord {
+        int root;
+        bool minor;
+    };
+    const Chord bars[] = {{48, false}, {57, true}, {53, false}, {55, false},
+                          {48, false}, {57, true}, {50, true},  {55, false}};
+    // A plucked tune over the chords: one note per beat, a rest where the entry is 0.
+    const int tune[8][4] = {{72, 76, 79, 76}, {76, 72, 69, 0}, {69, 72, 77, 76}, {74, 0, 71, 74},
+                            {72, 76, 79, 81}, {79, 76, 72, 0}, {74, 77, 81, 77}, {79, 74, 71, 0}};
+    for (int bar = 0; bar < 8; ++bar) {
+        const double start = bar * 4 * kMenuBeat;
+        const Chord c = bars[bar];
+        const int third = c.root + (c.minor ? 3 : 4), fifth = c.root + 7;
+        for (int n : {c.root, third, fifth, c.root + 12})
+            s.Tone(start, 4 * kMenuBeat, Note(n), Note(n), 0.07, 0.4, 0, Wave::Triangle);
+        for (int beat = 0; beat < 4; ++beat) {
+            const double at = start + beat * kMenuBeat;
+            if (beat % 2 == 0) s.Tone(at, 0.5, Note(c.root - 12), Note(c.root - 12), 0.3, 0.01, 0.25);
+            s.Noise(at + kMenuBeat / 2, 0.04, 5000, 5000, 1.5, 0.06, 0.001, 0.01);
+            if (tune[bar][beat] != 0)
+                s.Tone(at, 0.55, Note(tune[bar][beat]), Note(tune[bar][beat]), 0.16, 0.005, 0.22);
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<SoundRecipe>& Recipes() {
@@ -194,6 +224,7 @@ const std::vector<SoundRecipe>& Recipes() {
         {"Win", 1.7, 0.75, false, Win},
         {"Lose", 1.8, 0.7, false, Lose},
         {"FightMusic", 20.0, 0.6, true, FightMusic},
+        {"MenuMusic", 20.0, 0.5, true, MenuMusic},
     };
     return recipes;
 }

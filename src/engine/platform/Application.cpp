@@ -42,6 +42,7 @@ struct State {
     Listeners<void(bool)> focus;
     Application::Launcher launcher;
     std::string createdFolder;
+    bool quit = false;
 };
 
 State& Shared() {
@@ -151,6 +152,14 @@ bool Application::OpenURL(const std::string& url) {
 
 void Application::SetLauncherForTests(Launcher launcher) {
     Shared().launcher = std::move(launcher);
+}
+
+void Application::RequestQuit() {
+    Shared().quit = true;
+}
+
+bool Application::quitRequested() {
+    return Shared().quit;
 }
 
 void Application::ResetForTests() {

@@ -44,9 +44,14 @@ class Application {
     /// Returns whether the opener was started; it runs on its own.
     static bool OpenURL(const std::string& url);
 
+    /// Asks the program to end after the current frame (the game's quit button); the front-end
+    /// reads `quitRequested` after each frame.
+    static void RequestQuit();
+    static bool quitRequested();
+
     /// Replaces the program starter used by `OpenURL` (tests); an empty function restores it.
     static void SetLauncherForTests(Launcher launcher);
-    /// Forgets listeners, the test launcher and the created-folder record. Tests only.
+    /// Forgets listeners, the test launcher, a quit request and the created-folder record. Tests only.
     static void ResetForTests();
 };
 

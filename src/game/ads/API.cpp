@@ -66,6 +66,11 @@ void API::ShowFull(std::function<void()> closedCallback) {
 
 void API::ShowVideo(std::function<void()> rewardedCallback) {
     if (IsRemoveAds() || !Admob || !VideoAds) return;
+    // One video at a time: a second press while one plays would start the other service's.
+    if (Admob->IsShowingVideo() || VideoAds->IsShowingVideo()) {
+        engine::Log::Info("ads: a video is already showing");
+        return;
+    }
     if (Admob->IsVideoLoaded()) {
         Admob->ShowVideo(std::move(rewardedCallback));
         return;

@@ -58,8 +58,8 @@ class API : public engine::ComponentOf<API> {
     /// removed nothing happens and nothing is called.
     void ShowFull(std::function<void()> closedCallback);
     /// A rewarded video; `rewardedCallback` runs exactly once, on the main loop, only when the
-    /// video was watched to the end. Skipped, failed, unavailable or ads removed: nothing runs
-    /// (the second service logs "Video is unavaiable!" when neither has a video).
+    /// video was watched to the end. Skipped, failed, unavailable, ads removed or a video already
+    /// showing: nothing runs (the second service logs "Video is unavaiable!" when neither has one).
     void ShowVideo(std::function<void()> rewardedCallback);
     /// Whether either service has a video now.
     bool IsHasVideo() const;

@@ -33,6 +33,7 @@ void AdmobManager::Init(const AdmobInfor& infor) {
 }
 
 void AdmobManager::OnVideoClosed() {
+    showingVideo_ = false;
     // The close may come from outside the frame loop; the reward changes money and screens, so
     // it runs as a delayed call on the main loop.
     mainLoop_.Invoke(
@@ -86,6 +87,7 @@ void AdmobManager::ShowVideo(std::function<void()> rewardedCallback) {
     if (sdk_.VideoLoaded()) {
         _onVideoRewarded = std::move(rewardedCallback);
         _isRewarded = false;
+        showingVideo_ = true;
         sdk_.ShowVideo();
         return;
     }

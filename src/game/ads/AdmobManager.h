@@ -39,6 +39,8 @@ class AdmobManager {
     /// drops the callback.
     void ShowVideo(std::function<void()> rewardedCallback);
     bool IsVideoLoaded() const { return sdk_.VideoLoaded(); }
+    /// A video it showed has not closed yet.
+    bool IsShowingVideo() const { return showingVideo_; }
 
     std::function<void()> _onFullClosed;
     std::function<void()> _onVideoRewarded;
@@ -55,6 +57,7 @@ class AdmobManager {
     AdsProvider& sdk_;
     engine::Component& mainLoop_;
     const ApiData& settings_;
+    bool showingVideo_ = false;
 };
 
 }  // namespace game

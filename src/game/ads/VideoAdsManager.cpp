@@ -19,7 +19,11 @@ void VideoAdsManager::ShowRewardedAd(std::function<void()> onFinish, std::functi
     _onFinish = std::move(onFinish);
     _onSkipped = std::move(onSkipped);
     _onFailed = std::move(onFailed);
-    sdk_.Show([this](VideoResult result) { HandleShowResult(result); });
+    showing_ = true;
+    sdk_.Show([this](VideoResult result) {
+        showing_ = false;
+        HandleShowResult(result);
+    });
 }
 
 void VideoAdsManager::HandleShowResult(VideoResult result) {

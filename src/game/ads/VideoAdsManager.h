@@ -26,6 +26,8 @@ class VideoAdsManager {
     void ShowRewardedAd(std::function<void()> onFinish, std::function<void()> onSkipped,
                         std::function<void()> onFailed);
     void HandleShowResult(VideoResult result);
+    /// A video it showed has not reported its result yet.
+    bool IsShowingVideo() const { return showing_; }
 
     std::function<void()> _onFinish;
     std::function<void()> _onSkipped;
@@ -33,6 +35,7 @@ class VideoAdsManager {
 
   private:
     RewardedVideoProvider& sdk_;
+    bool showing_ = false;
 };
 
 }  // namespace game

@@ -543,6 +543,24 @@ int32_t GameManager::GetMusicVolume() {
 void GameManager::SetMusic(int32_t value) {
     SetRanged(MUSIC, value, 0, 1);
 }
+int32_t GameManager::GetEffectVolumePercent() {
+    return std::clamp(Store().GetInt(EFFECT_VOLUME, 100), 0, 100);
+}
+void GameManager::SetEffectVolumePercent(int32_t percent) {
+    SetRanged(EFFECT_VOLUME, percent, 0, 100);
+}
+int32_t GameManager::GetMusicVolumePercent() {
+    return std::clamp(Store().GetInt(MUSIC_VOLUME, 100), 0, 100);
+}
+void GameManager::SetMusicVolumePercent(int32_t percent) {
+    SetRanged(MUSIC_VOLUME, percent, 0, 100);
+}
+int32_t GameManager::GetBasicKeysShown() {
+    return GetInt(BASIC_KEYS_SHOWN);
+}
+void GameManager::SetBasicKeysShown(int32_t value) {
+    SetRanged(BASIC_KEYS_SHOWN, value, 0, 1);
+}
 int32_t GameManager::GetTimeOnline() {
     return GetClamped(TIME_COUNT_REWARD, 0, maxTime);
 }

@@ -65,6 +65,10 @@ class GameManager : public engine::ComponentOf<GameManager> {
     static constexpr std::string_view IS_CAN_GET_REWARD = "is can get reward";
     static constexpr std::string_view SKIN_INFOR = "Skin infor";
     static constexpr std::string_view ITEM_INFOR = "Item infor";
+    // Keys of the desktop game's own, beside the switches above.
+    static constexpr std::string_view EFFECT_VOLUME = "Clashborn effect volume";        ///< percent, 0 to 100
+    static constexpr std::string_view MUSIC_VOLUME = "Clashborn music volume";          ///< percent, 0 to 100
+    static constexpr std::string_view BASIC_KEYS_SHOWN = "Clashborn basic keys shown";  ///< 0 or 1
 
     // Marker texts of the date keys.
     static constexpr std::string_view NO_DAY_YET = "000";  ///< "Time day" before the first reset
@@ -162,6 +166,14 @@ class GameManager : public engine::ComponentOf<GameManager> {
     void SetSound(int32_t value);  ///< 0 or 1
     int32_t GetMusicVolume();
     void SetMusic(int32_t value);  ///< 0 or 1
+    /// Effect and music volumes in percent (100 until first set).
+    int32_t GetEffectVolumePercent();
+    void SetEffectVolumePercent(int32_t percent);  ///< 0 to 100
+    int32_t GetMusicVolumePercent();
+    void SetMusicVolumePercent(int32_t percent);  ///< 0 to 100
+    /// Whether a first fight has shown the basic keys (0 until then).
+    int32_t GetBasicKeysShown();
+    void SetBasicKeysShown(int32_t value);  ///< 0 or 1
     int32_t GetTimeOnline();
     void SetTimeOnline(int32_t value);  ///< 0 to `maxTime` seconds
     int32_t GetRewardCheck();

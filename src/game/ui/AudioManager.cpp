@@ -1,6 +1,8 @@
 #include "game/ui/AudioManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -43,7 +45,10 @@ AudioManager::AudioManager(const AudioManager& other)
       listClip(other.listClip),
       isMute(other.isMute),
       isMusicMute(other.isMusicMute),
-      audioCount(other.audioCount) {}
+      audioCount(other.audioCount),
+      effectVolume(other.effectVolume),
+      musicVolume(other.musicVolume),
+      trackVolume(other.trackVolume) {}
 
 void AudioManager::Awake() {
     listAudio.clear();
@@ -58,6 +63,8 @@ void AudioManager::Start() {
     if (instance != this) return;
     GameManager* progress = GameManager::ins;
     isMute = progress != nullptr && progress->GetSound() != 1;
+    SetEffectVolume(progress != nullptr ? static_cast<float>(progress->GetEffectVolumePercent()) / 100 : 1);
+    SetMusicVolume(progress != nullptr ? static_cast<float>(progress->GetMusicVolumePercent()) / 100 : 1);
     SetMusic(progress != nullptr ? progress->GetMusicVolume() : 1);
 }
 
@@ -95,7 +102,7 @@ void AudioManager::PlayAudio(AudioType audioType) {
     for (size_t i = 0; i < listClip.size(); ++i) {
         const ClipInfor& entry = listClip[i];
         if (entry.soundType != SoundType::effect || entry.type != audioType || sounds_[i].empty()) continue;
-        source->SetVolume(entry.volume);
+        source->SetVolume(entry.volume * effectVolume);
         source->PlayOneShot(sounds_[i]);
     }
 }
@@ -104,7 +111,7 @@ void AudioManager::PlayClip(std::string_view clip, float volume) {
     if (isMute) return;
     engine::AudioSource* source = TakeSource();
     if (source == nullptr) return;
-    source->SetVolume(volume);
+    source->SetVolume(volume * effectVolume);
     source->PlayOneShot(clip);
 }
 
@@ -128,6 +135,16 @@ void AudioManager::PlayMusic() {
 
 void AudioManager::PlayMusicIngame() {
     SwitchTracks(ingameAudio, musicAudio, !isMusicMute);
+}
+
+void AudioManager::SetEffectVolume(float volume) {
+    effectVolume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+    musicVolume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+    for (engine::AudioSource* track : {musicAudio, ingameAudio})
+        if (track != nullptr) track->SetVolume(trackVolume * musicVolume);
 }
 
 void AudioManager::StopAudio() {

@@ -30,14 +30,17 @@ class AudioManager : public engine::ComponentOf<AudioManager> {
     int32_t audioCount = 6;                      ///< most effect sources the pool may hold
     engine::AudioSource* musicAudio = nullptr;   ///< the menu track (scene reference; may be null)
     engine::AudioSource* ingameAudio = nullptr;  ///< the fight track (scene reference; may be null)
+    float effectVolume = 1;                      ///< the player's effect volume, 0..1, times each clip's
+    float musicVolume = 1;                       ///< the player's music volume, 0..1
+    float trackVolume = 0.45f;                   ///< both tracks' volume at full music volume (scene value)
 
     AudioManager() = default;
     /// A template copy keeps the settings, not the sources made.
     AudioManager(const AudioManager& other);
 
     void Awake() override;
-    /// Reads the "Sound" and "Music" switches from the progress store when there is one (both on
-    /// otherwise) and starts the menu music.
+    /// Reads the "Sound" and "Music" switches and both volumes from the progress store when
+    /// there is one (on and full otherwise) and starts the menu music.
     void Start() override;
     void OnDestroy() override;
 
@@ -55,6 +58,10 @@ class AudioManager : public engine::ComponentOf<AudioManager> {
     void PlayMusic();
     /// Fight music: restarts the fight track (the menu track stops); with music off both stop.
     void PlayMusicIngame();
+    /// The player's effect volume, 0..1 (clamped): every effect after this plays at it.
+    void SetEffectVolume(float volume);
+    /// The player's music volume, 0..1 (clamped), applied at once to both tracks.
+    void SetMusicVolume(float volume);
     /// Stops every effect source.
     void StopAudio();
 

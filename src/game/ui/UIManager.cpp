@@ -41,6 +41,8 @@ void UIManager::RefreshBalances() {
 }
 
 void UIManager::ShowDefaults() {
+    // The menu canvas never goes off, so the home page coming back counts as activation.
+    RefreshBalances();
     SetActive(homePageUI, true);
     for (engine::GameObject* panel : {mapChoose, centerHome, settingUI, campaignMode, characterUI,
                                       inventoryUI, shopUI, dailyQuest, freeRewardUI, bossMode})
@@ -118,6 +120,30 @@ void UIManager::OnPlaySurvivalMode() {
 
 void UIManager::OnPlayCampaign(const void*) {
     ShowPlayUI();
+}
+
+void UIManager::ShowHowToPlay() {
+    SetActive(howToPlayUI, true);
+}
+
+void UIManager::HideHowToPlay() {
+    SetActive(howToPlayUI, false);
+}
+
+void UIManager::AskQuit() {
+    SetActive(quitUI, true);
+}
+
+void UIManager::CloseQuit() {
+    SetActive(quitUI, false);
+}
+
+void UIManager::ShowTraining() {
+    if (onTraining) onTraining();
+}
+
+void UIManager::ShowControls() {
+    if (onControls) onControls();
 }
 
 void UIManager::ChangeCoin(int32_t value) {

@@ -5,6 +5,7 @@
 // at most one panel is on after any screen operation. A scene component reached through `ins`.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/scene/Component.h"
 
@@ -34,9 +35,16 @@ class UIManager : public engine::ComponentOf<UIManager> {
     engine::GameObject* bossMode = nullptr;      ///< boss selection
     engine::GameObject* dailyQuest = nullptr;    ///< daily-quest panel
     engine::GameObject* freeRewardUI = nullptr;  ///< free-reward panel
+    engine::GameObject* loadingPage = nullptr;   ///< start-up loading page (over everything)
+    engine::GameObject* howToPlayUI = nullptr;   ///< key and combo help, over home or the pause panel
+    engine::GameObject* quitUI = nullptr;        ///< "quit the game?" dialog
     engine::Text* playerCoinTxt = nullptr;       ///< coin balance label
     engine::Text* playerGemTxt = nullptr;        ///< gem balance label
     int32_t prizeInGame = 0;                     ///< a prize value kept for callers
+    /// Entry points of screens built elsewhere: the training room (from the mode choice) and the
+    /// controls panel (from the settings). Their buttons stay greyed out while a hook is empty.
+    std::function<void()> onTraining;
+    std::function<void()> onControls;
 
     void Start() override;
     /// Every activation reads both balances from the progress store again.
@@ -44,7 +52,8 @@ class UIManager : public engine::ComponentOf<UIManager> {
     void OnDestroy() override;
 
     // Screen operations; all but `ShowHomePage` and `ShowPlayUI` begin with `ShowDefaults`.
-    /// The home page on, every panel off; the fight screen and survival root stay as they are.
+    /// The home page on (both balances read again from the store), every panel off; the fight
+    /// screen and survival root stay as they are.
     void ShowDefaults();
     void ShowMainPage();
     void ShowInventory();
@@ -64,6 +73,16 @@ class UIManager : public engine::ComponentOf<UIManager> {
     void OnPlaySurvivalMode();
     /// The same as `ShowPlayUI` (nothing calls it).
     void OnPlayCampaign(const void* data);
+
+    // Overlays, shown over whatever screen is up and closed back to it.
+    void ShowHowToPlay();
+    void HideHowToPlay();
+    /// The quit dialog (Esc on the home page, the home page's and pause panel's QUIT buttons).
+    void AskQuit();
+    void CloseQuit();
+    /// Opens the training room or the controls panel, when their screens are there.
+    void ShowTraining();
+    void ShowControls();
 
     // Currency labels.
     void ChangeCoin(int32_t value);

@@ -110,9 +110,9 @@ void BuildFightScreen(engine::Scene& s, FightScene& out) {
     engine::GameObject& background = s.CreateGameObject("ArenaBackground");
     engine::GameObject& enemyBars = Widget(s, ui, "EnemyHealth", {0.75f, 0.06f}, {700, 40});
     engine::GameObject& bossBars = Widget(s, ui, "BossHealth", {0.75f, 0.06f}, {700, 40});
-    engine::GameObject& pause = Widget(s, ui, "PauseUI", {0.5f, 0.5f}, {800, 500});
+    engine::GameObject& pause = Widget(s, ui, "PauseUI", {0.5f, 0.5f}, {800, 760});
     pause.AddComponent<engine::Image>().SetColour({0.1f, 0.1f, 0.15f, 0.9f});
-    Caption(s, pause, "Title", {0.5f, 0.3f}, "PAUSED", 80);
+    Caption(s, pause, "Title", {0.5f, 0.13f}, "PAUSED", 80);
     pause.SetActive(false);
 
     // The fight screen's own component goes on its root, so it hears the screen become active.

@@ -117,9 +117,9 @@ void AddPauseControls(engine::Scene& live, FightScene& fight) {
     pause.AddComponent<engine::Button>().AddListener([screen] { screen->Pause(); });
 
     engine::GameObject& panel = *screen->pauseUI;
-    AddButton(live, panel, FightScreenNames::kResumeButton, {0.5f, 0.56f}, "RESUME", {0.2f, 0.55f, 0.3f, 1},
+    AddButton(live, panel, FightScreenNames::kResumeButton, {0.5f, 0.33f}, "RESUME", {0.2f, 0.55f, 0.3f, 1},
               [screen] { screen->Resume(); });
-    AddButton(live, panel, FightScreenNames::kLeaveButton, {0.5f, 0.8f}, "LEAVE FIGHT",
+    AddButton(live, panel, FightScreenNames::kLeaveButton, {0.5f, 0.67f}, "LEAVE FIGHT",
               {0.6f, 0.2f, 0.18f, 1}, [screen] { screen->Home(); });
 }
 

@@ -23,7 +23,8 @@ EffectPooler& AddHitEffects(engine::Scene& live, engine::Scene& templates);
 ShowComboUI& AddComboLabels(engine::Scene& live, FightScene& fight);
 
 /// The fight screen's pause button and the pause panel's resume and leave buttons (named by
-/// `FightScreenNames`), calling the fight screen's `Pause`, `Resume` and `Home`.
+/// `FightScreenNames`), calling the fight screen's `Pause`, `Resume` and `Home`. The panel keeps
+/// room between and under them for the menus' how-to-play and quit buttons.
 void AddPauseControls(engine::Scene& live, FightScene& fight);
 
 }  // namespace game

@@ -13,14 +13,20 @@
 #include "game/modes/OnPlayManager.h"
 #include "game/progress/GameManager.h"
 #include "game/replay/StateHash.h"
+#include "game/ui/UIManager.h"
 #include "scene/ads/AdsBuilder.h"
 #include "scene/screens/BossListScreen.h"
 #include "scene/screens/CampaignScreen.h"
 #include "scene/screens/DailyQuestScreen.h"
 #include "scene/screens/FreeRewardScreen.h"
+#include "scene/screens/HomeScreen.h"
+#include "scene/screens/HowToPlayScreen.h"
 #include "scene/screens/InventoryScreen.h"
+#include "scene/screens/LoadingPageScreen.h"
+#include "scene/screens/QuitScreen.h"
 #include "scene/screens/ResultScreens.h"
 #include "scene/screens/ScreenRoots.h"
+#include "scene/screens/SettingScreen.h"
 #include "scene/screens/ShopScreen.h"
 
 namespace game {
@@ -77,13 +83,15 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     screens.fight = &game->fight_;
     screens.input = &input;
     BuildScreenRoots(screens);
-    BuildInventoryScreen(screens);
+    for (void (*build)(ScreenContext&) :
+         {BuildHomeScreen, BuildCharacterScreen, BuildSettingScreen, BuildHowToPlayScreen, BuildQuitScreen,
+          BuildLoadingPageScreen, BuildInventoryScreen, BuildResultScreens, BuildCampaignScreen,
+          BuildBossListScreen, BuildDailyQuestScreen, BuildFreeRewardScreen})
+        build(screens);
     BuildShopScreen(screens, game->offers_, game->purchases_);
-    BuildResultScreens(screens);
-    BuildCampaignScreen(screens);
-    BuildBossListScreen(screens);
-    BuildDailyQuestScreen(screens);
-    BuildFreeRewardScreen(screens);
+    UIManager* ui = screens.ui;
+    game->fight_.services.ShowPlayUI = [ui] { ui->ShowPlayUI(); };
+    game->fight_.services.ShowHomePage = [ui] { ui->ShowHomePage(); };
     BuildAds(screens, ads);
     GameScene* scene = game.get();
     game->live_.AddStageHook(engine::Scene::Stage::Input, [scene](float) { scene->TakeStepInput(); });

@@ -11,6 +11,7 @@ class Scene;
 
 namespace game {
 
+class FocusNavigator;
 class GameManager;
 class InputSource;
 struct ItemData;
@@ -24,6 +25,7 @@ struct ScreenContext {
     engine::Scene* templates = nullptr;      ///< where templates (pooled list entries, ...) go
     engine::GameObject* canvas = nullptr;    ///< the menu canvas; screen roots are its children
     UIManager* ui = nullptr;                 ///< the screen switcher, its roots already made
+    FocusNavigator* navigator = nullptr;     ///< keyboard and gamepad focus; screens add back steps
     const TuningDatabase* tuning = nullptr;  ///< shipped tuning
     const ItemData* items = nullptr;         ///< the item catalogue
     const QuestContent* quests = nullptr;    ///< the daily quests' and free rewards' rewards

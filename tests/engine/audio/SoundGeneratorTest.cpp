@@ -48,9 +48,10 @@ TEST(SoundGeneratorTest, RegeneratingGivesTheShippedSoundsByteForByte) {
 }
 
 TEST(SoundGeneratorTest, EverySoundTheGamePlaysIsShippedAsMono16BitAt22050) {
-    const char* names[] = {"BtnClick", "HammerAtk", "BladeAtk",    "DaggerAtk",  "SwordAtk", "SpearAtk",
-                           "Win",      "Lose",      "UpgradeItem", "PopupClaim", "Died",     "Move",
-                           "GetHit",   "JumpUp",    "JumpDown",    "Block",      "Critical", "FightMusic"};
+    const char* names[] = {"BtnClick", "HammerAtk", "BladeAtk",   "DaggerAtk",   "SwordAtk",
+                           "SpearAtk", "Win",       "Lose",       "UpgradeItem", "PopupClaim",
+                           "Died",     "Move",      "GetHit",     "JumpUp",      "JumpDown",
+                           "Block",    "Critical",  "FightMusic", "MenuMusic"};
     for (const char* name : names) {
         const auto info = engine::WavFile::ReadInfo(Bytes(fs::path(kShipped) / (std::string(name) + ".wav")));
         ASSERT_TRUE(info.has_value()) << name;
@@ -59,9 +60,11 @@ TEST(SoundGeneratorTest, EverySoundTheGamePlaysIsShippedAsMono16BitAt22050) {
         EXPECT_EQ(info->bitsPerSample, 16) << name;
         EXPECT_GT(info->seconds(), 0.04) << name;
     }
-    const auto music = engine::WavFile::ReadInfo(Bytes(fs::path(kShipped) / "FightMusic.wav"));
-    EXPECT_GE(music->seconds(), 20);
-    EXPECT_LE(music->seconds(), 30);
+    for (const char* track : {"FightMusic.wav", "MenuMusic.wav"}) {
+        const auto music = engine::WavFile::ReadInfo(Bytes(fs::path(kShipped) / track));
+        EXPECT_GE(music->seconds(), 20) << track;
+        EXPECT_LE(music->seconds(), 30) << track;
+    }
 }
 
 TEST(SoundGeneratorTest, WavHeadersRoundTripAndDamagedOnesAreRefused) {

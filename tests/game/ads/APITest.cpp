@@ -149,6 +149,19 @@ TEST_F(APITest, NoVideoLoadedYetFallsBackToTheSecondService) {
     EXPECT_EQ(paid, 1);
 }
 
+TEST_F(APITest, ASecondAskWhileAVideoPlaysStartsNoOther) {
+    Start();
+    Watch();
+    LocalAds::ins->videoAds.ready = true;
+    Watch();
+    EXPECT_FALSE(ads->videoAds.playing()) << "the second service is not started under the first";
+    ads->FinishVideo();
+    Seconds(1);
+    EXPECT_EQ(paid, 1);
+    Watch();
+    EXPECT_NE(ads->PlayingVideo(), nullptr) << "after the close a new video can be asked for";
+}
+
 TEST_F(APITest, NeitherServiceReadyLogsAndPaysNothing) {
     Start();
     ads->SetReady(false);

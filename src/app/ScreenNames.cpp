@@ -1,0 +1,63 @@
+#include "app/ScreenNames.h"
+
+#include <array>
+
+#include "game/ui/UIManager.h"
+
+namespace app {
+namespace {
+
+using game::UIManager;
+
+struct NamedScreen {
+    std::string_view name;
+    void (*open)(UIManager&);
+};
+
+constexpr std::array<NamedScreen, 11> kScreens{{
+    {"home", [](UIManager& ui) { ui.ShowHomePage(); }},
+    {"character", [](UIManager& ui) { ui.ShowCharacterUI(); }},
+    {"inventory", [](UIManager& ui) { ui.ShowInventory(); }},
+    {"shop", [](UIManager& ui) { ui.ShowShop(); }},
+    {"quests", [](UIManager& ui) { ui.ShowDailyQuest(); }},
+    {"freerewards", [](UIManager& ui) { ui.ShowFreeReward(); }},
+    {"settings", [](UIManager& ui) { ui.ShowSettings(); }},
+    {"campaign", [](UIManager& ui) { ui.ShowCampaignStage(); }},
+    {"bosses", [](UIManager& ui) { ui.ShowBossStage(); }},
+    {"howtoplay",
+     [](UIManager& ui) {
+         ui.ShowHomePage();
+         ui.ShowHowToPlay();
+     }},
+    {"quit",
+     [](UIManager& ui) {
+         ui.ShowHomePage();
+         ui.AskQuit();
+     }},
+}};
+
+}  // namespace
+
+std::string ScreenNameList() {
+    std::string list;
+    for (const NamedScreen& screen : kScreens) list += std::string(screen.name) + ", ";
+    return list + std::string(kLoadingScreen) + ", " + std::string(kPauseScreen);
+}
+
+bool IsScreenName(std::string_view name) {
+    if (name == kPauseScreen || name == kLoadingScreen) return true;
+    for (const NamedScreen& screen : kScreens)
+        if (screen.name == name) return true;
+    return false;
+}
+
+bool OpenScreen(UIManager& ui, std::string_view name) {
+    for (const NamedScreen& screen : kScreens)
+        if (screen.name == name) {
+            screen.open(ui);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace app

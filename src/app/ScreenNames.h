@@ -1,0 +1,28 @@
+#pragma once
+
+// The screens the desktop program can open by name at start (`--screen NAME`), so a picture of
+// each can be taken from the real program.
+
+#include <string>
+#include <string_view>
+
+namespace game {
+class UIManager;
+}
+
+namespace app {
+
+/// The start-up loading page (what the program opens on anyway).
+inline constexpr std::string_view kLoadingScreen = "loading";
+/// The pause panel: a fight starts and pauses as soon as it is released.
+inline constexpr std::string_view kPauseScreen = "pause";
+
+/// Every name `--screen` takes, separated by ", ".
+std::string ScreenNameList();
+/// Whether `name` is one of them.
+bool IsScreenName(std::string_view name);
+/// Opens the menu screen `name` through `ui` (false for the loading page, the pause panel and an
+/// unknown name).
+bool OpenScreen(game::UIManager& ui, std::string_view name);
+
+}  // namespace app

@@ -1,0 +1,235 @@
+#include "game/ui/FocusNavigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+namespace {
+
+bool Under(const engine::GameObject* object, const engine::GameObject* root) {
+    for (; object != nullptr; object = object->parent())
+        if (object == root) return true;
+    return false;
+}
+
+engine::Vector2 Centre(const engine::CanvasRect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+/// Top to bottom, then left to right; buttons whose middles lie within half a height of each
+/// other count as one row.
+bool ReadsBefore(const FocusNavigator::Target& a, const FocusNavigator::Target& b) {
+    const engine::Vector2 ca = Centre(a.rect), cb = Centre(b.rect);
+    const float row = std::min(a.rect.height, b.rect.height) / 2;
+    if (std::fabs(ca.y - cb.y) > row) return ca.y < cb.y;
+    return ca.x < cb.x;
+}
+
+/// Collects, in draw order, the screen roots and the reachable buttons of every active canvas.
+class Collector : public engine::CanvasVisitor {
+  public:
+    explicit Collector(const std::function<bool(const engine::GameObject&)>& isScreen,
+                       const std::vector<const engine::Button*>& skipped)
+        : isScreen_(isScreen), skipped_(skipped) {}
+
+    void Visit(engine::GameObject& object, const engine::WidgetLayout& layout) override {
+        const engine::GameObject* parent = object.parent();
+        if ((parent != nullptr && parent->GetComponent<engine::Canvas>() != nullptr) || isScreen_(object))
+            roots.push_back(&object);
+        engine::Button* button = object.GetComponent<engine::Button>();
+        if (button == nullptr || !button->enabled() || !button->interactable) return;
+        if (std::find(skipped_.begin(), skipped_.end(), button) != skipped_.end()) return;
+        buttons.push_back({button, layout.rect()});
+    }
+    void PushClip(const engine::CanvasRect&) override {}
+    void PopClip() override {}
+
+    std::vector<engine::GameObject*> roots;
+    std::vector<FocusNavigator::Target> buttons;
+
+  private:
+    const std::function<bool(const engine::GameObject&)>& isScreen_;
+    const std::vector<const engine::Button*>& skipped_;
+};
+
+}  // namespace
+
+void FocusNavigator::Awake() {
+    ins = this;
+}
+
+void FocusNavigator::OnDestroy() {
+    if (ins == this) ins = nullptr;
+}
+
+void FocusNavigator::AddScreen(engine::GameObject& root, std::function<void()> back) {
+    for (Screen& screen : screens_)
+        if (screen.root == &root) {
+            screen.back = std::move(back);
+            return;
+        }
+    screens_.push_back({&root, std::move(back)});
+}
+
+void FocusNavigator::SkipButton(const engine::Button& button) {
+    skipped_.push_back(&button);
+}
+
+void FocusNavigator::PreferFocus(const engine::Button& button) {
+    preferred_.push_back(&button);
+}
+
+const FocusNavigator::Screen* FocusNavigator::Registered(const engine::GameObject* root) const {
+    for (const Screen& screen : screens_)
+        if (screen.root == root) return &screen;
+    return nullptr;
+}
+
+void FocusNavigator::Refresh() {
+    const std::function<bool(const engine::GameObject&)> isScreen = [this](const engine::GameObject& o) {
+        return Registered(&o) != nullptr;
+    };
+    Collector collector(isScreen, skipped_);
+    for (const engine::Canvas* canvas : engine::CanvasWalker::CanvasesInDrawOrder(*gameObject().scene()))
+        engine::CanvasWalker::Walk(*canvas, collector);
+
+    // An added screen is in front even with nothing to press yet (Esc still leaves it).
+    engine::GameObject* front = nullptr;
+    for (auto root = collector.roots.rbegin(); root != collector.roots.rend() && front == nullptr; ++root) {
+        if (Registered(*root) != nullptr) front = *root;
+        for (const Target& target : collector.buttons)
+            if (Under(&target.button->gameObject(), *root)) front = *root;
+    }
+    targets_.clear();
+    for (const Target& target : collector.buttons)
+        if (front != nullptr && Under(&target.button->gameObject(), front)) targets_.push_back(target);
+    std::stable_sort(targets_.begin(), targets_.end(), ReadsBefore);
+
+    const bool changed = front != screen_;
+    screen_ = front;
+    const bool stillThere = std::any_of(targets_.begin(), targets_.end(),
+                                        [this](const Target& t) { return t.button == focused_; });
+    if (changed || !stillThere) {
+        focused_ = targets_.empty() ? nullptr : targets_.front().button;
+        for (const Target& target : targets_)
+            if (std::find(preferred_.begin(), preferred_.end(), target.button) != preferred_.end()) {
+                focused_ = target.button;
+                break;
+            }
+    }
+    if (changed) ReportScreen();
+}
+
+void FocusNavigator::ReportScreen() const {
+    if (screen_ == nullptr) {
+        engine::Log::Info("screen: none");
+        return;
+    }
+    // The screen's name and what it says, so a run can be followed from the log alone.
+    std::string line = "screen: " + screen_->name();
+    for (const engine::Text* text : screen_->GetComponentsInChildren<engine::Text>())
+        if (text->isActiveAndEnabled() && !text->text.empty() && text->colour().a > 0)
+            line += " | " + text->text;
+    engine::Log::Info(line);
+}
+
+void FocusNavigator::Update() {
+    Refresh();
+    // Commands queued while running one (a click that opens a screen) wait for the next frame.
+    std::vector<NavCommand> commands;
+    commands.swap(queued_);
+    for (NavCommand command : commands) {
+        Run(command);
+        Refresh();
+    }
+}
+
+void FocusNavigator::Run(NavCommand command) {
+    switch (command) {
+        case NavCommand::Up:
+            return Move({0, -1});
+        case NavCommand::Down:
+            return Move({0, 1});
+        case NavCommand::Left:
+            return Move({-1, 0});
+        case NavCommand::Right:
+            return Move({1, 0});
+        case NavCommand::Next:
+            return Step(1);
+        case NavCommand::Previous:
+            return Step(-1);
+        case NavCommand::Submit:
+            shown_ = true;
+            if (focused_ != nullptr) focused_->Click();
+            return;
+        case NavCommand::Cancel:
+            return GoBack(true);
+        case NavCommand::Back:
+            return GoBack(false);
+    }
+}
+
+void FocusNavigator::Move(engine::Vector2 direction) {
+    // A focus hidden by the pointer first shows where it is.
+    if (focused_ == nullptr || !std::exchange(shown_, true)) return;
+    const engine::Vector2 from = Centre(focusedRect());
+    engine::Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (const Target& target : targets_) {
+        if (target.button == focused_) continue;
+        const engine::Vector2 to = Centre(target.rect);
+        const float along = (to.x - from.x) * direction.x + (to.y - from.y) * direction.y;
+        const float across = std::fabs((to.x - from.x) * direction.y - (to.y - from.y) * direction.x);
+        if (along <= 1) continue;
+        // Straight ahead wins over nearer buttons off to the side.
+        const float score = along + 2 * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = target.button;
+        }
+    }
+    if (best != nullptr) focused_ = best;
+}
+
+void FocusNavigator::Step(int by) {
+    if (targets_.empty() || !std::exchange(shown_, true)) return;
+    const auto count = static_cast<int>(targets_.size());
+    int at = 0;
+    for (int i = 0; i < count; ++i)
+        if (targets_[static_cast<size_t>(i)].button == focused_) at = i;
+    focused_ = targets_[static_cast<size_t>(((at + by) % count + count) % count)].button;
+}
+
+void FocusNavigator::GoBack(bool fromGamepad) {
+    // Gamepad B kicks in a fight: it goes back only where a screen is in front.
+    if (fromGamepad && screen_ == nullptr) return;
+    for (const engine::GameObject* at = screen_; at != nullptr; at = at->parent())
+        if (const Screen* screen = Registered(at); screen != nullptr && screen->back) {
+            screen->back();
+            return;
+        }
+    if (fallbackBack) fallbackBack();
+}
+
+void FocusNavigator::Focus(const engine::Button& button) {
+    for (const Target& target : targets_)
+        if (target.button == &button) focused_ = target.button;
+}
+
+engine::CanvasRect FocusNavigator::focusedRect() const {
+    for (const Target& target : targets_)
+        if (target.button == focused_) return target.rect;
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#pragma once
+
+// Keyboard and gamepad control of the screens: a visible focus on one button of the screen in
+// front, moved by arrows, Tab and the d-pad, clicked by Enter or gamepad A, and a back step for
+// Esc and gamepad B. Every interactable `engine::Button` under the screen in front is reachable
+// with nothing more from the screen that made it.
+//
+// The screen in front is the last one drawn among the active screen roots: the roots added with
+// `AddScreen` (a panel that covers the rest of its parent, such as the pause panel), and the
+// children of every canvas that hold a reachable button.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/CanvasRect.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+/// What a key or gamepad press asks of the screens.
+enum class NavCommand {
+    Up,
+    Down,
+    Left,
+    Right,
+    Next,      ///< Tab: the next button in reading order
+    Previous,  ///< Shift+Tab
+    Submit,    ///< Enter, gamepad A: click the focused button
+    Cancel,    ///< gamepad B: back one screen, only where a screen is in front (B kicks in a fight)
+    Back,      ///< Esc, gamepad Start or Back: back one screen, or the screen's own back step
+};
+
+class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
+  public:
+    /// The navigator of the running scene (set at Awake, cleared at OnDestroy).
+    static inline FocusNavigator* ins = nullptr;
+
+    /// A reachable button with its place on the canvas.
+    struct Target {
+        engine::Button* button = nullptr;
+        engine::CanvasRect rect;
+    };
+
+    /// Called by a back step on a screen that has no back step of its own (the app's fight
+    /// pause, for one); may be empty.
+    std::function<void()> fallbackBack;
+
+    void Awake() override;
+    void OnDestroy() override;
+    /// Carries out the commands queued since the last frame, in order.
+    void Update() override;
+
+    /// `root` covers the rest of its parent while active (it holds the focus alone); `back`, when
+    /// given, is what Esc and gamepad B do on it. A root added again replaces its back step.
+    void AddScreen(engine::GameObject& root, std::function<void()> back = {});
+    /// A button the pointer presses but the focus skips (the fight's pause button: arrows move
+    /// the fighter there).
+    void SkipButton(const engine::Button& button);
+    /// A button that takes the focus whenever its screen comes to the front (else the first in
+    /// reading order does).
+    void PreferFocus(const engine::Button& button);
+    /// Queues a command for the next frame (devices, tests).
+    void Queue(NavCommand command) { queued_.push_back(command); }
+
+    /// The screen in front (null when no screen holds a reachable button).
+    engine::GameObject* ActiveScreen() const { return screen_; }
+    /// The reachable buttons of the screen in front, in reading order (top to bottom, then left
+    /// to right), as of the last frame.
+    const std::vector<Target>& Targets() const { return targets_; }
+    /// The focused button (null when none), and whether it shows: always, but from a pointer
+    /// press until the next key or gamepad command.
+    engine::Button* focused() const { return focused_; }
+    bool focusShown() const { return shown_ && focused_ != nullptr; }
+    /// The focused button's place on the canvas.
+    engine::CanvasRect focusedRect() const;
+    /// Hides the focus until the next key or gamepad command (the pointer was pressed).
+    void HideFocus() { shown_ = false; }
+    /// Makes `button` the focus (it must be reachable on the screen in front; ignored otherwise).
+    void Focus(const engine::Button& button);
+
+    /// Re-reads the screens now (the frame does it first; tests after a switch).
+    void Refresh();
+
+  private:
+    struct Screen {
+        engine::GameObject* root = nullptr;
+        std::function<void()> back;
+    };
+    void Run(NavCommand command);
+    void Move(engine::Vector2 direction);
+    void Step(int by);
+    void GoBack(bool fromGamepad);
+    const Screen* Registered(const engine::GameObject* root) const;
+    void ReportScreen() const;
+
+    std::vector<Screen> screens_;
+    std::vector<const engine::Button*> skipped_;
+    std::vector<const engine::Button*> preferred_;
+    std::vector<NavCommand> queued_;
+    std::vector<Target> targets_;
+    engine::GameObject* screen_ = nullptr;
+    engine::Button* focused_ = nullptr;
+    bool shown_ = true;
+};
+
+}  // namespace game

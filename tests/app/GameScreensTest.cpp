@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FightGame.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/modes/GameController.h"
+#include "game/modes/OnPlayManager.h"
+#include "game/progress/GameManager.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/FocusNavigator.h"
+#include "game/ui/UIManager.h"
+#include "scene/fight/FightSceneBuilder.h"
+#include "support/CaseNames.h"
+
+namespace app {
+namespace {
+
+constexpr int kSecond = 60;
+using game::NavCommand;
+using game::UIManager;
+
+/// The desktop game opened on its screens, in a data folder of its own, stepped at 1/60 s and
+/// driven with the commands the keys and gamepad give.
+class GameScreensTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("CLASHBORN_DATA_DIR", folder.Path().c_str(), 1);
+        engine::Application::ResetForTests();
+        engine::KeyValueStore::SetShared(nullptr);
+        engine::Input::Reset();
+        engine::Log::SetEcho(false);
+    }
+    void TearDown() override {
+        game.reset();
+        engine::KeyValueStore::SetShared(nullptr);
+        engine::Application::ResetForTests();
+        engine::Input::Reset();
+        ::unsetenv("CLASHBORN_DATA_DIR");
+    }
+
+    /// A new launch (the last one ends first), past the loading page.
+    FightGame& Launch(std::optional<game::GameMode> mode = std::nullopt) {
+        game.reset();
+        FightGameOptions options;
+        options.mode = mode;
+        std::vector<std::string> errors;
+        game = FightGame::Create(options, errors);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        Steps(2 * kSecond);
+        return *game;
+    }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) game->Step();
+    }
+    void Press(std::initializer_list<NavCommand> commands) {
+        for (NavCommand command : commands) {
+            game->OnMenu(command);
+            game->Step();
+        }
+        game->Step();
+    }
+    /// Focuses the button named `name` on the screen in front and presses Enter.
+    void Pick(const char* name) {
+        for (const game::FocusNavigator::Target& t : game->navigator().Targets())
+            if (t.button->gameObject().name() == name) {
+                game->navigator().Focus(*t.button);
+                return Press({NavCommand::Submit});
+            }
+        ADD_FAILURE() << name << " is not reachable on " << Screen();
+    }
+    std::string Screen() const {
+        const engine::GameObject* screen = game->navigator().ActiveScreen();
+        return screen != nullptr ? screen->name() : "none";
+    }
+    std::string Focused() const {
+        const engine::Button* b = game->navigator().focused();
+        return b != nullptr ? b->gameObject().name() : "";
+    }
+    UIManager& ui() { return game->ui(); }
+
+    engine::testing::TempFolder folder;
+    std::unique_ptr<FightGame> game;
+};
+
+TEST_F(GameScreensTest, TheGameOpensOnTheLoadingPageThenHomeWithCampaignFocused) {
+    FightGameOptions options;
+    std::vector<std::string> errors;
+    game = FightGame::Create(options, errors);
+    game->Step();
+    EXPECT_TRUE(ui().loadingPage->activeInHierarchy());
+    EXPECT_FALSE(ui().homePageUI->activeInHierarchy());
+    EXPECT_EQ(Screen(), "none") << "nothing to press while loading";
+    Steps(2 * kSecond);
+    EXPECT_FALSE(ui().loadingPage->activeInHierarchy());
+    EXPECT_TRUE(ui().mapChoose->activeInHierarchy());
+    EXPECT_TRUE(ui().centerHome->activeInHierarchy());
+    EXPECT_EQ(Screen(), "HomePage");
+    EXPECT_EQ(Focused(), "CampaignButton");
+}
+
+struct PanelCase {
+    const char* button;
+    engine::GameObject* UIManager::*panel;
+};
+
+class GameScreensPanelTest : public GameScreensTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(GameScreensPanelTest, AHomeButtonOpensItsPanelAndEscGoesBackHome) {
+    Launch();
+    Pick(GetParam().button);
+    EXPECT_TRUE((ui().*GetParam().panel)->activeInHierarchy());
+    EXPECT_FALSE(ui().mapChoose->activeInHierarchy() && GetParam().panel != &UIManager::howToPlayUI);
+    Press({NavCommand::Back});
+    EXPECT_FALSE((ui().*GetParam().panel)->activeInHierarchy());
+    EXPECT_TRUE(ui().mapChoose->activeInHierarchy());
+    EXPECT_EQ(Screen(), "HomePage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, GameScreensPanelTest,
+                         ::testing::Values(PanelCase{"CharacterButton", &UIManager::characterUI},
+                                           PanelCase{"InventoryButton", &UIManager::inventoryUI},
+                                           PanelCase{"ShopButton", &UIManager::shopUI},
+                                           PanelCase{"DailyQuestButton", &UIManager::dailyQuest},
+                                           PanelCase{"FreeRewardButton", &UIManager::freeRewardUI},
+                                           PanelCase{"HowToPlayButton", &UIManager::howToPlayUI},
+                                           PanelCase{"SettingsButton", &UIManager::settingUI},
+                                           PanelCase{"CampaignButton", &UIManager::campaignMode},
+                                           PanelCase{"BossButton", &UIManager::bossMode}),
+                         testnames::IndexAnd([](const PanelCase& c) { return c.button; }));
+
+TEST_F(GameScreensTest, EscOnHomeAsksToQuitStayKeepsPlayingAndQuitEndsTheProgram) {
+    Launch();
+    Press({NavCommand::Back});
+    ASSERT_TRUE(ui().quitUI->activeInHierarchy());
+    EXPECT_EQ(Screen(), "QuitUI");
+    Pick("StayButton");
+    EXPECT_FALSE(ui().quitUI->activeInHierarchy());
+    EXPECT_FALSE(engine::Application::quitRequested());
+    Pick("QuitButton");
+    ASSERT_TRUE(ui().quitUI->activeInHierarchy()) << "the home page's QUIT asks too";
+    Pick("QuitButton");
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(GameScreensTest, TheSurvivalButtonStartsARunAndEscPausesIt) {
+    Launch();
+    Pick("SurvivalButton");
+    EXPECT_TRUE(game->fight().onPlayUi->activeInHierarchy());
+    EXPECT_FALSE(ui().homePageUI->activeInHierarchy());
+    EXPECT_EQ(game->fight().gameController->mode, game::GameMode::Survival);
+    Steps(4 * kSecond);
+    EXPECT_EQ(Screen(), "none") << "the arrows belong to the fighter";
+    Press({NavCommand::Down, NavCommand::Submit, NavCommand::Cancel});
+    EXPECT_FALSE(game->paused()) << "gamepad B kicks";
+    Press({NavCommand::Back});
+    EXPECT_TRUE(game->paused());
+    EXPECT_EQ(Screen(), "PauseUI");
+    Pick("HowToPlayButton");
+    EXPECT_TRUE(ui().howToPlayUI->activeInHierarchy()) << "how to play opens over the pause panel";
+    Press({NavCommand::Back});
+    EXPECT_FALSE(ui().howToPlayUI->activeInHierarchy());
+    EXPECT_TRUE(game->paused());
+    Pick("QuitGameButton");
+    EXPECT_TRUE(ui().quitUI->activeInHierarchy());
+    Press({NavCommand::Back, NavCommand::Back});
+    EXPECT_FALSE(game->paused()) << "Esc closes the dialog, then resumes";
+}
+
+TEST_F(GameScreensTest, SwitchesAndVolumesSetInTheSettingsSurviveARestart) {
+    Launch();
+    Pick("SettingsButton");
+    Pick("Switch");                                          // the first switch: sound effects
+    for (const char* name : {"Lower", "Lower"}) Pick(name);  // the first row of volumes: effects
+    Press({NavCommand::Down, NavCommand::Submit});           // the music volume's lower button
+    EXPECT_EQ(game::GameManager::ins->GetSound(), 0);
+    EXPECT_EQ(game::GameManager::ins->GetEffectVolumePercent(), 80);
+    EXPECT_EQ(game::GameManager::ins->GetMusicVolumePercent(), 90);
+
+    Launch();
+    ASSERT_NE(game::AudioManager::instance, nullptr);
+    EXPECT_TRUE(game::AudioManager::instance->isMute);
+    EXPECT_FALSE(game::AudioManager::instance->isMusicMute);
+    EXPECT_FLOAT_EQ(game::AudioManager::instance->effectVolume, 0.8f);
+    EXPECT_FLOAT_EQ(game::AudioManager::instance->musicVolume, 0.9f);
+    Pick("SettingsButton");
+    const engine::GameObject& settings = *ui().settingUI;
+    EXPECT_EQ(settings.Find("Card/Settings/SoundRow/Switch")->GetComponent<engine::Image>()->sprite,
+              "switchOff");
+    EXPECT_EQ(settings.Find("Card/Settings/MusicRow/Switch")->GetComponent<engine::Image>()->sprite,
+              "switchOn");
+    EXPECT_EQ(settings.Find("Card/Settings/EffectVolumeRow/Bar/Percent")->GetComponent<engine::Text>()->text,
+              "80%");
+    EXPECT_EQ(settings.Find("Card/Settings/MusicVolumeRow/Bar/Percent")->GetComponent<engine::Text>()->text,
+              "90%");
+}
+
+TEST_F(GameScreensTest, ANewPlayersFirstFightShowsTheBasicKeysOnceAndOnlyOnce) {
+    Launch(game::GameMode::Campaign);
+    engine::GameObject* hint = game->fight().onPlayUi->Find("BasicKeysHint");
+    ASSERT_NE(hint, nullptr);
+    Steps(4 * kSecond);
+    EXPECT_TRUE(hint->activeInHierarchy()) << "shown when the fight is released";
+    Steps(8 * kSecond);
+    EXPECT_FALSE(hint->activeInHierarchy());
+    Launch(game::GameMode::Campaign);
+    Steps(4 * kSecond);
+    EXPECT_FALSE(game->fight().onPlayUi->Find("BasicKeysHint")->activeInHierarchy());
+}
+
+TEST_F(GameScreensTest, TheBalancesShowWhatTheStoreHoldsWhenHomeComesBack) {
+    Launch();
+    Pick("ShopButton");
+    game::GameManager::ins->SetCoin(1234);
+    game::GameManager::ins->SetGem(56);
+    Press({NavCommand::Back});
+    EXPECT_EQ(ui().playerCoinTxt->text, "1234");
+    EXPECT_EQ(ui().playerGemTxt->text, "56");
+}
+
+}  // namespace
+}  // namespace app

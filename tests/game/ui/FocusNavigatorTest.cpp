@@ -1,0 +1,177 @@
+#include "game/ui/FocusNavigator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+namespace {
+
+/// A canvas with a page of six buttons in two rows of three (made out of order, so reading order
+/// is the navigator's work), a covering panel with two buttons, and a navigator.
+class FocusNavigatorTest : public ::testing::Test {
+  protected:
+    FocusNavigatorTest() {
+        engine::Log::SetEcho(false);
+        engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        page = &Root(canvas, "Page");
+        for (auto [name, x, y] : {std::tuple{"C", 1500.f, 300.f},
+                                  {"A", 300.f, 300.f},
+                                  {"E", 900.f, 700.f},
+                                  {"B", 900.f, 310.f},
+                                  {"D", 300.f, 690.f},
+                                  {"F", 1500.f, 700.f}})
+            AddButton(*page, name, x, y);
+        panel = &Root(*page, "Panel");
+        AddButton(*panel, "Ok", 700, 500);
+        AddButton(*panel, "Cancel", 1200, 500);
+        panel->SetActive(false);
+        navigator = &scene.CreateGameObject("Navigator").AddComponent<FocusNavigator>();
+        navigator->AddScreen(*panel, [this] { backs.push_back("panel"); });
+        navigator->fallbackBack = [this] { backs.push_back("fallback"); };
+        scene.Frame(1 / 60.f);
+    }
+
+    engine::GameObject& Root(engine::GameObject& parent, const char* name) {
+        engine::GameObject& root = scene.CreateGameObject(name, &parent);
+        root.AddComponent<engine::RectTransform>().Stretch();
+        return root;
+    }
+    void AddButton(engine::GameObject& parent, const char* name, float x, float y) {
+        engine::GameObject& o = scene.CreateGameObject(name, &parent);
+        auto& rect = o.AddComponent<engine::RectTransform>();
+        rect.SetAnchor({0, 0});
+        rect.anchoredPosition = {x, y};
+        rect.sizeDelta = {300, 100};
+        o.AddComponent<engine::Image>();
+        o.AddComponent<engine::Button>().AddListener([this, name] { clicks.push_back(name); });
+    }
+    std::string Focused() const {
+        return navigator->focused() != nullptr ? navigator->focused()->gameObject().name() : "";
+    }
+    void Run(std::initializer_list<NavCommand> commands) {
+        for (NavCommand command : commands) navigator->Queue(command);
+        scene.Frame(1 / 60.f);
+    }
+    std::vector<std::string> Order() const {
+        std::vector<std::string> names;
+        for (const FocusNavigator::Target& t : navigator->Targets())
+            names.push_back(t.button->gameObject().name());
+        return names;
+    }
+
+    engine::Scene scene;
+    engine::GameObject* page = nullptr;
+    engine::GameObject* panel = nullptr;
+    FocusNavigator* navigator = nullptr;
+    std::vector<std::string> clicks;
+    std::vector<std::string> backs;
+};
+
+TEST_F(FocusNavigatorTest, ButtonsAreReachedInReadingOrderAndTheFirstHasTheFocus) {
+    EXPECT_EQ(Order(), (std::vector<std::string>{"A", "B", "C", "D", "E", "F"}))
+        << "B sits 10 px lower than A and C, still on their row";
+    EXPECT_EQ(Focused(), "A");
+    EXPECT_TRUE(navigator->focusShown());
+}
+
+TEST_F(FocusNavigatorTest, ArrowsMoveToTheNearestButtonThatWayAndStopAtTheEdge) {
+    struct Step {
+        NavCommand command;
+        const char* lands;
+    };
+    const Step steps[] = {{NavCommand::Right, "B"}, {NavCommand::Down, "E"}, {NavCommand::Right, "F"},
+                          {NavCommand::Right, "F"}, {NavCommand::Up, "C"},   {NavCommand::Left, "B"},
+                          {NavCommand::Left, "A"},  {NavCommand::Up, "A"},   {NavCommand::Down, "D"}};
+    for (const Step& step : steps) {
+        Run({step.command});
+        EXPECT_EQ(Focused(), step.lands);
+    }
+}
+
+TEST_F(FocusNavigatorTest, TabGoesOnInReadingOrderAndWrapsBothWays) {
+    Run({NavCommand::Previous});
+    EXPECT_EQ(Focused(), "F");
+    Run({NavCommand::Next, NavCommand::Next, NavCommand::Next});
+    EXPECT_EQ(Focused(), "C");
+}
+
+TEST_F(FocusNavigatorTest, SubmitClicksTheFocusedButtonOnly) {
+    Run({NavCommand::Next, NavCommand::Submit});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B"}));
+}
+
+TEST_F(FocusNavigatorTest, APanelInFrontHoldsTheFocusAloneUntilItCloses) {
+    Run({NavCommand::Next, NavCommand::Next});
+    panel->SetActive(true);
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(navigator->ActiveScreen(), panel);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Ok", "Cancel"}));
+    EXPECT_EQ(Focused(), "Ok");
+    Run({NavCommand::Back});
+    EXPECT_EQ(backs, (std::vector<std::string>{"panel"})) << "the panel's own back step";
+    panel->SetActive(false);
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(navigator->ActiveScreen(), page);
+    EXPECT_EQ(Focused(), "A") << "a screen coming back to the front starts at its first button";
+}
+
+TEST_F(FocusNavigatorTest, ButtonsThatCannotBeClickedOrAreSkippedAreNotReached) {
+    page->FindChild("B")->GetComponent<engine::Button>()->interactable = false;
+    page->FindChild("C")->SetActive(false);
+    navigator->SkipButton(*page->FindChild("D")->GetComponent<engine::Button>());
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"A", "E", "F"}));
+}
+
+TEST_F(FocusNavigatorTest, WithNothingToReachEscFallsBackAndGamepadBDoesNothing) {
+    page->SetActive(false);
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(navigator->ActiveScreen(), nullptr);
+    Run({NavCommand::Cancel, NavCommand::Submit, NavCommand::Down});
+    EXPECT_TRUE(backs.empty()) << "B kicks in a fight";
+    Run({NavCommand::Back});
+    EXPECT_EQ(backs, (std::vector<std::string>{"fallback"}));
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(FocusNavigatorTest, APointerPressHidesTheFocusAndTheNextKeyOnlyShowsItAgain) {
+    navigator->HideFocus();
+    EXPECT_FALSE(navigator->focusShown());
+    Run({NavCommand::Right});
+    EXPECT_TRUE(navigator->focusShown());
+    EXPECT_EQ(Focused(), "A") << "the first key shows where the focus is";
+    Run({NavCommand::Right});
+    EXPECT_EQ(Focused(), "B");
+}
+
+TEST_F(FocusNavigatorTest, APreferredButtonTakesTheFocusWhenItsScreenComesToTheFront) {
+    navigator->PreferFocus(*panel->FindChild("Cancel")->GetComponent<engine::Button>());
+    panel->SetActive(true);
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(Focused(), "Cancel");
+}
+
+TEST_F(FocusNavigatorTest, AnAddedScreenWithNothingToPressYetStillTakesEscAndGamepadB) {
+    panel->FindChild("Ok")->SetActive(false);
+    panel->FindChild("Cancel")->SetActive(false);
+    panel->SetActive(true);
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(navigator->ActiveScreen(), panel);
+    EXPECT_TRUE(navigator->Targets().empty());
+    Run({NavCommand::Cancel});
+    EXPECT_EQ(backs, (std::vector<std::string>{"panel"}));
+}
+
+}  // namespace
+}  // namespace game
