@@ -83,6 +83,7 @@ double ResidentMegabytes() {
 /// `touch`: a tap on the sky first, so the on-screen controls show.
 std::unique_ptr<app::FightGame> FightUnderWay(bool touch = false) {
     app::FightGameOptions options;
+    options.mode = game::GameMode::Campaign;  // straight into the fight, not the home page
     options.index = 0;
     std::vector<std::string> errors;
     auto game = app::FightGame::Create(options, errors);
@@ -175,7 +176,9 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
         engine::KeyValueStore::SetShared(nullptr);
         std::vector<std::string> errors;
-        auto game = app::FightGame::Create({}, errors);
+        app::FightGameOptions options;
+        options.mode = game::GameMode::Campaign;
+        auto game = app::FightGame::Create(options, errors);
         app::SdlCanvasRenderer canvas(out.sdl);
         engine::Renderer drawing, backdrop;
         game->Step();
