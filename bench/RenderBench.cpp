@@ -1,5 +1,5 @@
-// Drawing a real fight frame: the campaign's first level built as the desktop program builds it,
-// played by its fighters for a few seconds, then drawn (arena, both skeletons, hit effects, the
+// Drawing a real fight frame, and the home page's: the campaign's first level built as the desktop program
+// builds it, played by its fighters for a few seconds, then drawn (arena, both skeletons, hit effects, the
 // fight screen and the touch controls) through engine::Renderer and played by SDL's software
 // renderer into an off-screen 1280x720 surface. Also the cold start (building the whole fight
 // to its first picture) and the process's resident memory during the fight.
@@ -83,7 +83,7 @@ double ResidentMegabytes() {
 /// `touch`: a tap on the sky first, so the on-screen controls show.
 std::unique_ptr<app::FightGame> FightUnderWay(bool touch = false) {
     app::FightGameOptions options;
-    options.mode = game::GameMode::Campaign;  // straight into the fight, not the home page
+    options.mode = game::GameMode::Campaign;
     options.index = 0;
     std::vector<std::string> errors;
     auto game = app::FightGame::Create(options, errors);
@@ -142,6 +142,39 @@ BENCHMARK(BM_RenderFightFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+/// The home page as the window shows it after the loading page: one logic step (the screens, the
+/// focus navigator, the home page's components) and the whole picture (widgets, the focus ring)
+/// played by the software renderer at 1280x720.
+void BM_HomeFrame(benchmark::State& state) {
+    FightData data;
+    Surface out;
+    if (!data.Ok() || out.sdl == nullptr) {
+        state.SkipWithError("no data folder or software renderer");
+        return;
+    }
+    std::vector<std::string> errors;
+    std::unique_ptr<app::FightGame> game = app::FightGame::Create({}, errors);
+    for (int i = 0; i < 120; ++i) game->Step();  // past the loading page
+    {
+        app::SdlCanvasRenderer canvas(out.sdl);
+        engine::Renderer drawing, backdrop;
+        for (auto _ : state) {
+            game->Step();
+            backdrop.BeginFrame(engine::Hex(0));
+            game->DrawBackdrop(backdrop);
+            drawing.BeginFrame(engine::Hex(0));
+            game->Draw(drawing);
+            canvas.Draw(drawing.drawList(), &backdrop.drawList());
+            SDL_RenderFlush(out.sdl);
+            benchmark::DoNotOptimize(out.surface->pixels);
+        }
+        state.counters["triangles"] = drawing.drawList().TriangleCount();
+    }
+    game.reset();
+    engine::Input::Reset();
+}
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 /// Recording alone: what the frame costs before any pixel is touched.
 void BM_RecordFightFrame(benchmark::State& state) {

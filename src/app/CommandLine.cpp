@@ -31,6 +31,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         modeChosen = true;
     };
     bool simulationOption = false;
+    bool careerOption = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // The value after a flag, or an error naming the flag.
@@ -60,6 +61,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             chooseMode(AppMode::Simulate, argument);
             sim.mode = game::GameMode::BossMode;
             number(0, game::LevelFiles::kBossCount - 1, sim.index, "a boss from 0 to 19");
+        } else if (argument == "--career") {
+            chooseMode(AppMode::Career, argument);
+        } else if (argument == "--from" || argument == "--to") {
+            careerOption = true;
+            number(0, game::LevelFiles::kCampaignLevelCount - 1,
+                   argument == "--from" ? line.career.firstLevel : line.career.lastLevel,
+                   "a level from 0 to 399");
+        } else if (argument == "--table") {
+            careerOption = true;
+            if (const std::string* text = value("a file")) line.career.table = *text;
         } else if (argument == "--replay") {
             chooseMode(AppMode::WatchReplay, argument);
             if (const std::string* text = value("a replay file")) line.replayFile = *text;
@@ -109,10 +120,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (line.fight.mode != game::GameMode::Survival) line.fight.index = line.simulation.index;
         if (simulationOption)
             line.errors.push_back("--seed, --fights, --player, --data, --hash and --record need --headless");
-    } else if (simulationOption && line.mode != AppMode::Simulate) {
+    } else if (simulationOption && line.mode != AppMode::Simulate && line.mode != AppMode::Career) {
         line.errors.push_back(
-            "--seed, --fights, --player, --data, --hash and --record go with --campaign, --survival or "
-            "--boss");
+            "--seed, --fights, --player, --data, --hash and --record go with --campaign, --survival, --boss "
+            "or "
+            "--career");
+    }
+    if (line.mode == AppMode::Career) {
+        line.career.seed = line.simulation.seed;
+        line.career.player = line.simulation.player;
+        line.career.dataFolder = line.simulation.dataFolder;
+        if (!line.headless) line.errors.push_back("--career runs without a window; add --headless");
+        if (line.career.firstLevel > line.career.lastLevel)
+            line.errors.push_back("--from must not be after --to");
+    } else if (careerOption) {
+        line.errors.push_back("--from, --to and --table go with --career");
     }
     if (line.mode == AppMode::WatchReplay && line.headless) line.mode = AppMode::CheckReplay;
     if (line.mode != AppMode::Window && !line.fight.screen.empty())
@@ -145,6 +167,9 @@ std::string Usage() {
            "                                           Right steps while paused, Up and Down change the\n"
            "                                           speed from 0.25x to 4x); headless, check that every\n"
            "                                           step leaves the recorded state hash\n"
+           "       clashborn --headless --career [--seed S] [--player KIND] [--data DIR] [--from LEVEL]\n"
+           "                [--to LEVEL] [--table FILE]  the campaign played from a fresh store, paying\n"
+           "                                           and spending between matches as a player does\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
            "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n"

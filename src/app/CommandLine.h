@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/FightGameOptions.h"
+#include "app/sim/Career.h"
 #include "app/sim/Simulator.h"
 
 namespace app {
@@ -15,6 +16,7 @@ enum class AppMode {
     Window,        ///< the desktop game: its screens, or --campaign LEVEL, --survival or --boss N
     CheckContent,  ///< --headless --check-content: load and check every shipped content file
     Simulate,      ///< --headless --campaign LEVEL | --survival | --boss N, with --seed, --fights, --player
+    Career,        ///< --headless --career: the campaign played from a fresh store, with --seed, --player
     CheckReplay,   ///< --headless --replay FILE: play a replay with no window, checking every step
     WatchReplay,   ///< --replay FILE: play a replay in the window
     Help,          ///< --help
@@ -24,6 +26,8 @@ struct CommandLine {
     AppMode mode = AppMode::Window;
     bool headless = false;
     SimulationOptions simulation;
+    /// The simulated career (its seed and player are the simulation's).
+    CareerOptions career;
     /// The fights the window plays.
     FightGameOptions fight;
     /// --replay FILE.

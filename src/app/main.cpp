@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
             return app::RunCheckContent(std::cout, std::cerr);
         case app::AppMode::Simulate:
             return app::RunSimulation(line.simulation, std::cout, std::cerr);
+        case app::AppMode::Career:
+            return app::RunCareer(line.career, std::cout, std::cerr);
         case app::AppMode::CheckReplay:
             return app::RunReplayCheck(line.replayFile, std::cout, std::cerr);
         case app::AppMode::Window:

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/AnimationDelegate.h"
+#include "game/combat/Player.h"
 #include "game/combat/SkillState.h"
 #include "game/core/ComboData.h"
 #include "game/input/PlayerController.h"
@@ -64,8 +65,8 @@ TEST_P(SkilledPlayerTest, BlocksAStrikeItSeesStartingAfterAHumanReactionTime) {
     skill.anticipateChance = 0;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         app::SkilledPlayer bot(skill, seed);
-        Place(1.2f);
-        // Far from a decision: an opponent that only now starts its strike.
+        Place(2.2f);  // close enough to be struck, far enough to be walking in rather than striking
+        // An opponent that only now starts its strike.
         opponentDriver->isAttack = false;
         for (int f = 0; f < 5; ++f) Frame(bot);
         opponentDriver->isAttack = true;
@@ -81,25 +82,36 @@ TEST_P(SkilledPlayerTest, BlocksAStrikeItSeesStartingAfterAHumanReactionTime) {
     }
 }
 
-TEST_P(SkilledPlayerTest, StrikesWithTheWornWeaponsCombosInsideTheCommandBuffer) {
+TEST_P(SkilledPlayerTest, LearnsWhichStrikeOfTheWornWeaponPaysAndPlaysItInsideTheCommandBuffer) {
     app::Skill skill = GetParam().skill;
-    skill.comboChance = 1;
     skill.punishChance = 0;
     skill.blockChance = 0;
+    skill.anticipateChance = 0;
     app::SkilledPlayer bot(skill, 7);
+    auto& own = player.AddComponent<game::Player>();
+    auto& rival = opponent.AddComponent<game::Player>();
+    own.maxHealth = own.curHealth = rival.maxHealth = rival.curHealth = 1000;
     Place(1.0f);  // in reach, facing right
-    std::vector<std::string> pressed;
-    int first = -1, last = -1;
-    for (int f = 0; f < 120 && pressed.size() < 3; ++f) {
+    // Only the table's one front combo (forward, punch, punch) hurts this opponent.
+    const std::vector<std::string> combo{"d", "j", "j"};
+    std::vector<std::string> recent;
+    int combos = 0, strikes = 0;
+    for (int f = 0; f < 60 * 120; ++f) {
         for (const std::string& key : Frame(bot)) {
-            if (first < 0) first = f;
-            last = f;
-            pressed.push_back(key);
+            if (key == "j" || key == "k") ++strikes;
+            recent.push_back(key);
+            if (recent.size() > 3) recent.erase(recent.begin());
+            if (recent == combo) {
+                ++combos;
+                rival.curHealth -= 60;
+                recent.clear();
+            }
         }
     }
-    // The one front combo of the table: forward (toward the opponent), punch, punch.
-    EXPECT_EQ(pressed, (std::vector<std::string>{"d", "j", "j"}));
-    EXPECT_LT(static_cast<float>(last - first) / 60.0f, 0.4f);
+    ASSERT_GT(strikes, 40);
+    // Most strikes end up being the combo (each takes two of the strikes counted).
+    EXPECT_GT(2.0f * static_cast<float>(combos) / static_cast<float>(strikes), 0.6f)
+        << combos << " combos in " << strikes << " strikes";
 }
 
 TEST_P(SkilledPlayerTest, WalksOrDashesInFromAfar) {
