@@ -6,6 +6,7 @@
 #include "game/ads/ApiData.h"
 #include "game/core/LevelFiles.h"
 #include "game/core/TuningDatabase.h"
+#include "game/modes/StageRewardData.h"
 #include "game/quests/QuestContent.h"
 
 namespace app {
@@ -59,6 +60,9 @@ int RunCheckContent(std::ostream& out, std::ostream& err) {
             << game::LevelFiles::kSurvivalMinCount << "+ survival, " << game::LevelFiles::kBossCount
             << " boss checked\n";
     }
+    const game::StageRewardData stageRewards = game::StageRewardData::Load(&errors);
+    out << "  " << TuningFileName(game::StageRewardData::kResource) << ": " << stageRewards.data.size()
+        << " stage rewards\n";
     const game::QuestContent quests = game::QuestContent::Load();
     errors.insert(errors.end(), quests.errors.begin(), quests.errors.end());
     out << "  quests: " << Count(quests.quests.quests.size(), "daily quests") << ", "

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -229,14 +228,16 @@ std::string Title(const SimulationOptions& options) {
 }  // namespace
 
 int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostream& err) {
-    // Per-match lines and the summary are the output; the game's own log stays quiet.
-    engine::Log::SetEcho(std::getenv("CLASHBORN_SIM_LOG") != nullptr);
+    // Per-match lines and the summary are the output (stdout); the game's own log lines go to
+    // stderr with the progress and timing, so a warning is never hidden.
+    engine::Log::SetEcho(true);
     const auto started = std::chrono::steady_clock::now();
     int playerWins = 0;
     long opponentsBeaten = 0;
     double totalSeconds = 0;
     std::vector<double> rounds;
     int roundsOnTheClock = 0;
+    int abandoned = 0;
     const int progressEvery = std::max(1, options.fights / 10);
     for (int match = 0; match < options.fights; ++match) {
         std::vector<std::string> errors;
@@ -252,6 +253,7 @@ int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostr
         totalSeconds += result.seconds;
         rounds.insert(rounds.end(), result.roundSeconds.begin(), result.roundSeconds.end());
         roundsOnTheClock += result.roundsOnTheClock;
+        abandoned += result.finished ? 0 : 1;
         if (options.fights >= 20 && (match + 1) % progressEvery == 0)
             err << "simulated " << (match + 1) << "/" << options.fights << "\n";
     }
@@ -284,6 +286,12 @@ int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostr
     }
     err << "simulated " << options.fights << " in " << wall << " s ("
         << (wall > 0 ? options.fights / wall : 0.0) << " per second)\n";
+    if (abandoned > 0) {
+        // A match that never ends is broken content or a stuck fight, not a result.
+        err << "error: " << abandoned << " of " << options.fights << " did not end within "
+            << kFrameLimit * kStep << " s of fight and were abandoned\n";
+        return 3;
+    }
     return 0;
 }
 

@@ -21,7 +21,7 @@ void Validate(const StageRewardData& table, ContentReport& report) {
             if (amount < 0) report.Error(ElementPath("data", i) + "." + name, "is below 0");
 }
 
-StageRewardData StageRewardData::Load() {
+StageRewardData StageRewardData::Load(std::vector<std::string>* problems) {
     StageRewardData table;
     const std::string file = TuningFileName(kResource);
     const auto text = engine::Resources::LoadText(kResource);
@@ -34,6 +34,7 @@ StageRewardData StageRewardData::Load() {
     for (StageRewardInfor& reward : table.data)
         if (reward.coin < 0 || reward.gem < 0) reward = {};
     for (const std::string& error : errors) engine::Log::Error(error);
+    if (problems != nullptr) problems->insert(problems->end(), errors.begin(), errors.end());
     return table;
 }
 

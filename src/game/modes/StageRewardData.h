@@ -4,6 +4,7 @@
 // (`assets/tuning/StageReward.json`), one entry per stage.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -24,9 +25,9 @@ struct StageRewardData {
     static constexpr const char* kResource = "tuning/StageReward";
     std::vector<StageRewardInfor> data;  ///< entry s for stage s (0-based), 20 entries
 
-    /// Loads the shipped table; a missing or damaged file is logged and gives an empty table
-    /// (every stage then pays nothing).
-    static StageRewardData Load();
+    /// Loads the shipped table; a missing or damaged file is logged (and each problem appended to
+    /// `problems` when given) and the stages it lacks pay nothing.
+    static StageRewardData Load(std::vector<std::string>* problems = nullptr);
     /// The reward of `stage`; a stage past the table is logged (naming the file and the stage)
     /// and pays nothing.
     StageRewardInfor For(int32_t stage) const;

@@ -187,6 +187,14 @@ PlayerCampaignLevelData CampaignUpTo(int32_t maxPass) {
     return campaign;
 }
 
+// The highest level won in `campaign`, -1 when none: what "Max pass campaign" must at least hold.
+int32_t HighestPassedLevel(const PlayerCampaignLevelData& campaign) {
+    int32_t passed = -1;
+    for (const PlayerCampaignLevelInfor& level : campaign.data)
+        if (level.lvType == LevelType::Pass) passed = std::max(passed, level.index);
+    return passed;
+}
+
 PlayerBossLevelData FirstRunBoss() {
     PlayerBossLevelData boss;
     for (int32_t i = 0; i < GameManager::BOSS_COUNT; ++i)
@@ -272,6 +280,13 @@ void GameManager::IsFirstPlayGame() {
     if (Store().HasKey(FIRST_GAME)) {
         LoadSkinInforOrRecover();
         campaignLevelData = LoadCampaignOrRecover();
+        // A run cut short between a won level's file write and its key write left the key behind.
+        if (const int32_t passed = HighestPassedLevel(campaignLevelData);
+            GetMaxCampaignLevelPass() < passed) {
+            Log::Warning("progress: " + Quoted(MAX_LEVEL_PASS_CP) + " raised to " + std::to_string(passed) +
+                         ", the last level won in " + campaignLevelPath);
+            Store().SetInt(MAX_LEVEL_PASS_CP, passed);
+        }
         LoadBossOrRecover();  // repaired now, while its backup is still sound
         LoadItemInforOrRecover();
         return;
@@ -317,9 +332,7 @@ void GameManager::IsFirstPlayGame() {
 void GameManager::RebuildStoreFromSaveFiles() {
     campaignLevelData = LoadCampaignOrRecover();
     LoadBossOrRecover();
-    int32_t maxPass = -1;
-    for (const PlayerCampaignLevelInfor& level : campaignLevelData.data)
-        if (level.lvType == LevelType::Pass) maxPass = std::max(maxPass, level.index);
+    const int32_t maxPass = HighestPassedLevel(campaignLevelData);
     Store().SetInt(MAX_LEVEL_PASS_CP, maxPass);
     static constexpr const char* kStoreState[] = {"held no progress", "is new", "was damaged and replaced",
                                                   "cannot be used (kept in memory)"};

@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/progress/GameManager.h"
+#include "game/progress/ProgressLaunch.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ using engine::FileSystem;
 using engine::Log;
 using game::GameManager;
 using game::LevelType;
-
-std::string Bytes(const std::string& path) {
-    return FileSystem::ReadText(path, 1 << 24).value_or("<none>");
-}
+using game::testing::Bytes;
 
 void Overwrite(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -69,41 +67,8 @@ const Damage kDamages[] = {
      }},
 };
 
-class ProgressDamageTest : public ::testing::Test {
+class ProgressDamageTest : public game::testing::ProgressLaunch {
   public:
-    void SetUp() override {
-        ::setenv("CLASHBORN_DATA_DIR", folder.Path().c_str(), 1);
-        engine::Application::ResetForTests();
-        engine::Clock::SetCurrent(
-            std::make_shared<engine::ManualClock>(engine::DateTime{2025, 3, 10, 12, 0, 0}));
-        Log::SetEcho(false);
-        Log::Clear();
-    }
-
-    void TearDown() override {
-        EndRun();
-        engine::Clock::SetCurrent(nullptr);
-        engine::Application::ResetForTests();
-        ::unsetenv("CLASHBORN_DATA_DIR");
-        Log::SetEcho(true);
-    }
-
-    /// A new run on what the last one left: the real store of the data folder is opened anew.
-    GameManager& Launch() {
-        EndRun();
-        scene = std::make_unique<engine::Scene>();
-        engine::GameObject& object = scene->CreateGameObject("GameManager");
-        object.SetActive(false);
-        GameManager& manager = object.AddComponent<GameManager>();
-        object.SetActive(true);
-        return manager;
-    }
-
-    void EndRun() {
-        scene.reset();
-        engine::KeyValueStore::SetShared(nullptr);
-    }
-
     /// A game played for a while: six campaign levels and four bosses won, coins earned.
     void PlayAWhile() {
         GameManager& gm = Launch();
@@ -118,14 +83,6 @@ class ProgressDamageTest : public ::testing::Test {
         gm.SetCoin(777);
         EndRun();
     }
-
-    std::string StorePath() const { return folder / "progress.db"; }
-    std::string CampaignPath() const { return folder / "saveCampaign Level.txt"; }
-    std::string BossPath() const { return folder / "saveBoss Level.txt"; }
-    std::string FirstLine() const { return Log::Lines().empty() ? "(no line)" : Log::Lines().front(); }
-
-    engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Scene> scene;
 };
 
 int PassedBosses(GameManager& gm) {
