@@ -120,7 +120,14 @@ void FocusNavigator::Refresh() {
     const bool stillThere = std::any_of(targets_.begin(), targets_.end(),
                                         [this](const Target& t) { return t.button == focused_; });
     if (changed || !stillThere) {
+        // The first focus is the first button in reading order, but not the screen's BACK
+        // button (Esc does that), unless nothing else is there.
         focused_ = targets_.empty() ? nullptr : targets_.front().button;
+        for (const Target& target : targets_)
+            if (target.button->gameObject().name() != kBackButtonName) {
+                focused_ = target.button;
+                break;
+            }
         for (const Target& target : targets_)
             if (std::find(preferred_.begin(), preferred_.end(), target.button) != preferred_.end()) {
                 focused_ = target.button;

@@ -39,6 +39,9 @@ enum class NavCommand {
 
 class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
   public:
+    /// The name of a screen's BACK button: it never takes a screen's first focus while another
+    /// button is there.
+    static constexpr const char* kBackButtonName = "BackButton";
     /// The navigator of the running scene (set at Awake, cleared at OnDestroy).
     static inline FocusNavigator* ins = nullptr;
 

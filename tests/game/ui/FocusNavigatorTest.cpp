@@ -155,6 +155,14 @@ TEST_F(FocusNavigatorTest, APointerPressHidesTheFocusAndTheNextKeyOnlyShowsItAga
     EXPECT_EQ(Focused(), "B");
 }
 
+TEST_F(FocusNavigatorTest, AScreensBackButtonIsNotItsFirstFocus) {
+    AddButton(*panel, FocusNavigator::kBackButtonName, 10, 10);
+    panel->SetActive(true);
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(Order().front(), FocusNavigator::kBackButtonName);
+    EXPECT_EQ(Focused(), "Ok");
+}
+
 TEST_F(FocusNavigatorTest, APreferredButtonTakesTheFocusWhenItsScreenComesToTheFront) {
     navigator->PreferFocus(*panel->FindChild("Cancel")->GetComponent<engine::Button>());
     panel->SetActive(true);
