@@ -91,6 +91,7 @@ void ItemInventoryController::ShowInven() {
     ItemPooler* pooler = ItemPooler::ins;
     if (pooler == nullptr) return;
     pooler->SetInActiveall(PoolType::InvenItem);
+    SetShown(emptyText, true);
     if (type == ItemType::None || GameManager::ins == nullptr || content == nullptr || itemData == nullptr)
         return;
     const int32_t worn = GameManager::ins->GetSlotIndex(type);
@@ -104,6 +105,7 @@ void ItemInventoryController::ShowInven() {
         if (auto* view = o->GetComponent<ItemInven>()) view->SetUp(*entry, piece, piece.id);
     }
     layout.Fit(*content, shown);
+    SetShown(emptyText, shown == 0);
 }
 
 }  // namespace game

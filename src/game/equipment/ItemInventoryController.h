@@ -59,6 +59,7 @@ class ItemInventoryController : public engine::ComponentOf<ItemInventoryControll
     std::vector<ItemInfor> infors;     ///< the pieces of the current slot
     ItemType type = ItemType::Weapon;  ///< current slot
     ListLayout layout;
+    engine::Text* emptyText = nullptr;  ///< shown while the list shows no piece
 
     /// Registers for `OnInvenItemChange` and `OnBuyItem` (put the controller on an object that
     /// wakes before the inventory posts its first tab).

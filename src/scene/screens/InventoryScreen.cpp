@@ -152,6 +152,8 @@ void BuildInventoryScreen(ScreenContext& context) {
     list.content = pieces.content;
     list.scroll = pieces.scroll;
     list.layout = {6, {kEntrySize + 16, kEntrySize + 16}, false};
+    list.emptyText = &Label(s, *pieces.viewport, "Empty", {0.5f, 0.5f}, {1000, 60},
+                            "Nothing more for this slot yet: the shop has plenty", 34, Colours::kMuted);
 
     ScrollList skins = AddScrollList(s, bag, "Skins", {0.5f, 0.57f}, {1120, 700}, false);
     auto& skinList = skins.viewport->AddComponent<SkinIventoryController>();

@@ -52,8 +52,10 @@ TEST_F(InventoryScreenTest, OpeningListsTheUnwornWeaponsWithThePanelClosed) {
     EXPECT_FALSE(At(inv, kPanel).activeSelf());
     EXPECT_TRUE(At(inv, "Character/Weapon/Icon").activeSelf());
     EXPECT_EQ(TextAt(inv, "Character/Weapon/Level"), "+1");
+    EXPECT_FALSE(At(inv, "Bag/Pieces/Empty").activeSelf());
     Click(inv, "Bag/Ring");
     EXPECT_EQ(Shown(inv), 0u);
+    EXPECT_TRUE(At(inv, "Bag/Pieces/Empty").activeSelf()) << "an empty list says so";
 }
 
 struct PressCase {
