@@ -9,8 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/ShortATAI.h"
 #include "game/combat/EffectPooler.h"
 #include "game/combat/ShowComboUI.h"
+#include "game/modes/GameController.h"
 #include "game/modes/OnPlayManager.h"
 #include "scene/fight/FightTestSupport.h"
 
@@ -64,7 +66,9 @@ TEST_F(FightScreenPartsTest, LandedStrikesShowPooledEffectsThatHideThemselvesAga
     for (const auto& [type, objects] : world.fight.effects->poolers) made += objects.size();
     EXPECT_GT(made, 0u) << "the strikes that landed took effects from the pool";
 
-    for (int i = 0; i < kSecond; ++i) world.Step();  // no more strikes: every effect has gone
+    // No more strikes from either side: once the moves under way end, every effect has gone.
+    world.fight.gameController->enemyCache->GetComponent<game::ShortATAI>()->SetEnabled(false);
+    for (int i = 0; i < 2 * kSecond; ++i) world.Step();
     for (const auto& [type, objects] : world.fight.effects->poolers)
         for (const engine::GameObject* effect : objects) EXPECT_FALSE(effect->activeSelf());
 }

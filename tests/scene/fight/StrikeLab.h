@@ -38,14 +38,16 @@ struct StrikeLab {
     engine::GameObject* opponent = nullptr;
 
     /// A campaign fight at `level` with the player in the first skin of `prefix`, stopped when the
-    /// round begins; the fighters stand `distance` apart, the player on the left.
-    StrikeLab(const std::string& prefix, float distance, int level = 0) : world(1e9f, 1) {
+    /// round begins; the fighters stand `distance` apart, the player on the left. The opponent
+    /// stands still unless `opponentActs`.
+    StrikeLab(const std::string& prefix, float distance, int level = 0, bool opponentActs = false)
+        : world(1e9f, 1) {
         world.progress.skinIndex = SkinIndexOf(prefix);
         world.fight.campaign->PlayNewGame(level);
         for (int i = 0; i < 60 * 10 && world.events.size() < 2; ++i) world.Step();
         player = world.fight.gameController->playerCache;
         opponent = world.fight.gameController->enemyCache;
-        opponent->GetComponent<ShortATAI>()->SetEnabled(false);
+        opponent->GetComponent<ShortATAI>()->SetEnabled(opponentActs);
         for (engine::GameObject* fighter : {player, opponent}) {
             auto* entity = fighter->GetComponent<Entity>();
             entity->maxHealth = entity->curHealth = 1e12f;
@@ -75,6 +77,11 @@ struct StrikeLab {
             });
     }
 
+    int OpponentStrikes() const {
+        int n = 0;
+        for (const LandedStrike& s : strikes) n += s.byPlayer ? 0 : 1;
+        return n;
+    }
     int MaxPlayerCombo() const {
         int best = 0;
         for (const LandedStrike& s : strikes)
