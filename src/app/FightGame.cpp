@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/combat/FightServices.h"
 #include "game/core/EventDispatcher.h"
@@ -54,7 +55,9 @@ std::vector<engine::VectorShape> GameSprites(const game::GameScene& scene) {
 }  // namespace
 
 std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vector<std::string>& errors) {
-    // The scene polls the input source the game owns, so the game is made around it.
+    // The scene polls the input source the game owns, so the game is made around it; the keys
+    // are read through the player's bindings.
+    game::KeyBindings::Current() = game::KeyBindings::Load(engine::KeyValueStore::Shared());
     auto input = std::make_unique<game::EngineInputSource>();
     std::unique_ptr<game::GameScene> scene = game::GameScene::Create(*input, errors);
     if (scene == nullptr) return nullptr;

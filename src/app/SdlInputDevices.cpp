@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera2D.h"
+#include "game/input/KeyBindings.h"
 
 namespace app {
 
@@ -16,40 +17,41 @@ using engine::InputDevice;
 using engine::Key;
 using engine::VirtualButton;
 
+struct KeyCode {
+    SDL_Scancode code;
+    Key key;
+};
+constexpr KeyCode kKeys[] = {{SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
+                             {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
+                             {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_F11, Key::F11},
+                             {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_SPACE, Key::Space},
+                             {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
+                             {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D},
+                             {SDL_SCANCODE_J, Key::J},           {SDL_SCANCODE_K, Key::K},
+                             {SDL_SCANCODE_Q, Key::Q},           {SDL_SCANCODE_E, Key::E},
+                             {SDL_SCANCODE_R, Key::R},           {SDL_SCANCODE_F, Key::F},
+                             {SDL_SCANCODE_G, Key::G},           {SDL_SCANCODE_H, Key::H},
+                             {SDL_SCANCODE_L, Key::L},           {SDL_SCANCODE_U, Key::U},
+                             {SDL_SCANCODE_I, Key::I},           {SDL_SCANCODE_O, Key::O},
+                             {SDL_SCANCODE_P, Key::P},           {SDL_SCANCODE_Z, Key::Z},
+                             {SDL_SCANCODE_X, Key::X},           {SDL_SCANCODE_C, Key::C},
+                             {SDL_SCANCODE_V, Key::V},           {SDL_SCANCODE_B, Key::B},
+                             {SDL_SCANCODE_N, Key::N},           {SDL_SCANCODE_M, Key::M}};
+
 std::optional<Key> KeyOf(SDL_Scancode code) {
-    switch (code) {
-        case SDL_SCANCODE_LEFT:
-            return Key::Left;
-        case SDL_SCANCODE_RIGHT:
-            return Key::Right;
-        case SDL_SCANCODE_UP:
-            return Key::Up;
-        case SDL_SCANCODE_DOWN:
-            return Key::Down;
-        case SDL_SCANCODE_W:
-            return Key::W;
-        case SDL_SCANCODE_A:
-            return Key::A;
-        case SDL_SCANCODE_S:
-            return Key::S;
-        case SDL_SCANCODE_D:
-            return Key::D;
-        case SDL_SCANCODE_J:
-            return Key::J;
-        case SDL_SCANCODE_K:
-            return Key::K;
-        case SDL_SCANCODE_ESCAPE:
-            return Key::Escape;
-        case SDL_SCANCODE_F11:
-            return Key::F11;
-        case SDL_SCANCODE_RETURN:
-            return Key::Enter;
-        case SDL_SCANCODE_SPACE:
-            return Key::Space;
-        default:
-            return std::nullopt;
-    }
+    for (const KeyCode& k : kKeys)
+        if (k.code == code) return k.key;
+    return std::nullopt;
 }
+
+struct PadFace {
+    SDL_GameControllerButton sdl;
+    game::PadButton button;
+};
+constexpr PadFace kFaces[] = {{SDL_CONTROLLER_BUTTON_A, game::PadButton::A},
+                              {SDL_CONTROLLER_BUTTON_B, game::PadButton::B},
+                              {SDL_CONTROLLER_BUTTON_X, game::PadButton::X},
+                              {SDL_CONTROLLER_BUTTON_Y, game::PadButton::Y}};
 
 float StickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     const float value = static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
@@ -81,10 +83,12 @@ void SdlInputDevices::UpdateGamepad() {
                     stickV = -StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
         for (float candidate : {dpadH, stickH}) h = std::fabs(candidate) > std::fabs(h) ? candidate : h;
         for (float candidate : {dpadV, stickV}) v = std::fabs(candidate) > std::fabs(v) ? candidate : v;
-        punch = punch || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A) ||
-                SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_X);
-        kick = kick || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_B) ||
-               SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_Y);
+        const game::KeyBindings& bindings = game::KeyBindings::Current();
+        for (const PadFace& face : kFaces) {
+            if (!SDL_GameControllerGetButton(pad, face.sdl)) continue;
+            punch = punch || (bindings.punchButtons & game::KeyBindings::PadBit(face.button)) != 0;
+            kick = kick || (bindings.kickButtons & game::KeyBindings::PadBit(face.button)) != 0;
+        }
     }
     Input::SetDeviceAxes(InputDevice::Gamepad, h, v);
     Input::SetDeviceButton(InputDevice::Gamepad, VirtualButton::Punch, punch);

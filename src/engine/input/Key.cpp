@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kNames = {
-    "left", "right", "up", "down", "w", "a", "s", "d", "j", "k", "escape", "f11", "enter", "space"};
+    "left", "right", "up", "down", "w", "a", "s", "d", "j", "k", "escape", "f11", "enter", "space", "q", "e",
+    "r",    "f",     "g",  "h",    "l", "u", "i", "o", "p", "z", "x",      "c",   "v",     "b",     "n", "m"};
 
 }  // namespace
 

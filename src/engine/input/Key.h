@@ -6,11 +6,47 @@
 
 namespace engine {
 
-/// The keys the game reads. Keys are read by this code or by name ("left", "a", "escape", "f11").
-enum class Key : std::uint8_t { Left, Right, Up, Down, W, A, S, D, J, K, Escape, F11, Enter, Space, Count };
+/// The keys the game reads: the fight's defaults, the menu keys, and further letters the player
+/// may bind the fight's commands to. Keys are read by this code or by name ("left", "a", "escape").
+/// At most 32, one bit each in a frame's masks.
+enum class Key : std::uint8_t {
+    Left,
+    Right,
+    Up,
+    Down,
+    W,
+    A,
+    S,
+    D,
+    J,
+    K,
+    Escape,
+    F11,
+    Enter,
+    Space,
+    Q,
+    E,
+    R,
+    F,
+    G,
+    H,
+    L,
+    U,
+    I,
+    O,
+    P,
+    Z,
+    X,
+    C,
+    V,
+    B,
+    N,
+    M,
+    Count
+};
+static_assert(static_cast<unsigned>(Key::Count) <= 32, "a frame keeps one bit per key");
 
-/// The key's name: "left", "right", "up", "down", "w", "a", "s", "d", "j", "k", "escape", "f11",
-/// "enter", "space".
+/// The key's name: "left", "right", "up", "down", "escape", "f11", "enter", "space", or its letter.
 std::string_view KeyName(Key key);
 /// The key with that name (case-insensitive; "esc" and "return" also accepted), or nothing.
 std::optional<Key> KeyByName(std::string_view name);

@@ -17,6 +17,7 @@
 #include "scene/ads/AdsBuilder.h"
 #include "scene/screens/BossListScreen.h"
 #include "scene/screens/CampaignScreen.h"
+#include "scene/screens/ControlsScreen.h"
 #include "scene/screens/DailyQuestScreen.h"
 #include "scene/screens/FreeRewardScreen.h"
 #include "scene/screens/HomeScreen.h"
@@ -86,7 +87,7 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     for (void (*build)(ScreenContext&) :
          {BuildHomeScreen, BuildCharacterScreen, BuildSettingScreen, BuildHowToPlayScreen, BuildQuitScreen,
           BuildLoadingPageScreen, BuildInventoryScreen, BuildResultScreens, BuildCampaignScreen,
-          BuildBossListScreen, BuildDailyQuestScreen, BuildFreeRewardScreen})
+          BuildBossListScreen, BuildDailyQuestScreen, BuildFreeRewardScreen, BuildControlsScreen})
         build(screens);
     BuildShopScreen(screens, game->offers_, game->purchases_);
     UIManager* ui = screens.ui;

@@ -32,6 +32,8 @@ struct ScreenContext {
     GameManager* progress = nullptr;         ///< the progress store
     FightScene* fight = nullptr;             ///< the built fight (its screen, sequencers, camera)
     const InputSource* input = nullptr;      ///< what the player's command input polls
+    /// The controls panel's root (under `canvas`, off until the settings panel opens it).
+    engine::GameObject* controlsUI = nullptr;
 };
 
 }  // namespace game

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FightGame.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/input/GetCommandInput.h"
+#include "game/input/KeyBindings.h"
+#include "game/modes/GameController.h"
+
+namespace app {
+namespace {
+
+constexpr int kSecond = 60;
+
+// The window's fight with the punch moved to L in the saved progress before the game starts.
+class KeyBindingFightTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Random::Shared().Reseed(1);
+        ::setenv("CLASHBORN_DATA_DIR", folder.Path().c_str(), 1);
+        engine::Application::ResetForTests();
+        engine::KeyValueStore::SetShared(nullptr);
+        engine::Input::Reset();
+        engine::Log::SetEcho(false);
+        game::KeyBindings moved;
+        ASSERT_TRUE(moved.Bind(game::BoundCommand::Punch, engine::Key::L));
+        ASSERT_TRUE(moved.Save(engine::KeyValueStore::Shared()));
+        engine::KeyValueStore::SetShared(nullptr);  // as a new launch opens it again
+        std::vector<std::string> errors;
+        FightGameOptions options;
+        options.mode = game::GameMode::Campaign;
+        game = FightGame::Create(options, errors);
+        ASSERT_NE(game, nullptr);
+        for (int i = 0; i < 4 * kSecond; ++i) game->Step();  // past the loading and wait clips
+    }
+    void TearDown() override {
+        game.reset();
+        game::KeyBindings::Current() = {};
+        engine::KeyValueStore::SetShared(nullptr);
+        engine::Application::ResetForTests();
+        engine::Input::Reset();
+        ::unsetenv("CLASHBORN_DATA_DIR");
+    }
+    // Presses `key` for a step; true when an Attack joined the player's command buffer.
+    bool Punches(engine::Key key) {
+        const auto* input = game->fight().gameController->playerCache->GetComponent<game::GetCommandInput>();
+        engine::Input::SetKey(key, true);
+        game->Step();
+        engine::Input::SetKey(key, false);
+        const std::vector<game::Command>& coms = input->buffer.coms;
+        const bool attack = std::find(coms.begin(), coms.end(), game::Command::Attack) != coms.end();
+        for (int i = 0; i < kSecond; ++i) game->Step();  // the buffer plays and the move ends
+        return attack;
+    }
+
+    engine::testing::TempFolder folder;
+    std::unique_ptr<FightGame> game;
+};
+
+TEST_F(KeyBindingFightTest, TheBoundKeyPunchesAndTheOldOneNoLonger) {
+    EXPECT_FALSE(Punches(engine::Key::J));
+    EXPECT_TRUE(Punches(engine::Key::L));
+}
+
+}  // namespace
+}  // namespace app
