@@ -175,6 +175,9 @@ std::uint64_t Fingerprint(const engine::DrawList& list) {
 void SdlCanvasRenderer::UseCanvas(const engine::Letterbox& box) {
     const SDL_Rect viewport{static_cast<int>(box.viewport.x), static_cast<int>(box.viewport.y),
                             static_cast<int>(box.viewport.width), static_cast<int>(box.viewport.height)};
+    // SDL multiplies a viewport by the scale in force when it is set, and returning from a texture
+    // target brings the canvas scale back: the viewport is given in output pixels at scale 1.
+    SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetScale(renderer_, box.scale, box.viewport.height / engine::kCanvasHeight);
     SetClip({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
