@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ControlsPanel.h"
+#include "game/ui/UIManager.h"
 #include "scene/fight/FightWidgets.h"
 #include "scene/screens/MenuWidgets.h"
 #include "scene/screens/ScreenContext.h"
@@ -46,6 +47,8 @@ void BuildControlsScreen(ScreenContext& context) {
     }
     panel.prompt = &Label(s, root, "ControlsPrompt", {0.5f, 0.82f}, {1600, 70}, "", 40);
     BackButton(s, root, [&root] { root.SetActive(false); });
+    // The settings panel's CONTROLS button opens it (greyed out while nothing does).
+    if (context.ui != nullptr) context.ui->onControls = [&root] { root.SetActive(true); };
 }
 
 }  // namespace game
