@@ -209,7 +209,9 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
         engine::KeyValueStore::SetShared(nullptr);
         std::vector<std::string> errors;
-        auto game = app::FightGame::Create({}, errors);
+        app::FightGameOptions options;
+        options.mode = game::GameMode::Campaign;
+        auto game = app::FightGame::Create(options, errors);
         app::SdlCanvasRenderer canvas(out.sdl);
         engine::Renderer drawing, backdrop;
         game->Step();

@@ -344,6 +344,8 @@ bool SdlCanvasRenderer::DrawnFromTexture(const engine::DrawCommand& command, con
         left = std::min(left, v.x), right = std::max(right, v.x);
         top = std::min(top, v.y), bottom = std::max(bottom, v.y);
     }
+    // Only shapes wholly inside the canvas: the texture then never reaches past the output.
+    if (left < 0 || top < 0 || right > engine::kCanvasWidth || bottom > engine::kCanvasHeight) return false;
     const SDL_FPoint scale = Scale(box);
     return (right - left) * scale.x * (bottom - top) * scale.y >= kCachedShapeArea;
 }
@@ -412,12 +414,12 @@ void SdlCanvasRenderer::PrepareShapes(const engine::DrawList& list, const engine
 }
 
 void SdlCanvasRenderer::DrawCachedShape(const CachedShape& shape, const engine::Letterbox& box) {
-    // In output pixels, so the copy is one to one.
-    SDL_RenderSetScale(renderer_, 1, 1);
-    const SDL_Rect destination{shape.x, shape.y, shape.width, shape.height};
-    SDL_RenderCopy(renderer_, shape.texture, nullptr, &destination);
+    // In canvas units that the letterbox's scale maps back onto the texture's output pixels.
     const SDL_FPoint scale = Scale(box);
-    SDL_RenderSetScale(renderer_, scale.x, scale.y);
+    const SDL_FRect destination{static_cast<float>(shape.x) / scale.x, static_cast<float>(shape.y) / scale.y,
+                                static_cast<float>(shape.width) / scale.x,
+                                static_cast<float>(shape.height) / scale.y};
+    SDL_RenderCopyF(renderer_, shape.texture, nullptr, &destination);
 }
 
 void SdlCanvasRenderer::DropUnusedShapes() {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/core/TrigCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -90,7 +91,7 @@ void BoneFollower::Follow() {
     GameObject& object = gameObject();
     object.SetPosition({bone.worldX, bone.worldY});
     if (!followRotation_) return;
-    const float world = std::atan2(bone.c, bone.a) * kDegrees;
+    const float world = trig::Atan2(bone.c, bone.a) * kDegrees;
     const float parentRotation = object.parent() != nullptr ? object.parent()->rotation() : 0;
     object.SetLocalRotation(Normalized(world - parentRotation));
 }

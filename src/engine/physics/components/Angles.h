@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/TrigCache.h"
 #include "engine/core/Vector2.h"
 
 // Scene objects turn in degrees, the physics world in radians.
@@ -17,9 +18,8 @@ inline float Degrees(float radians) {
 /// `p` turned counter-clockwise by `degrees`.
 inline Vector2 Rotate(Vector2 p, float degrees) {
     if (degrees == 0) return p;
-    const float r = Radians(degrees);
-    const float c = std::cos(r), s = std::sin(r);
-    return {p.x * c - p.y * s, p.x * s + p.y * c};
+    const trig::SinCos r = trig::SinCosOf(Radians(degrees));
+    return {p.x * r.cos - p.y * r.sin, p.x * r.sin + p.y * r.cos};
 }
 
 }  // namespace engine::angles
