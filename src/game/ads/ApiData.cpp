@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
-#include "engine/serialization/JsonSerializer.h"
+#include "game/core/ContentFile.h"
 #include "game/core/ContentReport.h"
 
 namespace game {
@@ -37,15 +37,7 @@ void CheckSeconds(float value, float low, float high, const std::string& path, C
 ApiData ApiData::Read(std::string_view file, std::string_view text, std::vector<std::string>& errors) {
     ApiData data;
     ContentReport report{std::string(file), errors};
-    engine::json::Json json;
-    std::string error;
-    if (!engine::json::Parse(text, json, error)) {
-        report.FileError(error);
-        return data;
-    }
-    engine::json::ReadErrors readErrors;
-    engine::json::ReadStrict(json, data, readErrors);
-    for (const std::string& message : readErrors.messages) report.AddReadFault(message);
+    if (!ReadStrictContent(text, data, report)) return data;
 
     CheckLink(data.GameLinkPrefix, "GameLinkPrefix", report);
     CheckLink(data.DesktopInfor.StoreLink, "DesktopInfor.StoreLink", report);

@@ -4,26 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
-#include "engine/serialization/JsonSerializer.h"
+#include "game/core/ContentFile.h"
 #include "game/core/ContentReport.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
 namespace {
-
-template <class T>
-bool ReadFile(std::string_view text, T& out, ContentReport& report) {
-    engine::json::Json json;
-    std::string error;
-    if (!engine::json::Parse(text, json, error)) {
-        report.FileError(error);
-        return false;
-    }
-    engine::json::ReadErrors readErrors;
-    engine::json::ReadStrict(json, out, readErrors);
-    for (const std::string& message : readErrors.messages) report.AddReadFault(message);
-    return true;
-}
 
 void CheckCount(size_t count, size_t wanted, const char* field, ContentReport& report) {
     if (count != wanted)
@@ -49,7 +35,7 @@ void LoadOne(std::string_view resource, QuestContent& out, Read read) {
 
 void QuestContent::ReadQuests(std::string_view file, std::string_view text, QuestContent& out) {
     ContentReport report{std::string(file), out.errors};
-    if (!ReadFile(text, out.quests, report)) return;
+    if (!ReadStrictContent(text, out.quests, report)) return;
     CheckCount(out.quests.quests.size(), GameManager::QUEST_COUNT, "quests", report);
     for (size_t i = 0; i < out.quests.quests.size(); ++i) {
         const DailyQuestRow& row = out.quests.quests[i];
@@ -61,7 +47,7 @@ void QuestContent::ReadQuests(std::string_view file, std::string_view text, Ques
 
 void QuestContent::ReadRewards(std::string_view file, std::string_view text, QuestContent& out) {
     ContentReport report{std::string(file), out.errors};
-    if (!ReadFile(text, out.rewards, report)) return;
+    if (!ReadStrictContent(text, out.rewards, report)) return;
     CheckCount(out.rewards.t.size(), GameManager::FREE_REWARD_COUNT, "t", report);
     CheckCount(out.rewards.rewards.size(), GameManager::FREE_REWARD_COUNT, "rewards", report);
     for (size_t i = 0; i < out.rewards.t.size(); ++i) {
