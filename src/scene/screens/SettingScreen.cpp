@@ -64,9 +64,13 @@ void BuildSettingScreen(ScreenContext& c) {
     Volume(s, Row(s, managerObject, "MusicVolumeRow", 0.495f, "Music volume"), settings, true);
     Switch(s, Row(s, managerObject, "QuickInputRow", 0.63f, "Quick input"), settings.quickInputBtn,
            settings.quickInputIm);
-    engine::Button& controls = MenuButton(s, managerObject, "ControlsButton", {0.5f, 0.9f}, {520, 100},
+    engine::Button& controls = MenuButton(s, managerObject, "ControlsButton", {0.3f, 0.9f}, {440, 100},
                                           "CONTROLS", P::kPrimary, [ui] { ui->ShowControls(); });
     OpensWhen(controls, P::kPrimary, [ui] { return static_cast<bool>(ui->onControls); });
+    // For trying every ad path (unready or failing services) on a desktop that has no ads.
+    engine::Button& adsTest = MenuButton(s, managerObject, "AdsTestButton", {0.7f, 0.9f}, {440, 100},
+                                         "ADS TEST", P::kNeutral, [ui] { ui->ShowAdsTest(); });
+    OpensWhen(adsTest, P::kNeutral, [ui] { return static_cast<bool>(ui->onAdsTest); });
 }
 
 }  // namespace game
