@@ -15,8 +15,9 @@ namespace game {
 void SettingManager::Awake() {
     const std::pair<engine::Button*, void (SettingManager::*)()> toggles[] = {
         {soundBtn, &SettingManager::ChangeSound}, {musicBtn, &SettingManager::ChangeMusic}};
-    for (const auto& [button, change] : toggles)
-        if (button != nullptr) button->AddListener([this, change] { (this->*change)(); });
+    for (const auto& toggle : toggles)
+        if (toggle.first != nullptr)
+            toggle.first->AddListener([this, change = toggle.second] { (this->*change)(); });
     struct Step {
         engine::Button* button;
         void (SettingManager::*change)(int32_t);
