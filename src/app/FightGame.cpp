@@ -69,6 +69,10 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
     : options_(options), input_(std::move(input)), scene_(std::move(scene)), renderer_(GameSprites(*scene_)) {
     engine::Input::SetOnScreenControls(&controls_);
     WireScene();
+    // A press on a widget is the widget's, not the touch controls' (unless the fight lets
+    // presses over its labels through: `UICompatibility`).
+    engine::Input::SetInterfaceHitTest(
+        [widgets = widgets_.get()](engine::Vector2 p) { return widgets->Raycast(p) != nullptr; });
 
     // The pause panel's picture needs a fight: the next campaign level, paused once released.
     if (options_.screen == kPauseScreen && !options_.mode) options_.mode = game::GameMode::Campaign;
@@ -113,6 +117,7 @@ void FightGame::PauseOnce() {
 
 FightGame::~FightGame() {
     engine::Input::SetOnScreenControls(nullptr);
+    engine::Input::SetInterfaceHitTest({});
     KeepReplay();  // a fight under way when the window closes is kept too
     game::EventDispatcher::DestroyInstance();
     widgets_.reset();

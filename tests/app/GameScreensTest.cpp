@@ -14,6 +14,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/modes/GameController.h"
 #include "game/modes/OnPlayManager.h"
@@ -139,6 +140,20 @@ INSTANTIATE_TEST_SUITE_P(Home, GameScreensPanelTest,
                                            PanelCase{"CampaignButton", &UIManager::campaignMode},
                                            PanelCase{"BossButton", &UIManager::bossMode}),
                          testnames::IndexAnd([](const PanelCase& c) { return c.button; }));
+
+// The same buttons clicked with the mouse: those lying where the fight's touch controls sit
+// (how to play, daily quests and free rewards over the stick, training over Punch) open too.
+TEST_P(GameScreensPanelTest, AHomeButtonClickedWithTheMouseOpensItsPanel) {
+    Launch();
+    const engine::Vector2 at =
+        game->live().Find(GetParam().button)->GetComponent<engine::RectTransform>()->canvasRect().centre();
+    engine::Input::PointerDown(at);
+    game->Step();
+    engine::Input::PointerUp(at);
+    Steps(2);
+    EXPECT_TRUE((ui().*GetParam().panel)->activeInHierarchy())
+        << GetParam().button << " at " << at.x << "," << at.y;
+}
 
 TEST_F(GameScreensTest, EscOnHomeAsksToQuitStayKeepsPlayingAndQuitEndsTheProgram) {
     Launch();

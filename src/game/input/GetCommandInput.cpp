@@ -13,6 +13,7 @@
 #include "game/input/InputSource.h"
 #include "game/input/PlayerController.h"
 #include "game/input/StickDirection.h"
+#include "game/input/UICompatibility.h"
 
 namespace game {
 namespace {
@@ -66,6 +67,16 @@ void GetCommandInput::OnDestroy() {
     Bus::RemoveEvent(*this, EventID::OnMoveInput, Callback(this, &GetCommandInput::OnGetMoveInput));
     Bus::RemoveEvent(*this, EventID::OnMoveInputUp, Callback(this, &GetCommandInput::OnGetMoveUpInput));
     registered_ = false;
+}
+
+void GetCommandInput::OnEnable() {
+    if (auto* compatibility = gameObject().GetComponent<UICompatibility>())
+        compatibility->SetCompatibility(true);
+}
+
+void GetCommandInput::OnDisable() {
+    if (auto* compatibility = gameObject().GetComponent<UICompatibility>())
+        compatibility->SetCompatibility(false);
 }
 
 bool GetCommandInput::facingRight() const {

@@ -37,6 +37,10 @@ class GetCommandInput : public engine::ComponentOf<GetCommandInput> {
     const InputSource* source = nullptr;
 
     void Start() override;
+    /// While the command input runs, presses over the fight's labels reach the touch controls
+    /// (through the `UICompatibility` beside it, if any).
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
