@@ -62,9 +62,13 @@ void BuildSettingScreen(ScreenContext& c) {
     Switch(s, Row(s, managerObject, "MusicRow", 0.29f, "Music"), settings.musicBtn, settings.musicIm);
     Volume(s, Row(s, managerObject, "EffectVolumeRow", 0.46f, "Effect volume"), settings, false);
     Volume(s, Row(s, managerObject, "MusicVolumeRow", 0.63f, "Music volume"), settings, true);
-    engine::Button& controls = MenuButton(s, managerObject, "ControlsButton", {0.5f, 0.84f}, {520, 110},
+    engine::Button& controls = MenuButton(s, managerObject, "ControlsButton", {0.3f, 0.84f}, {440, 110},
                                           "CONTROLS", P::kPrimary, [ui] { ui->ShowControls(); });
     OpensWhen(controls, P::kPrimary, [ui] { return static_cast<bool>(ui->onControls); });
+    // For trying every ad path (unready or failing services) on a desktop that has no ads.
+    engine::Button& adsTest = MenuButton(s, managerObject, "AdsTestButton", {0.7f, 0.84f}, {440, 110},
+                                         "ADS TEST", P::kNeutral, [ui] { ui->ShowAdsTest(); });
+    OpensWhen(adsTest, P::kNeutral, [ui] { return static_cast<bool>(ui->onAdsTest); });
 }
 
 }  // namespace game
