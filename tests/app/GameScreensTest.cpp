@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/input/InputSettings.h"
 #include "game/modes/GameController.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/progress/GameManager.h"
@@ -45,6 +46,7 @@ class GameScreensTest : public ::testing::Test {
     }
     void TearDown() override {
         game.reset();
+        game::InputSettings::Current() = {};
         engine::KeyValueStore::SetShared(nullptr);
         engine::Application::ResetForTests();
         engine::Input::Reset();
@@ -219,6 +221,26 @@ TEST_F(GameScreensTest, SwitchesAndVolumesSetInTheSettingsSurviveARestart) {
               "80%");
     EXPECT_EQ(settings.Find("Card/Settings/MusicVolumeRow/Bar/Percent")->GetComponent<engine::Text>()->text,
               "90%");
+}
+
+// Quick input starts off (every buffer waits out its time); its switch keeps the choice with the
+// progress, and the next launch's fights use it.
+TEST_F(GameScreensTest, TheQuickInputSwitchStartsOffAndItsChoiceSurvivesARestart) {
+    const char* kSwitch = "Card/Settings/QuickInputRow/Switch";
+    Launch();
+    Pick("SettingsButton");
+    engine::GameObject& quick = *ui().settingUI->Find(kSwitch);
+    EXPECT_EQ(quick.GetComponent<engine::Image>()->sprite, "switchOff");
+    EXPECT_FALSE(game::InputSettings::Current().quickInput);
+    game->navigator().Focus(*quick.GetComponent<engine::Button>());
+    Press({NavCommand::Submit});
+    EXPECT_EQ(quick.GetComponent<engine::Image>()->sprite, "switchOn");
+
+    game::InputSettings::Current() = {};
+    Launch();
+    EXPECT_TRUE(game::InputSettings::Current().quickInput);
+    Pick("SettingsButton");
+    EXPECT_EQ(ui().settingUI->Find(kSwitch)->GetComponent<engine::Image>()->sprite, "switchOn");
 }
 
 TEST_F(GameScreensTest, ANewPlayersFirstFightShowsTheBasicKeysOnceAndOnlyOnce) {

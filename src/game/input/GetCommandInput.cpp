@@ -10,6 +10,7 @@
 #include "game/core/NameTables.h"
 #include "game/input/GameHelper.h"
 #include "game/input/HazardFlags.h"
+#include "game/input/InputSettings.h"
 #include "game/input/InputSource.h"
 #include "game/input/PlayerController.h"
 #include "game/input/StickDirection.h"
@@ -108,7 +109,8 @@ void GetCommandInput::Update() {
         PollControls();
     }
     if (!isTest) FaceOpponent();
-    if (buffer.Countdown(engine::Time::deltaTime()) && !buffer.empty()) {
+    const bool ready = buffer.Countdown(engine::Time::deltaTime());
+    if (!buffer.empty() && (ready || PlaysAtOnce())) {
         PlayBuffer();
         buffer.Reset();
         repeatOnly_ = false;
@@ -211,10 +213,18 @@ void GetCommandInput::OnGetMoveInput(const std::any& input) {
     for (Command command : commands) buffer.Add(SwapForFacing(command, right));
 }
 
+bool GetCommandInput::PlaysAtOnce() const {
+    return InputSettings::Current().quickInput && HasTable() &&
+           GameHelper::IsUnextendable(buffer.coms, *controller->comboData);
+}
+
+bool GetCommandInput::HasTable() const {
+    return controller != nullptr && controller->comboData != nullptr &&
+           !controller->comboData->comboDatas.empty();
+}
+
 bool GetCommandInput::PlaysBlock() const {
-    if (controller == nullptr || controller->comboData == nullptr ||
-        controller->comboData->comboDatas.empty())
-        return false;
+    if (!HasTable()) return false;
     return GameHelper::GetCombo(buffer.coms, *controller->comboData).parameter == Parameters::IS_BLOCK;
 }
 
