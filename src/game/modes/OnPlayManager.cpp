@@ -210,7 +210,7 @@ engine::Routine OnPlayManager::BossHealthControl(float amount, CharacterType typ
 }
 
 void OnPlayManager::KnockOut(CharacterType type) {
-    if (roundDecided() || roundEnding()) return;
+    if (!endsRounds || roundDecided() || roundEnding()) return;
     ending_ = Ending::KnockOut;
     Stop(countDown_);
     ShowRoundEnd(kKnockOutCaption);

@@ -93,7 +93,7 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
     /// A bar reached zero: the opponent's decides a win, the player's a loss.
     void OnGameOver(CharacterType type);
     /// A bar's animation ended at zero: "K.O.", the fighters held, and `OnGameOver(type)` after
-    /// the beat. Nothing once the round is decided or already ending.
+    /// the beat. Nothing once the round is decided or already ending, nor in a training fight.
     void KnockOut(CharacterType type);
     void OnWin();
     void OnLose();
