@@ -10,24 +10,7 @@ namespace app {
 
 namespace {
 
-using engine::Hex;
 using engine::Vector2;
-
-/// One range of hills: its ridge is a sum of two waves above `base` (world units).
-struct HillLayer {
-    float parallax;  // 0 stands still, 1 moves with the floor
-    float base;
-    float height1, wavelength1, height2, wavelength2;
-    engine::Rgba colour;
-};
-
-constexpr HillLayer kHills[] = {
-    {0.15f, ArenaBackdrop::kFloorTop + 1.6f, 0.9f, 7.0f, 0.35f, 2.3f, Hex(0x8fa7c9)},
-    {0.45f, ArenaBackdrop::kFloorTop + 0.8f, 0.7f, 4.5f, 0.25f, 1.6f, Hex(0x5f8a6a)},
-};
-
-constexpr engine::Rgba kSkyBands[] = {Hex(0x6fa8dc), Hex(0x86b8e2), Hex(0x9fc8e8), Hex(0xbcd8ec),
-                                      Hex(0xd9e6ee)};
 
 /// A range of hills as the camera sees it: the ridge across the view and its lowest dip.
 struct Ridge {
@@ -36,7 +19,7 @@ struct Ridge {
     float lowest = 1e9f;
 };
 
-Ridge RidgeOf(const engine::Camera2D& camera, const HillLayer& layer) {
+Ridge RidgeOf(const engine::Camera2D& camera, const HillLook& layer) {
     Ridge ridge{camera, {}, 1e9f};
     ridge.view.position.x *= layer.parallax;
     const Vector2 half = ridge.view.HalfExtents();
@@ -44,7 +27,7 @@ Ridge RidgeOf(const engine::Camera2D& camera, const HillLayer& layer) {
     constexpr int kColumns = 32;
     for (int i = 0; i <= kColumns; ++i) {
         const float x = left + (right - left) * static_cast<float>(i) / kColumns;
-        const float y = layer.base +
+        const float y = ArenaBackdrop::kFloorTop + layer.base +
                         layer.height1 * (0.5f + 0.5f * std::sin(x / layer.wavelength1 * 6.2832f)) +
                         layer.height2 * std::sin(x / layer.wavelength2 * 6.2832f + 1.3f);
         ridge.points.push_back({x, y});
@@ -56,11 +39,11 @@ Ridge RidgeOf(const engine::Camera2D& camera, const HillLayer& layer) {
 /// One range: the band between its ridge and its lowest dip in triangles, and the solid part
 /// below the dip as one rectangle (filled fast) that stops at `solidBottom` (world y), where the
 /// next layer in front covers everything.
-void DrawHills(engine::Renderer& renderer, const Ridge& ridge, const HillLayer& layer, float solidBottom) {
+void DrawHills(engine::Renderer& renderer, const Ridge& ridge, engine::Rgba colour, float solidBottom) {
     renderer.UseWorld(ridge.view);
     const float left = ridge.points.front().x, right = ridge.points.back().x;
     if (ridge.lowest > solidBottom)
-        renderer.FillRect({left, solidBottom, right - left, ridge.lowest - solidBottom}, layer.colour);
+        renderer.FillRect({left, solidBottom, right - left, ridge.lowest - solidBottom}, colour);
     std::vector<Vector2> points;
     std::vector<int> indices;
     for (size_t i = 0; i < ridge.points.size(); ++i) {
@@ -71,45 +54,50 @@ void DrawHills(engine::Renderer& renderer, const Ridge& ridge, const HillLayer& 
             indices.insert(indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
         }
     }
-    renderer.FillTriangles(points, indices, layer.colour);
-    renderer.StrokePolygon(ridge.points, engine::Stroke{0.05f, engine::Shaded(layer.colour, 0.55f)}, false);
+    renderer.FillTriangles(points, indices, colour);
+    renderer.StrokePolygon(ridge.points, engine::Stroke{0.05f, engine::Shaded(colour, 0.55f)}, false);
 }
 
-void DrawFloor(engine::Renderer& renderer, const engine::Camera2D& camera) {
+void DrawFloor(engine::Renderer& renderer, const engine::Camera2D& camera,
+               const ArenaLooks::Colours& colours) {
     renderer.UseWorld(camera);
     const Vector2 half = camera.HalfExtents();
     const float left = std::floor(camera.position.x - half.x) - 1, right = camera.position.x + half.x + 1;
     constexpr float kPlank = 0.35f;
     const float top = ArenaBackdrop::kFloorTop - kPlank;
     const float depth = top - (camera.position.y - half.y) + 1;
-    renderer.FillRect({left, top - depth, right - left, depth}, Hex(0x8a6240));
+    renderer.FillRect({left, top - depth, right - left, depth}, colours.ground);
     // Planks one world unit wide, alternating, so the floor's motion is easy to read.
     for (float x = left; x < right; x += 1) {
         const bool odd = static_cast<int>(std::floor(x)) % 2 != 0;
-        renderer.FillRect({x, top, 1, kPlank}, odd ? Hex(0xa57a50) : Hex(0x9a7048), engine::Stroke{0.03f});
+        renderer.FillRect({x, top, 1, kPlank}, odd ? colours.plank : colours.plankAlt, engine::Stroke{0.03f});
     }
 }
 
 }  // namespace
 
-void ArenaBackdrop::Draw(engine::Renderer& renderer, const engine::Camera2D& camera) {
+void ArenaBackdrop::Draw(engine::Renderer& renderer, const engine::Camera2D& camera, const ArenaLook& look,
+                         const ArenaLooks::Colours& colours) {
     // Back to front, each layer filled only down to where the layers in front cover everything,
     // so a software renderer touches each pixel about once.
     std::vector<Ridge> ridges;
-    for (const HillLayer& layer : kHills) ridges.push_back(RidgeOf(camera, layer));
+    for (const HillLook& layer : look.hills) ridges.push_back(RidgeOf(camera, layer));
     renderer.UseCanvas();
-    const float skyBottom =
-        std::clamp(camera.WorldToCanvas(Vector2{0, ridges.front().lowest}).y, 0.0f, engine::kCanvasHeight);
-    const float band = skyBottom / static_cast<float>(std::size(kSkyBands));
-    for (size_t i = 0; i < std::size(kSkyBands); ++i)
-        renderer.FillRect({0, band * static_cast<float>(i), engine::kCanvasWidth, band + 1}, kSkyBands[i]);
-    renderer.FillCircle({1660 - camera.position.x * 8, 190}, 80, Hex(0xfff1b8),
-                        engine::Stroke{6, Hex(0xf2c46b)});
+    const float skyBottom = ridges.empty()
+                                ? engine::kCanvasHeight
+                                : std::clamp(camera.WorldToCanvas(Vector2{0, ridges.front().lowest}).y, 0.0f,
+                                             engine::kCanvasHeight);
+    const float band = skyBottom / static_cast<float>(std::max<size_t>(1, colours.sky.size()));
+    for (size_t i = 0; i < colours.sky.size(); ++i)
+        renderer.FillRect({0, band * static_cast<float>(i), engine::kCanvasWidth, band + 1}, colours.sky[i]);
+    if (look.sunRadius > 0)
+        renderer.FillCircle({look.sunX - camera.position.x * 8, look.sunY}, look.sunRadius, colours.sun,
+                            engine::Stroke{6, colours.sunRim});
     for (size_t i = 0; i < ridges.size(); ++i) {
         const float solidBottom = i + 1 < ridges.size() ? ridges[i + 1].lowest : kFloorTop;
-        DrawHills(renderer, ridges[i], kHills[i], solidBottom);
+        DrawHills(renderer, ridges[i], colours.hills[i], solidBottom);
     }
-    DrawFloor(renderer, camera);
+    DrawFloor(renderer, camera, colours);
 }
 
 }  // namespace app

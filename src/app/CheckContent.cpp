@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ArenaLooks.h"
 #include "engine/platform/Resources.h"
 #include "game/ads/ApiData.h"
 #include "game/core/LevelFiles.h"
@@ -69,6 +70,8 @@ int RunCheckContent(std::ostream& out, std::ostream& err) {
         << Count(quests.rewards.rewards.size(), "free rewards") << "\n";
     const game::ApiData ads = game::ApiData::Load(errors);
     out << "  ads settings: " << Count(ads.Local.tips.size(), "tips") << "\n";
+    const ArenaLooks arenas = ArenaLooks::Load(errors);
+    out << "  arenas: " << Count(arenas.arenas.size(), "arena backdrops") << "\n";
     for (const std::string& message : errors) err << "error: " << message << "\n";
     if (!errors.empty()) {
         out << "content check failed: " << errors.size() << " problem(s)\n";

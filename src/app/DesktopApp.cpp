@@ -14,6 +14,7 @@
 #include "app/SdlAudioDevice.h"
 #include "app/SdlCanvasRenderer.h"
 #include "app/SdlInputDevices.h"
+#include "app/WindowIcon.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -233,6 +234,7 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
             platform.window = SDL_CreateWindow("Clashborn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                options.width, options.height, flags);
             if (!platform.window) failure = SDL_GetError();
+            WindowIcon::Set(platform.window);
         }
     }
     if (!failure.empty()) return NoDisplay(options, failure.c_str());

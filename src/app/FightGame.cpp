@@ -62,13 +62,18 @@ std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vect
     game::InputSettings::Current() = game::InputSettings::Load(engine::KeyValueStore::Shared());
     auto input = std::make_unique<game::EngineInputSource>();
     std::unique_ptr<game::GameScene> scene = game::GameScene::Create(*input, errors);
-    if (scene == nullptr) return nullptr;
-    return std::unique_ptr<FightGame>(new FightGame(options, std::move(scene), std::move(input)));
+    ArenaLooks arenas = ArenaLooks::Load(errors);
+    if (scene == nullptr || !errors.empty()) return nullptr;
+    return std::unique_ptr<FightGame>(
+        new FightGame(options, std::move(scene), std::move(input), std::move(arenas)));
 }
 
 FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
-                     std::unique_ptr<game::EngineInputSource> input)
-    : options_(options), input_(std::move(input)), scene_(std::move(scene)), renderer_(GameSprites(*scene_)) {
+                     std::unique_ptr<game::EngineInputSource> input, ArenaLooks arenas)
+    : options_(options),
+      input_(std::move(input)),
+      scene_(std::move(scene)),
+      renderer_(GameSprites(*scene_), std::move(arenas)) {
     engine::Input::SetOnScreenControls(&controls_);
     WireScene();
 

@@ -69,7 +69,7 @@ class FightGame : public DesktopGame {
 
   private:
     FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
-              std::unique_ptr<game::EngineInputSource> input);
+              std::unique_ptr<game::EngineInputSource> input, ArenaLooks arenas);
     FightView View() const;
     void PauseOnce();
     void OnFightOver() { fightOver_ = true; }

@@ -24,6 +24,7 @@
 #include "game/modes/GameController.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/OnSpawn.h"
 #include "scene/fight/FightSceneBuilder.h"
 
 namespace app {
@@ -156,6 +157,38 @@ void DrawImpact(engine::Renderer& r, Vector2 at, float scale, float life) {
     r.FillCircle(at, 0.12f * scale, WithAlpha(Hex(0xffffff), 1 - life));
 }
 
+/// The player's pointer: a ring of the player's colour on the floor under the fighter, with a
+/// chevron either side, trailing it as the camera's pointer does.
+void DrawPointer(engine::Renderer& r, const engine::GameObject& pointer) {
+    const Vector2 at{pointer.position().x, 0.02f};
+    std::array<Vector2, 24> ring;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const float a = static_cast<float>(i) / ring.size() * 6.2832f;
+        ring[i] = {at.x + 0.62f * std::cos(a), at.y + 0.12f * std::sin(a)};
+    }
+    r.StrokePolygon(ring, engine::Stroke{0.06f, Hex(FightRenderer::kPlayerColour)});
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector2 chevron[] = {{at.x + side * 0.72f, at.y + 0.1f},
+                                   {at.x + side * 0.9f, at.y},
+                                   {at.x + side * 0.72f, at.y - 0.1f}};
+        r.FillPolygon(chevron, Hex(FightRenderer::kPlayerColour), engine::Stroke{0.02f});
+    }
+}
+
+/// A fighter beyond the view's edge markers: an arrow of its side's colour at that edge, at the
+/// fighter's height, pointing out toward it.
+void DrawEdgeArrow(engine::Renderer& r, const game::OnSpawn& edges, const engine::GameObject& fighter,
+                   Rgba side) {
+    if (edges.right == nullptr || edges.left == nullptr || !edges.gameObject().activeInHierarchy()) return;
+    const Vector2 at = fighter.position();
+    const float right = edges.right->position().x, left = edges.left->position().x;
+    if (at.x <= right && at.x >= left) return;
+    const float dir = at.x > right ? 1.0f : -1.0f;
+    const float x = dir > 0 ? right : left, y = at.y + 0.9f;
+    const Vector2 arrow[] = {{x, y}, {x - dir * 0.35f, y + 0.25f}, {x - dir * 0.35f, y - 0.25f}};
+    r.FillPolygon(arrow, side, engine::Stroke{0.03f});
+}
+
 void DrawEffects(engine::Renderer& r, const FightMoments& moments) {
     for (const FightMoments::Effect& effect : moments.effects()) {
         const float life = std::clamp(effect.age / game::kHitEffectSeconds, 0.0f, 1.0f);
@@ -229,15 +262,31 @@ void DrawBarFrame(engine::Renderer& r, const engine::RectF& bar, Rgba side, cons
     r.DrawText(name, plate, 34, Hex(0xffffff), engine::TextAlign::Centre);
 }
 
+/// Under the boss bar: one pip per stacked colour, the top one first, lit while health of that
+/// colour is left and ringed white for the colour emptying now, so the bar reads as five to empty.
+void DrawBossPips(engine::Renderer& r, const engine::RectF& bar, const game::OnPlayManager& screen) {
+    const float p = screen.lastAmount;
+    const int current = p > 0 ? game::OnPlayManager::BossSegment(p) : 5;
+    const size_t count = std::min<size_t>(5, screen.bossHealthColors.size());
+    for (size_t i = 0; i < count; ++i) {
+        const int segment = static_cast<int>(i);
+        const engine::RectF pip{bar.x - 8 + 46 * static_cast<float>(i), bar.yMax() + 20, 36, 36};
+        const Rgba fill = segment >= current ? ToRgba(screen.bossHealthColors[i]) : Hex(0x2a2433);
+        r.FillRect(pip, fill, engine::Stroke{4, segment == current ? Hex(0xffffff) : Hex(0x16141c)});
+    }
+}
+
 void DrawHudFrames(engine::Renderer& r, const FightView& view) {
     const game::OnPlayManager& screen = *view.fight->onPlay;
     DrawBarFrame(r, CanvasRectOf(*screen.leftHealth), Hex(FightRenderer::kPlayerColour), "YOU", true);
     if (screen.enemyHealth != nullptr && screen.enemyHealth->activeInHierarchy())
         DrawBarFrame(r, CanvasRectOf(*screen.rightHealth), Hex(FightRenderer::kOpponentColour), view.rival,
                      false);
-    if (screen.bossHealth != nullptr && screen.bossHealth->activeInHierarchy())
-        DrawBarFrame(r, CanvasRectOf(*screen.bossHealthBar2), Hex(FightRenderer::kOpponentColour), view.rival,
-                     false);
+    if (screen.bossHealth != nullptr && screen.bossHealth->activeInHierarchy()) {
+        const engine::RectF bar = CanvasRectOf(*screen.bossHealthBar2);
+        DrawBarFrame(r, bar, Hex(FightRenderer::kOpponentColour), view.rival, false);
+        DrawBossPips(r, bar, screen);
+    }
     if (screen.timeCountDown != nullptr) {
         const engine::RectF t = CanvasRectOf(*screen.timeCountDown);
         r.FillCircle({t.x + t.width / 2, t.y + t.height / 2}, 62, Hex(0x1d1b26),
@@ -259,8 +308,9 @@ const engine::GameObject* FightRenderer::Opponent(const game::FightScene& fight)
 }
 
 void FightRenderer::DrawBackdrop(engine::Renderer& r, const FightView& view) {
-    if (view.fight->onPlayUi->activeInHierarchy())
-        ArenaBackdrop::Draw(r, WorldCamera(view.fight->camera->camera));
+    if (!view.fight->onPlayUi->activeInHierarchy() || arenas_.arenas.empty()) return;
+    const ArenaLook& look = arenas_.Find(view.fight->camera->backgroundSprite);
+    ArenaBackdrop::Draw(r, WorldCamera(view.fight->camera->camera), look, arenas_.ColoursOf(look));
 }
 
 void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
@@ -288,6 +338,8 @@ void FightRenderer::DrawWorld(engine::Renderer& r, const FightView& view) {
     r.UseWorld(camera);
     CollectHazards(fight, hazards_);
     DrawHazards(r, hazards_, false, points_);
+    const engine::GameObject* pointer = fight.camera->pointerPlayer;
+    if (pointer != nullptr && pointer->activeInHierarchy()) DrawPointer(r, *pointer);
     const game::GameController& root = *fight.gameController;
     const std::array<const engine::GameObject*, 2> fighters{root.playerCache, Opponent(fight)};
     for (size_t side = 0; side < fighters.size(); ++side) {
@@ -298,6 +350,11 @@ void FightRenderer::DrawWorld(engine::Renderer& r, const FightView& view) {
     }
     DrawHazards(r, hazards_, true, points_);
     DrawEffects(r, *view.moments);
+    if (fight.edges != nullptr)
+        for (size_t side = 0; side < fighters.size(); ++side)
+            if (fighters[side] != nullptr && fighters[side]->activeInHierarchy())
+                DrawEdgeArrow(r, *fight.edges, *fighters[side],
+                              Hex(side == 0 ? kPlayerColour : kOpponentColour));
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArenaLooks.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/UiRendererTarget.h"
@@ -43,10 +44,12 @@ struct FightView {
 };
 
 /// Draws the game as it stands, back to front. While the fight screen is up: the arena seen
-/// through the fight camera (its own layer, so the program can keep it in a texture), the boss
-/// fight's hazards that lie on the floor, both fighters from their skeletons (flat fills, dark
-/// outlines, a white flash when struck, a marker in their side's colour), the hazards that strike
-/// from around them, the hit effects fading as they age, the bar frames and name plates. Then
+/// through the fight camera (each mode's and each boss's own, its own layer, so the program can keep
+/// it in a texture), the boss fight's hazards that lie on the floor, the player's pointer, both
+/// fighters from their skeletons (flat fills, dark outlines, a white flash when struck, a marker in
+/// their side's colour), the hazards that strike from around them, the hit effects fading as they
+/// age, an arrow at the view's edge toward a fighter beyond it, the bar frames, the boss bar's
+/// pips and name plates. Then
 /// every screen's widgets, the pressed and focused buttons, and the touch controls. Changes
 /// nothing.
 class FightRenderer {
@@ -58,8 +61,10 @@ class FightRenderer {
     /// floor, the weakening zone); the others (spikes, bolts, beams, the blade) are in front.
     static constexpr int kFighterSortingOrder = 3;
 
-    /// Draws widgets' named sprites from `sprites`.
-    explicit FightRenderer(std::vector<engine::VectorShape> sprites) : sprites_(std::move(sprites)) {}
+    /// Draws widgets' named sprites from `sprites` and each fight's arena from `arenas` (none drawn
+    /// when it is empty).
+    FightRenderer(std::vector<engine::VectorShape> sprites, ArenaLooks arenas)
+        : sprites_(std::move(sprites)), arenas_(std::move(arenas)) {}
 
     /// The arena seen through the fight camera (the picture's back layer).
     void DrawBackdrop(engine::Renderer& renderer, const FightView& view);
@@ -77,6 +82,7 @@ class FightRenderer {
     void DrawWorld(engine::Renderer& renderer, const FightView& view);
 
     std::vector<engine::VectorShape> sprites_;
+    ArenaLooks arenas_;
     // The widget target of the renderer drawn on last (it remembers which sprites it has warned of).
     std::unique_ptr<engine::UiRendererTarget> widgets_;
     const engine::Renderer* widgetsFor_ = nullptr;

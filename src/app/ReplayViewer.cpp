@@ -59,12 +59,14 @@ std::unique_ptr<ReplayViewer> ReplayViewer::Create(const std::string& file, std:
     std::unique_ptr<ReplayViewer> viewer(new ReplayViewer(file, std::move(progress)));
     std::vector<std::string> errors;
     viewer->scene_ = game::GameScene::Create(viewer->idle_, errors);
-    if (viewer->scene_ == nullptr) {
+    ArenaLooks arenas = ArenaLooks::Load(errors);
+    if (viewer->scene_ == nullptr || !errors.empty()) {
         error = errors.empty() ? "the shipped content is broken" : errors.front();
         return nullptr;
     }
     game::GameScene& scene = *viewer->scene_;
-    viewer->renderer_ = std::make_unique<FightRenderer>(FightSprites(scene.tuning().gameConfig));
+    viewer->renderer_ =
+        std::make_unique<FightRenderer>(FightSprites(scene.tuning().gameConfig), std::move(arenas));
     engine::GameObject& overlay = scene.live().CreateGameObject("ReplayOverlay");
     overlay.AddComponent<engine::Canvas>().sortingOrder = kOverlayOrder;
     viewer->status_ = &game::Label(scene.live(), overlay, "ReplayStatus", {0.5f, 0.2f}, {1800, 56}, "", 34,

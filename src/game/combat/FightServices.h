@@ -57,6 +57,8 @@ struct FightServices {
     std::function<void()> SetDefaultHealthBar;                   ///< orchestrator: reset the player's bar
     std::function<void()> SetDefaultEnemyHealthBar;              ///< orchestrator: reset the opponent's bar
     std::function<void(float percent)> SetDefaultBossHealthBar;  ///< orchestrator: boss bar at `percent`
+    /// Orchestrator: the opponent's portrait shows the look it was dressed in (a sprite name).
+    std::function<void(const std::string& icon)> SetEnemyAvatar;
     /// `GameController.coinGetInLevel`: the fight's coin prize (a campaign level sets it, a survival
     /// opponent adds to it). Not owned; null skips.
     int32_t* coinGetInLevel = nullptr;

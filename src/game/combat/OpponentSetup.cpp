@@ -32,8 +32,8 @@ std::optional<OpponentPlan> PlanOpponent(const LevelInfor& level, const GameConf
                            "' names no weapon skin; the opponent is not built");
         return std::nullopt;
     }
-    return OpponentPlan{&level, &*weapon,
-                        config.enemySkins[static_cast<size_t>(level.skeletonIndex)].skeleton};
+    const EnemySkin& look = config.enemySkins[static_cast<size_t>(level.skeletonIndex)];
+    return OpponentPlan{&level, &*weapon, look.skeleton, look.icon};
 }
 
 EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameConfig& config,
@@ -45,6 +45,7 @@ EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameCon
     data.critRate = level.critRate;
     data.critDamage = level.critDamage;
     RollOptions(level.options, level.optionLevel, config.optionData, data.options, file);
+    if (FightServices::ins.SetEnemyAvatar) FightServices::ins.SetEnemyAvatar(plan.icon);
 
     AnimationDelegate* driver = fighter.anim;
     if (driver == nullptr) {

@@ -23,6 +23,7 @@ struct OpponentPlan {
     const LevelInfor* level = nullptr;
     const Weapon* weapon = nullptr;  ///< the first skin of the catalogue with the level's `skinName`
     std::string skeleton;            ///< resource path of the look's skeleton data
+    std::string icon;                ///< the look's portrait (sprite name)
 };
 
 /// The plan, or nothing (logged naming `file`) when the level names no enemy look or weapon skin.
@@ -30,7 +31,8 @@ std::optional<OpponentPlan> PlanOpponent(const LevelInfor& level, const GameConf
                                          const WeaponData& weapons, std::string_view file);
 
 /// Stats from the level (damage x 1.4) with its options rolled, then the look and weapon applied to
-/// `fighter` through its driver, and the behaviour told the weapon's reach class.
+/// `fighter` through its driver, the behaviour told the weapon's reach class, and the fight screen
+/// the look's portrait.
 EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameConfig& config,
                         IOpponentBehaviour* ai, std::string_view file);
 

@@ -17,7 +17,7 @@ using Self = EnvironmentController;
 // E6 and E7 only forbid jumping or blocking; E0 does nothing.
 const std::array<Self::Row, Self::kEnvironmentCount> Self::kRows{{
     {"E0", nullptr, nullptr, false},
-    {"E1", &Self::isWallSpike, &Self::wallSpike, true},
+    {"E1", &Self::isWallSpike, &Self::wallSpike, false},
     {"E2", &Self::isThunder, &Self::thunder, true},
     {"E3", &Self::isLaze, &Self::laser, true},
     {"E4", &Self::isCua, &Self::guillotine, false},

@@ -1,5 +1,6 @@
 #include "game/modes/LoadingGameController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "game/combat/FightServices.h"
+#include "game/core/LevelFiles.h"
+#include "game/modes/GameController.h"
 #include "game/modes/OnPlayManager.h"
 
 namespace game {
@@ -30,7 +33,11 @@ void LoadingGameController::PlayLoadingAnimation(int32_t index) {
     const PlayerProgress* progress = FightServices::ins.progress;
     if (enemyAvartar != nullptr && progress != nullptr) {
         const auto& skins = progress->config().enemySkins;
-        const size_t skin = static_cast<size_t>(index < 0 ? 0 : index) % 20;
+        // The look the level's opponent will wear, as the fight screen shows it.
+        const GameMode mode = GameController::ins != nullptr ? GameController::ins->mode : GameMode::Campaign;
+        const LevelLoad level = LevelFiles::Load(mode, index);
+        const size_t skin = level.Ok() ? static_cast<size_t>(std::max(0, level.level->skeletonIndex))
+                                       : static_cast<size_t>(index < 0 ? 0 : index) % 20;
         if (skin < skins.size())
             enemyAvartar->sprite = skins[skin].icon;
         else

@@ -25,7 +25,8 @@ class LoadingGameController : public engine::ComponentOf<LoadingGameController> 
     void Awake() override;
     void OnDestroy() override;
 
-    /// Shows the overlay with the portrait of enemy skin `index` mod 20 and plays "LoadingGame".
+    /// Shows the overlay with the portrait of the look the opponent of level `index` of the current
+    /// mode wears (enemy skin `index` mod 20 when its file cannot be read), and plays "LoadingGame".
     void PlayLoadingAnimation(int32_t index);
 };
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modes/GameController.h"
+#include "game/modes/ModeSequencer.h"
 #include "game/modes/ModeServices.h"
 
 namespace game {
@@ -67,6 +69,9 @@ void MultiTarget::OnPlaSurvival() {
 
 void MultiTarget::OnPlayBossMode() {
     StartMode(0);
+    // Every boss fights in an arena of its own: the boss picture's name and the boss's number.
+    const ModeSequencer* boss = GameController::ins != nullptr ? GameController::ins->c_BossMode : nullptr;
+    if (boss != nullptr && !bgs.empty()) backgroundSprite = bgs[0] + std::to_string(boss->CurIndex() + 1);
 }
 
 void MultiTarget::GetTargets() {

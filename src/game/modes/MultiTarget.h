@@ -36,8 +36,11 @@ class MultiTarget : public engine::ComponentOf<MultiTarget> {
     std::string backgroundSprite;                 ///< the arena picture shown
     engine::Vector2 border{-4.2f, 4.2f};          ///< horizontal limits of the camera, world units
     engine::GameObject* pointerPlayer = nullptr;  ///< marker following the player horizontally
-    /// Arena pictures: 0 boss mode, 1 survival, 2 and 3 campaign.
-    std::vector<std::string> bgs{"arenaBoss", "arenaSurvival", "arenaCampaign1", "arenaCampaign2"};
+    /// Arena pictures: 0 boss mode (followed by the boss's number, from 1: each boss has its own),
+    /// 1 survival, 2 and 3 campaign.
+    static inline const std::vector<std::string> kArenas{"arenaBoss", "arenaSurvival", "arenaCampaign1",
+                                                         "arenaCampaign2"};
+    std::vector<std::string> bgs = kArenas;
 
     void Awake() override;
     void Start() override;

@@ -30,18 +30,21 @@ float SmoothStep(float from, float to, float t) {
     return from + (to - from) * (3 * t * t - 2 * t * t * t);
 }
 
-// The boss bar's segment from the top (0 for (0.8, 1]) and its fill; 4 for anything outside (0, 1].
-int BossSegment(float p) {
-    for (int k = 0; k < 4; ++k)
-        if (p > 0.8f - 0.2f * static_cast<float>(k) && p <= 1.0f - 0.2f * static_cast<float>(k)) return k;
-    return 4;
-}
-
 GameMode CurrentMode() {
     return GameController::ins != nullptr ? GameController::ins->mode : GameMode::Campaign;
 }
 
 }  // namespace
+
+int OnPlayManager::BossSegment(float p) {
+    for (int k = 0; k < 4; ++k)
+        if (p > 0.8f - 0.2f * static_cast<float>(k) && p <= 1.0f - 0.2f * static_cast<float>(k)) return k;
+    return 4;
+}
+
+void OnPlayManager::SetEnemyAvatar(const std::string& icon) {
+    if (enemyAvatar != nullptr) enemyAvatar->sprite = icon;
+}
 
 void OnPlayManager::Awake() {
     ins = this;

@@ -88,6 +88,11 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
     void SetDefaultBossHealthBar(float percent);
     /// Draws the boss bar at fraction `p`.
     void SetBossHealth(float p);
+    /// The boss bar's segment for fraction `p`: 0 for (0.8, 1] down to 4 for (0, 0.2] and anything
+    /// outside (0, 1].
+    static int BossSegment(float p);
+    /// The opponent's portrait shows `icon`, the look it wears.
+    void SetEnemyAvatar(const std::string& icon);
     /// Bus `OnUpdateHealth`: animates the bar of the fighter that changed.
     void OnUpdateHealth(const HealthInfor& infor);
     /// A bar reached zero: the opponent's decides a win, the player's a loss.

@@ -29,6 +29,7 @@
 #include "game/modes/LoadingGameController.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/OnSpawn.h"
 #include "game/modes/RoundCaption.h"
 #include "game/modes/SurvivalController.h"
 #include "game/modes/SurvivalModeManager.h"
@@ -260,7 +261,7 @@ constexpr float kHudBand = 1.0f;
 // out for the part of the picture below the bars and go under a point of the camera at its centre.
 void AddHazards(engine::Scene& live, engine::Scene& templates, engine::Physics2D& physics, FightScene& out) {
     const engine::Vector2 picture = out.camera->camera.HalfExtents();
-    const HazardArena arena{{picture.x, picture.y - kHudBand / 2}, 0};
+    const HazardArena arena{{picture.x, picture.y - kHudBand / 2}, 0, kArenaHalfWidth};
     const HazardTemplates made = BuildHazardTemplates(templates, physics, arena);
     EnvironmentController& director =
         live.CreateGameObject("EnvironmentController").AddComponent<EnvironmentController>();
@@ -299,9 +300,22 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     out.camera = &camera;
     BuildFightScreen(live, out);
     camera.background = out.onPlay->backGround;
+    // The player's pointer trails the player along the floor.
     engine::GameObject& pointer = live.CreateGameObject("PointerPlayer");
+    pointer.SetPosition({kPlayerStart.x, 0});
     pointer.SetActive(false);
     camera.pointerPlayer = &pointer;
+    // The edge markers ride with the camera, at the edges of its widest view.
+    engine::GameObject& edges = live.CreateGameObject("EdgeMarkers", &cameraObject);
+    edges.SetActive(false);  // placed when it becomes active, once it knows its markers
+    OnSpawn& spawn = edges.AddComponent<OnSpawn>();
+    spawn.right = &live.CreateGameObject("Right", &edges);
+    spawn.left = &live.CreateGameObject("Left", &edges);
+    engine::Camera2D widest = camera.camera;
+    widest.orthographicSize = camera.maxZoom;
+    spawn.halfWidth = widest.HalfExtents().x;
+    edges.SetActive(true);
+    out.edges = &spawn;
 
     engine::GameObject& overlays = *out.onPlayUi->parent();
     out.loadingClips = &Overlay(live, overlays, "LoadingGame", LoadingGameController::AnimName, "GET READY",
@@ -342,6 +356,7 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     hooks.SetDefaultHealthBar = [screen] { screen->SetDefaultHealthBar(); };
     hooks.SetDefaultEnemyHealthBar = [screen] { screen->SetDefaultEnemyHealthBar(); };
     hooks.SetDefaultBossHealthBar = [screen](float percent) { screen->SetDefaultBossHealthBar(percent); };
+    hooks.SetEnemyAvatar = [screen](const std::string& icon) { screen->SetEnemyAvatar(icon); };
     hooks.coinGetInLevel = &gameController.coinGetInLevel;
     hooks.coinPrize = &out.bossCoinPrize;
     hooks.progress = def.progress;

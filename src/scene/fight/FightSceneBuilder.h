@@ -39,6 +39,7 @@ class InputSource;
 class LoadingGameController;
 class MultiTarget;
 class OnPlayManager;
+class OnSpawn;
 class PlayerProgress;
 class ShowComboUI;
 struct TuningDatabase;
@@ -80,6 +81,7 @@ struct FightScene {
     CampaignController* campaign = nullptr;
     CampaignModeManager* campaignMode = nullptr;
     MultiTarget* camera = nullptr;
+    OnSpawn* edges = nullptr;  ///< the view's edge markers, on the camera's object
     LoadingGameController* loading = nullptr;
     engine::ClipPlayer* loadingClips = nullptr;
     engine::ClipPlayer* waitClips = nullptr;

@@ -69,9 +69,12 @@ engine::GameObject& BuildFighterTemplate(engine::Scene& templates, engine::Physi
 FighterTemplates BuildFighterTemplates(engine::Scene& templates, engine::Physics2D& physics,
                                        const TuningDatabase& tuning);
 
+/// Half the width of the arena between its walls, world units.
+inline constexpr float kArenaHalfWidth = 8;
+
 /// The floor (tagged and on layer "Ground", top at y = 0) from -`halfWidth` to `halfWidth` world
 /// units, and a wall at each end.
-Arena BuildArena(engine::Scene& live, float halfWidth = 8);
+Arena BuildArena(engine::Scene& live, float halfWidth = kArenaHalfWidth);
 
 /// A copy of `fighterTemplate` in `live` with its feet at `position` (world units), facing right
 /// when `faceRight`, else left.

@@ -66,23 +66,26 @@ std::vector<HazardPolygon> Teeth(Vector2 base, Vector2 step, Vector2 tip, int co
     return teeth;
 }
 
-/// Wall spikes: a column of spikes on each side of the view, pointing inward, full view height.
+/// Wall spikes: a column of spikes on each arena wall, pointing inward, from the floor to above a
+/// jump, so a fighter driven against a wall meets them.
 GameObject& WallSpike(const Build& b) {
     engine::Scene& scene = b.scene;
     const HazardArena& arena = b.arena;
-    const Vector2 view = arena.viewHalfExtents;
     GameObject& root = scene.CreateGameObject("WallSpike");
     root.AddComponent<Ball>();
+    root.SetLocalPosition({0, arena.floorY});
     constexpr float kDepth = 0.6f;
-    constexpr int kTeeth = 12;
+    constexpr float kHeight = 4.8f;
+    constexpr int kTeeth = 10;
     for (float side : {-1.0f, 1.0f}) {
         GameObject& wall = scene.CreateGameObject(side < 0 ? "LeftSpikes" : "RightSpikes", &root);
-        wall.SetLocalPosition({side * (view.x - kDepth / 2), 0});
-        AddTrigger(b, wall, {kDepth, 2 * view.y});
+        wall.SetLocalPosition({side * (arena.wallX - kDepth / 2), kHeight / 2});
+        AddTrigger(b, wall, {kDepth, kHeight});
         wall.AddComponent<EnvironmentAttack>();
-        const float tooth = 2 * view.y / kTeeth;
+        const float tooth = kHeight / kTeeth;
         auto& look = wall.AddComponent<HazardLook>();
-        look.polygons = Teeth({side * kDepth / 2, -view.y}, {0, tooth}, {-side * kDepth, 0}, kTeeth, kSteel);
+        look.polygons =
+            Teeth({side * kDepth / 2, -kHeight / 2}, {0, tooth}, {-side * kDepth, 0}, kTeeth, kSteel);
         look.sortingOrder = 5;
     }
     return root;

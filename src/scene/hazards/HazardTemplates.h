@@ -2,9 +2,10 @@
 
 // Builds the arena hazard templates of the boss fights into a template scene: each a scene object
 // with its trigger colliders, hazard components and vector look, sized for an arena of about 12
-// world units across with the floor at `floorY`. Hazards that move with the view (wall spikes,
-// lightning, lasers, weakening zone) are laid out around their own origin, the view's centre once
-// they are made under the camera; the others (blade, ice spikes, heated floor) stand in the arena.
+// world units across with the floor at `floorY`. Hazards that move with the view (lightning,
+// lasers, weakening zone) are laid out around their own origin, the view's centre once they are
+// made under the camera; the others (wall spikes, blade, ice spikes, heated floor) stand in the
+// arena.
 // Every hazard collider is a trigger on the layer "Hazard", which touches only the fighters' body
 // shapes ("FighterBody"); the laser rays see only the player's hit zones ("Player").
 
@@ -28,6 +29,8 @@ struct HazardArena {
     engine::Vector2 viewHalfExtents{6.4f, 3.6f};
     /// World height of the arena floor.
     float floorY = 0;
+    /// World x of the arena walls' inner faces (the walls stand at -`wallX` and `wallX`).
+    float wallX = 8;
 };
 
 /// Layer of every hazard collider.

@@ -8,8 +8,9 @@
 namespace hazard_test {
 namespace {
 
-// The right wall's spikes span x 5.8..6.4 (view half width 6.4, camera at x 0).
-constexpr float kAtRightWall = 5.6f;
+// The right wall's spikes span x 7.4..8 (the arena's walls stand at -8 and 8): a fighter pressed
+// against the wall (body 0.8 wide) overlaps them.
+constexpr float kAtRightWall = 7.6f;
 
 struct SpikeCase {
     float x;

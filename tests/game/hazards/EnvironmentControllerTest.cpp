@@ -73,8 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(c.name) + " level " + testnames::Number(c.level);
     }));
 
-TEST_F(HazardArena, HazardObjectsThatMoveWithTheViewAreMadeUnderTheCamera) {
-    for (auto [name, underCamera] : {std::pair{"E1", true}, {"E3", true}, {"E4", false}, {"E9", false}}) {
+TEST_F(HazardArena, HazardObjectsThatMoveWithTheViewAreMadeUnderTheCameraAndTheWallSpikesOnTheWalls) {
+    for (auto [name, underCamera] :
+         {std::pair{"E1", false}, {"E2", true}, {"E3", true}, {"E4", false}, {"E9", false}}) {
         director->SetEnvironment(name, 1);
         ASSERT_NE(director->curObj, nullptr);
         EXPECT_EQ(director->curObj->parent() == camera, underCamera) << name;
@@ -170,7 +171,7 @@ TEST_F(HazardArena, TheFighterTemplatesPlayerIsHitThroughItsBodyShape) {
     const engine::GameObject& fighterTemplate =
         game::BuildFighterTemplate(templates, physics, game::FighterDef{});
     game::SetUpHazardLayer(physics);  // the fighter layers were set up again: hazards come after
-    engine::GameObject& fighter = game::SpawnFighter(scene, fighterTemplate, {5.6f, 0}, true);
+    engine::GameObject& fighter = game::SpawnFighter(scene, fighterTemplate, {7.6f, 0}, true);
     auto* real = fighter.GetComponent<game::Player>();
     real->maxHealth = real->curHealth = 100;
     director->SetEnvironment("E1", 1);

@@ -16,7 +16,7 @@ struct Setting {
 };
 
 // Where a player is hit within 12 s by each environment that hurts.
-const Setting kHurting[] = {{"E1", 5.6f, 0.8f}, {"E2", 0, 16},   {"E3", 0, 16},
+const Setting kHurting[] = {{"E1", 7.6f, 0.8f}, {"E2", 0, 16},   {"E3", 0, 16},
                             {"E4", 3, 0.8f},    {"E5", 0, 0.8f}, {"E9", 0, 0.8f}};
 
 class EveryHazard : public HazardArena, public ::testing::WithParamInterface<Setting> {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "game/ai/ShortATAI.h"
 #include "game/combat/Entity.h"
+#include "game/combat/Player.h"
 #include "game/hazards/EnvironmentController.h"
 #include "game/modes/BossModeController.h"
+#include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/OnSpawn.h"
 #include "scene/fight/FightTestSupport.h"
 #include "support/CaseNames.h"
 
@@ -83,11 +87,11 @@ TEST(FightSceneBuilderTest, HazardsThatMoveWithTheViewAreLaidOutForThePictureBel
     FightWorld world(1e6f, 1);
     world.fight.gameController->mode = game::GameMode::BossMode;
     game::ModeServices::Call(&game::ModeServices::ShowPlayUI);
-    world.fight.bossMode->PlayNewGame(2, false, 1);  // its arena has wall spikes
+    world.fight.bossMode->PlayNewGame(9, false, 1);  // its arena has lightning
     for (int i = 0; i < 4 * 60; ++i) world.Step();
-    const engine::GameObject* spikes = world.fight.environment->curObj;
-    ASSERT_NE(spikes, nullptr);
-    ASSERT_EQ(spikes->name(), "WallSpike");
+    const engine::GameObject* thunder = world.fight.environment->curObj;
+    ASSERT_NE(thunder, nullptr);
+    ASSERT_EQ(thunder->name(), "Thunder");
 
     // The picture is the camera's view raised by the framing (here at the closest zoom, which the
     // layout fits); its top band holds the bars.
@@ -95,13 +99,52 @@ TEST(FightSceneBuilderTest, HazardsThatMoveWithTheViewAreLaidOutForThePictureBel
     const float pictureTop = y + (1 + game::kViewFraming) * half;
     const float pictureBottom = y + (game::kViewFraming - 1) * half;
     float top = -1e9f, bottom = 1e9f;
-    for (const engine::GameObject* wall : spikes->children()) {
-        top = std::max(top, wall->position().y + world.fight.environment->cameraSize.y);
-        bottom = std::min(bottom, wall->position().y - world.fight.environment->cameraSize.y);
+    for (const engine::GameObject* bolt : thunder->children()) {
+        top = std::max(top, bolt->position().y + world.fight.environment->cameraSize.y);
+        bottom = std::min(bottom, bolt->position().y - world.fight.environment->cameraSize.y);
     }
-    EXPECT_NEAR(bottom, pictureBottom, 0.3f) << "the spikes reach the bottom of the picture";
+    EXPECT_NEAR(bottom, pictureBottom, 0.3f) << "the bolt reaches the bottom of the picture";
     EXPECT_LT(top, pictureTop - 0.5f) << "and stop under the bars";
     EXPECT_GT(top, pictureTop - 1.5f);
+}
+
+// The spikes stand on the arena's walls, not at the picture's edges (which the camera carries past
+// the walls): a player driven against either wall is hit at once and every half second.
+TEST(FightSceneBuilderTest, WallSpikesStandOnTheArenaWallsWhereAFighterDrivenThereMeetsThem) {
+    for (float side : {-1.0f, 1.0f}) {
+        FightWorld world(1e6f, 1);
+        world.fight.gameController->mode = game::GameMode::BossMode;
+        game::ModeServices::Call(&game::ModeServices::ShowPlayUI);
+        world.fight.bossMode->PlayNewGame(2, false, 1);  // its arena has wall spikes
+        for (int i = 0; i < 4 * 60; ++i) world.Step();
+        ASSERT_EQ(world.fight.environment->curObj->name(), "WallSpike");
+        world.fight.bossMode->e_Controller->SetEnabled(false);
+        world.fight.gameController->bossCache->SetPosition({0, 0});
+        game::Player& player = *world.fight.gameController->playerCache->GetComponent<game::Player>();
+        player.gameObject().SetPosition({side * (game::kArenaHalfWidth - 0.35f), 0});
+        const float before = player.curHealth;
+        for (int i = 0; i < 72; ++i) world.Step();
+        const float hit = world.fight.environment->damage * player.maxHealth;
+        ASSERT_GT(hit, 0);
+        EXPECT_NEAR((before - player.curHealth) / hit, 3, 0.01f) << "at the wall on side " << side;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightSceneBuilderTest, TheEdgeMarkersStandAtTheWidestViewsEdgesAndRideWithTheCamera) {
+    FightWorld world(1e6f, 1);
+    world.fight.campaign->PlayNewGame(0);
+    for (int i = 0; i < 4 * 60; ++i) world.Step();
+    const game::OnSpawn& edges = *world.fight.edges;
+    const float camera = world.fight.camera->camera.position.x;
+    engine::Camera2D widest = world.fight.camera->camera;
+    widest.orthographicSize = world.fight.camera->maxZoom;
+    const float w = widest.HalfExtents().x;
+    EXPECT_NEAR(edges.right->position().x, camera + w - 0.2f, 1e-4f);
+    EXPECT_NEAR(edges.left->position().x, camera - w + 0.2f, 1e-4f);
 }
 
 }  // namespace
