@@ -41,7 +41,7 @@ void Put(engine::Text* text, std::string value) {
 std::string_view TrainingRoom::Description(DummyBehaviour behaviour) {
     static constexpr std::array<std::string_view, kDummyBehaviours> kDescriptions{
         "Stands still and takes every strike.", "Blocks low all the time.",
-        "Takes the first strike, then blocks while strikes keep coming.",
+        "Takes a strike, then blocks the ones that follow.",
         "Fights as the opponent of the level does.", "Plays a random move of its own every second."};
     const auto i = static_cast<size_t>(behaviour);
     return i < kDescriptions.size() ? kDescriptions[i] : "";
@@ -107,7 +107,7 @@ void TrainingHud::Opened() {
     source.attacker = fighter;
     source.speed = driver->animator->speedMultiplier();
     const std::vector<MoveListEntry> moves = BuildMoveList(source);
-    Put(movesHeading, Upper(driver->prefix) + " MOVES    HEAD BODY HAND LEG    START ACTIVE RECOVER");
+    Put(movesHeading, Upper(driver->prefix) + " MOVES");
     for (size_t i = 0; i < moveNames.size(); ++i) {
         const bool shown = i < moves.size();
         Put(moveNames[i], shown ? moves[i].keys + "  " + moves[i].name : "");

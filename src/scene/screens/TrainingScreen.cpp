@@ -32,11 +32,10 @@ void BuildPage(ScreenContext& c, engine::GameObject& root, TrainingRoom& room) {
     for (int i = 0; i < kDummyBehaviours; ++i) {
         const auto behaviour = static_cast<DummyBehaviour>(i);
         const std::string name = "Behaviour" + std::to_string(i);
-        engine::Button& button = MenuButton(
+        MenuButton(
             s, root, name.c_str(), {0.3f, 0.3f + 0.1f * static_cast<float>(i)}, {640, 90},
             std::string(DummyBehaviourTitle(behaviour)).c_str(), P::kPanelLight,
             [&room, behaviour] { room.Choose(behaviour); }, 38);
-        if (i == 0) c.navigator->PreferFocus(button);
     }
     engine::GameObject& card = OutlinedBox(s, root, "ChoiceCard", {0.7f, 0.47f}, {820, 560}, P::kPanel);
     ScreenText(s, card, "Chosen", {0.5f, 0.1f}, {760, 60}, "CHOSEN", 34, P::kMuted);
@@ -57,8 +56,9 @@ void BuildPage(ScreenContext& c, engine::GameObject& root, TrainingRoom& room) {
         });
     ScreenText(s, card, "Keys", {0.5f, 0.88f}, {780, 50}, "In the fight: Enter refills, Esc pauses", 28,
                P::kMuted);
-    MenuButton(
-        s, root, "StartButton", {0.7f, 0.85f}, {560, 120}, "START", P::kGo, [&room] { room.Begin(); }, 54);
+    // Enter starts at once; the arrows reach the behaviours and the level.
+    c.navigator->PreferFocus(MenuButton(
+        s, root, "StartButton", {0.7f, 0.85f}, {560, 120}, "START", P::kGo, [&room] { room.Begin(); }, 54));
 }
 
 // A dark panel over the fight that lets presses through to the fight's own controls.
@@ -86,14 +86,16 @@ void BuildHud(ScreenContext& c, TrainingHud& shower) {
     display.playedText = &ScreenText(s, input, "Played", {0.5f, 0.86f}, {460, 150}, "", 24, P::kGold, true);
     shower.display = &display;
 
-    engine::GameObject& moves = HudPanel(s, hud, "MovesPanel", {0.83f, 0.5f}, {620, 560});
-    shower.movesHeading = &ScreenText(s, moves, "Heading", {0.5f, 0.05f}, {600, 40}, "", 22, P::kMuted);
+    engine::GameObject& moves = HudPanel(s, hud, "MovesPanel", {0.8f, 0.5f}, {740, 560});
+    shower.movesHeading = &ScreenText(s, moves, "Heading", {0.22f, 0.05f}, {300, 40}, "", 26, P::kGold, true);
+    ScreenText(s, moves, "DamageHeading", {0.64f, 0.05f}, {240, 40}, "HEAD BODY HAND LEG", 17, P::kMuted);
+    ScreenText(s, moves, "FramesHeading", {0.89f, 0.05f}, {150, 40}, "START/ACT/REC", 16, P::kMuted);
     for (size_t i = 0; i < kMoveRows; ++i) {
         const float y = 0.13f + 0.072f * static_cast<float>(i);
         shower.moveNames.push_back(
-            &ScreenText(s, moves, "Move", {0.24f, y}, {280, 36}, "", 22, P::kText, true));
-        shower.moveDamage.push_back(&ScreenText(s, moves, "Damage", {0.6f, y}, {200, 36}, "", 22, P::kGold));
-        shower.moveFrames.push_back(&ScreenText(s, moves, "Frames", {0.87f, y}, {150, 36}, "", 22, P::kText));
+            &ScreenText(s, moves, "Move", {0.25f, y}, {350, 36}, "", 22, P::kText, true));
+        shower.moveDamage.push_back(&ScreenText(s, moves, "Damage", {0.64f, y}, {240, 36}, "", 22, P::kGold));
+        shower.moveFrames.push_back(&ScreenText(s, moves, "Frames", {0.89f, y}, {150, 36}, "", 22, P::kText));
     }
 
     TrainingController* training = c.fight->training;
