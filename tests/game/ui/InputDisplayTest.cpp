@@ -17,22 +17,11 @@
 #include "game/input/KeyBindings.h"
 #include "game/input/PlayerController.h"
 #include "game/input/ScriptedInput.h"
+#include "support/TriggersOnlyMachine.h"
 
 namespace {
 
 using game::Command;
-
-std::shared_ptr<const engine::StateMachineAsset> TriggersOnly() {
-    std::string params;
-    for (std::string_view p : game::Parameters::ALL)
-        params += std::string(params.empty() ? "" : ",") + "{\"name\":\"" + std::string(p) +
-                  "\",\"type\":\"trigger\"}";
-    return engine::StateMachineAsset::Load(
-        "{\"parameters\":[" + params +
-            "],\"defaultState\":\"idle\",\"states\":[{\"name\":\"idle\",\"animation\":\"x\"}],"
-            "\"transitions\":[]}",
-        "test");
-}
 
 // A player fighter on scripted input with the display watching it; a move ends at once.
 struct Watched {
@@ -45,7 +34,7 @@ struct Watched {
     game::ScriptedInput input;
     engine::GameObject& object = scene.CreateGameObject("Player");
     game::SkillState& state = object.AddComponent<game::SkillState>();
-    engine::Animator& animator = object.AddComponent<engine::Animator>(TriggersOnly());
+    engine::Animator& animator = object.AddComponent<engine::Animator>(testsupport::TriggersOnlyMachine());
     game::PlayerController& controller = object.AddComponent<game::PlayerController>();
     game::GetCommandInput& commands = object.AddComponent<game::GetCommandInput>();
     game::InputDisplay& display = scene.CreateGameObject("Display").AddComponent<game::InputDisplay>();
