@@ -41,8 +41,8 @@ void Put(engine::Text* text, std::string value) {
 std::string_view TrainingRoom::Description(DummyBehaviour behaviour) {
     static constexpr std::array<std::string_view, kDummyBehaviours> kDescriptions{
         "Stands still and takes every strike.", "Blocks low all the time.",
-        "Takes a strike, then blocks the ones that follow.",
-        "Fights as the opponent of the level does.", "Plays a random move of its own every second."};
+        "Takes a strike, then blocks the ones that follow.", "Fights as the opponent of the level does.",
+        "Plays a random move of its own every second."};
     const auto i = static_cast<size_t>(behaviour);
     return i < kDescriptions.size() ? kDescriptions[i] : "";
 }

@@ -137,6 +137,8 @@ void BuildTrainingScreen(ScreenContext& c) {
     auto& shower = s.CreateGameObject("TrainingHudShower", c.canvas).AddComponent<TrainingHud>();
     shower.training = c.fight->training;
     BuildHud(c, shower);
+    // The pause panel stays over the panels.
+    BringToFront(*c.fight->onPlay->pauseUI);
     // The home page's TRAINING button opens the room (greyed out while nothing does).
     c.ui->onTraining = [&root] { root.SetActive(true); };
 }
