@@ -25,6 +25,7 @@
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/SurvivalController.h"
 #include "game/modes/SurvivalModeManager.h"
+#include "game/modes/TrainingController.h"
 #include "game/progress/GameManager.h"
 #include "game/replay/ReplayLibrary.h"
 #include "game/ui/AudioManager.h"
@@ -281,6 +282,9 @@ FightView FightGame::View() const {
 }
 
 std::string FightGame::RivalName() const {
+    if (const game::TrainingController* training = fight().training;
+        training != nullptr && training->isTraining)
+        return "DUMMY  LV " + std::to_string(training->level + 1);
     switch (fight().gameController->mode) {
         case game::GameMode::BossMode:
             return "BOSS " + std::to_string(fight().bossMode->curIndex + 1);
