@@ -20,6 +20,7 @@
 #include "game/hazards/EnvironmentController.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
+#include "game/modes/CampaignModeManager.h"
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
@@ -173,11 +174,22 @@ void FightGame::WireSound() {
 }
 
 void FightGame::OnRoundWon() {
-    audio_->PlayAudio(game::AudioType::Win);
+    roundSound_ = game::AudioType::Win;
 }
 
 void FightGame::OnRoundLost() {
-    audio_->PlayAudio(game::AudioType::Lose);
+    roundSound_ = game::AudioType::Lose;
+}
+
+void FightGame::PlayRoundSound() {
+    const std::optional<game::AudioType> sound = std::exchange(roundSound_, std::nullopt);
+    if (!sound || audio_ == nullptr) return;
+    // The round that ends the match is heard from its result screen alone.
+    const game::FightScene& f = fight();
+    for (const engine::GameObject* result : {f.campaignMode->winUI, f.campaignMode->loseUI, f.bossMode->winUi,
+                                             f.bossMode->loseUi, f.survivalMode->loseUI})
+        if (result->activeSelf()) return;
+    audio_->PlayAudio(*sound);
 }
 
 void FightGame::OnCritical(const game::CharacterType&) {
@@ -220,6 +232,7 @@ int32_t FightGame::FirstUnbeatenBoss() {
 
 void FightGame::Step() {
     scene_->Frame(kStep);
+    PlayRoundSound();
     // The replay is kept after the step that ended the fight, so that step's hash is in.
     if (std::exchange(fightOver_, false)) KeepReplay();
     const game::GameController* root = fight().gameController;

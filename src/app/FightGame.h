@@ -77,6 +77,8 @@ class FightGame : public DesktopGame {
     // Sounds of the fight posted on the bus rather than through a fighter's hook.
     void OnRoundWon();
     void OnRoundLost();
+    /// The sound of a round that ended in the step just run, unless it ended the match.
+    void PlayRoundSound();
     void OnCritical(const game::CharacterType& striker);
     void StartFirstFight();
     void OpenFirstScreen();
@@ -97,6 +99,7 @@ class FightGame : public DesktopGame {
     FightMoments moments_;
     FightRenderer renderer_;
     int32_t index_ = 0;
+    std::optional<game::AudioType> roundSound_;  // a round ended in the step now running
     bool fightOver_ = false;  // a fight ended in the step now running: its replay is kept after it
     // The touch controls show from the first press of the mouse or a finger: keyboard and
     // gamepad players keep the whole picture.

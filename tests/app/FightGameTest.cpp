@@ -428,6 +428,54 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"SurvivalRunOver", game::GameMode::Survival, 0, Loss, &game::UIManager::mapChoose}),
     testnames::IndexAnd([](const ResultCase& c) { return c.name; }));
 
+struct EndSoundCase {
+    const char* name;
+    game::GameMode mode;
+    int32_t index;
+    bool playerFalls;  ///< the deciding round is lost (else won)
+    const char* clip;  ///< the sound of the match's end
+};
+
+class FightGameEndSoundTest : public FightGameTest, public ::testing::WithParamInterface<EndSoundCase> {};
+
+// The window sounds each round's end; the round that ends the match is heard from its result
+// screen, once.
+TEST_P(FightGameEndSoundTest, TheMatchsEndIsHeardOnce) {
+    const EndSoundCase& c = GetParam();
+    engine::RecordingAudioDevice device;
+    engine::AudioDevice::SetCurrent(&device);
+    auto heard = [&device](const char* clip) {
+        const auto& plays = device.plays();
+        return std::count_if(plays.begin(), plays.end(), [clip](const auto& p) { return p.clip == clip; });
+    };
+    Start(c.index, c.mode);
+    ToFight();
+    if (c.mode == game::GameMode::Campaign) {
+        // A first round that does not decide the match still has its sound.
+        device.ClearRecord();
+        KnockOut(c.playerFalls);
+        Steps(3 * kSecond);  // the fall in slow motion, the round's end
+        EXPECT_EQ(heard(c.clip), 1) << "the first round";
+        Steps(4 * kSecond);  // the next round under way
+        ASSERT_FALSE(game->fight().campaignMode->winUI->activeSelf());
+        ASSERT_FALSE(game->fight().campaignMode->loseUI->activeSelf());
+    }
+    device.ClearRecord();
+    KnockOut(c.playerFalls);
+    Steps(5 * kSecond);
+    EXPECT_EQ(heard(c.clip), 1);
+    engine::AudioDevice::SetCurrent(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FightGameEndSoundTest,
+    ::testing::Values(EndSoundCase{"CampaignWon", game::GameMode::Campaign, 0, false, "Win"},
+                      EndSoundCase{"CampaignLost", game::GameMode::Campaign, 0, true, "Lose"},
+                      EndSoundCase{"BossWon", game::GameMode::BossMode, 2, false, "Win"},
+                      EndSoundCase{"BossLost", game::GameMode::BossMode, 2, true, "Lose"},
+                      EndSoundCase{"SurvivalRunOver", game::GameMode::Survival, 0, true, "Lose"}),
+    testnames::IndexAnd([](const EndSoundCase& c) { return c.name; }));
+
 TEST_F(FightGameTest, ABeatenBossIsKeptAndTheNextLaunchStartsAtTheBossAfterIt) {
     Start(0, game::GameMode::BossMode);
     ToFight();

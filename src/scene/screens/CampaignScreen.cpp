@@ -11,6 +11,7 @@
 #include "game/modes/LevelMap.h"
 #include "game/modes/StageSelection.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightWidgets.h"
 #include "scene/screens/MenuWidgets.h"
@@ -120,7 +121,11 @@ void BuildCampaignScreen(ScreenContext& context) {
     engine::Scene& s = *context.scene;
     engine::GameObject& root = *context.ui->campaignMode;
     ShowStage& stages = StageList(s, root);
-    stages.showLevel = &LevelMap(s, root);
+    ShowLevel& levels = LevelMap(s, root);
+    stages.showLevel = &levels;
+    // The level map covers the stage list: Esc goes back to the list, not to the home page.
+    if (context.navigator != nullptr)
+        context.navigator->AddScreen(*levels.levelMap, [&levels] { levels.Back(); });
 }
 
 }  // namespace game
