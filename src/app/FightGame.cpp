@@ -18,6 +18,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/LevelFiles.h"
 #include "game/hazards/EnvironmentController.h"
+#include "game/input/InputSettings.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/CampaignModeManager.h"
@@ -59,6 +60,7 @@ std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vect
     // The scene polls the input source the game owns, so the game is made around it; the keys
     // are read through the player's bindings.
     game::KeyBindings::Current() = game::KeyBindings::Load(engine::KeyValueStore::Shared());
+    game::InputSettings::Current() = game::InputSettings::Load(engine::KeyValueStore::Shared());
     auto input = std::make_unique<game::EngineInputSource>();
     std::unique_ptr<game::GameScene> scene = game::GameScene::Create(*input, errors);
     if (scene == nullptr) return nullptr;
@@ -114,6 +116,7 @@ void FightGame::PauseOnce() {
 
 FightGame::~FightGame() {
     engine::Input::SetOnScreenControls(nullptr);
+    engine::Input::SetInterfaceHitTest({});
     KeepReplay();  // a fight under way when the window closes is kept too
     game::EventDispatcher::DestroyInstance();
     widgets_.reset();
@@ -124,6 +127,10 @@ FightGame::~FightGame() {
 
 void FightGame::WireScene() {
     widgets_ = std::make_unique<engine::EventSystem>(scene_->live());
+    // A press on a widget is the widget's, not the touch controls' (unless the fight lets
+    // presses over its labels through: `UICompatibility`).
+    engine::Input::SetInterfaceHitTest(
+        [this](engine::Vector2 p) { return widgets_ != nullptr && widgets_->Raycast(p) != nullptr; });
     scene_->SetDeviceSampler([this] {
         engine::Input::Sample();
         RouteWidgetPointer();

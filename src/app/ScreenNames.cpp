@@ -14,7 +14,7 @@ struct NamedScreen {
     void (*open)(UIManager&);
 };
 
-constexpr std::array<NamedScreen, 11> kScreens{{
+constexpr std::array<NamedScreen, 12> kScreens{{
     {"home", [](UIManager& ui) { ui.ShowHomePage(); }},
     {"character", [](UIManager& ui) { ui.ShowCharacterUI(); }},
     {"inventory", [](UIManager& ui) { ui.ShowInventory(); }},
@@ -33,6 +33,11 @@ constexpr std::array<NamedScreen, 11> kScreens{{
      [](UIManager& ui) {
          ui.ShowHomePage();
          ui.AskQuit();
+     }},
+    {"adstest",
+     [](UIManager& ui) {
+         ui.ShowSettings();
+         ui.ShowAdsTest();
      }},
 }};
 

@@ -14,7 +14,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/input/InputSettings.h"
 #include "game/modes/GameController.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/progress/GameManager.h"
@@ -44,6 +46,7 @@ class GameScreensTest : public ::testing::Test {
     }
     void TearDown() override {
         game.reset();
+        game::InputSettings::Current() = {};
         engine::KeyValueStore::SetShared(nullptr);
         engine::Application::ResetForTests();
         engine::Input::Reset();
@@ -141,6 +144,20 @@ INSTANTIATE_TEST_SUITE_P(Home, GameScreensPanelTest,
                                            PanelCase{"BossButton", &UIManager::bossMode}),
                          testnames::IndexAnd([](const PanelCase& c) { return c.button; }));
 
+// The same buttons clicked with the mouse: those lying where the fight's touch controls sit
+// (how to play, daily quests and free rewards over the stick, training over Punch) open too.
+TEST_P(GameScreensPanelTest, AHomeButtonClickedWithTheMouseOpensItsPanel) {
+    Launch();
+    const engine::Vector2 at =
+        game->live().Find(GetParam().button)->GetComponent<engine::RectTransform>()->canvasRect().centre();
+    engine::Input::PointerDown(at);
+    game->Step();
+    engine::Input::PointerUp(at);
+    Steps(2);
+    EXPECT_TRUE((ui().*GetParam().panel)->activeInHierarchy())
+        << GetParam().button << " at " << at.x << "," << at.y;
+}
+
 TEST_F(GameScreensTest, EscOnHomeAsksToQuitStayKeepsPlayingAndQuitEndsTheProgram) {
     Launch();
     Press({NavCommand::Back});
@@ -205,6 +222,26 @@ TEST_F(GameScreensTest, SwitchesAndVolumesSetInTheSettingsSurviveARestart) {
               "80%");
     EXPECT_EQ(settings.Find("Card/Settings/MusicVolumeRow/Bar/Percent")->GetComponent<engine::Text>()->text,
               "90%");
+}
+
+// Quick input starts off (every buffer waits out its time); its switch keeps the choice with the
+// progress, and the next launch's fights use it.
+TEST_F(GameScreensTest, TheQuickInputSwitchStartsOffAndItsChoiceSurvivesARestart) {
+    const char* kSwitch = "Card/Settings/QuickInputRow/Switch";
+    Launch();
+    Pick("SettingsButton");
+    engine::GameObject& quick = *ui().settingUI->Find(kSwitch);
+    EXPECT_EQ(quick.GetComponent<engine::Image>()->sprite, "switchOff");
+    EXPECT_FALSE(game::InputSettings::Current().quickInput);
+    game->navigator().Focus(*quick.GetComponent<engine::Button>());
+    Press({NavCommand::Submit});
+    EXPECT_EQ(quick.GetComponent<engine::Image>()->sprite, "switchOn");
+
+    game::InputSettings::Current() = {};
+    Launch();
+    EXPECT_TRUE(game::InputSettings::Current().quickInput);
+    Pick("SettingsButton");
+    EXPECT_EQ(ui().settingUI->Find(kSwitch)->GetComponent<engine::Image>()->sprite, "switchOn");
 }
 
 TEST_F(GameScreensTest, ANewPlayersFirstFightShowsTheBasicKeysOnceAndOnlyOnce) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -44,7 +45,9 @@ std::string OpponentFamily(int level) {
 }
 
 // The career's own progress store: what the scene's result screens record into and what the
-// spending reads, outside any fight.
+// spending reads, outside any fight. One `GameManager` serves the whole career, so its start-up
+// (first-run set-up, day check, reading the save files) runs once, not at every look between
+// matches; its getters read through to the store, which the matches write.
 class CareerStore {
   public:
     bool Open(std::vector<std::string>& errors) {
@@ -55,26 +58,25 @@ class CareerStore {
         if (!errors.empty()) return false;
         tuning_ = std::move(tuning.database);
         items_ = std::move(items.data);
+        scene_ = std::make_unique<engine::Scene>();
+        engine::GameObject& object = scene_->CreateGameObject("GameManager");
+        object.SetActive(false);
+        manager_ = &object.AddComponent<game::GameManager>();
+        manager_->config = &tuning_.gameConfig;
+        manager_->weaponData = &tuning_.gameConfig.skinData;
+        manager_->itemData = &items_;
+        object.SetActive(true);
         return true;
     }
 
-    /// A `GameManager` over the store for the length of `use` (outside any fight scene).
-    template <class Use>
-    auto With(Use use) {
-        engine::Scene scene;
-        engine::GameObject& object = scene.CreateGameObject("GameManager");
-        object.SetActive(false);
-        game::GameManager& manager = object.AddComponent<game::GameManager>();
-        manager.config = &tuning_.gameConfig;
-        manager.weaponData = &tuning_.gameConfig.skinData;
-        manager.itemData = &items_;
-        object.SetActive(true);
-        return use(manager);
-    }
+    /// The career's progress (valid after a successful `Open`).
+    game::GameManager& progress() { return *manager_; }
 
   private:
     game::TuningDatabase tuning_;
     game::ItemData items_;
+    std::unique_ptr<engine::Scene> scene_;
+    game::GameManager* manager_ = nullptr;
 };
 
 std::string StageLine(int stage, const std::vector<LevelRecord>& levels) {
@@ -109,8 +111,8 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
         for (const std::string& error : errors) err << "error: " << error << "\n";
         return 1;
     }
-    if (options.firstLevel > 0)
-        store.With([&](game::GameManager& m) { m.SetMaxCampaignLevelPass(options.firstLevel - 1); });
+    game::GameManager& progressStore = store.progress();
+    if (options.firstLevel > 0) progressStore.SetMaxCampaignLevelPass(options.firstLevel - 1);
 
     SimulationOptions match;
     match.mode = game::GameMode::Campaign;
@@ -136,27 +138,21 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
             ++record.attempts;
             ++record.matches;
             record.wins += result.playerWon ? 1 : 0;
-            store.With([](game::GameManager& m) { return CareerSpending::Spend(m); });
+            CareerSpending::Spend(progressStore);
         }
         stalled = record.wins == 0;
         // A few more matches measure the win rate with this gear; they pay nothing.
         for (int s = 0; s < options.samples && !stalled; ++s) {
-            const auto [coins, gems] = store.With([](game::GameManager& m) {
-                return std::pair{m.GetCoin(), m.GetGem()};
-            });
+            const int32_t coins = progressStore.GetCoin(), gems = progressStore.GetGem();
             const MatchResult result = PlayMatch(match, played++, errors);
             if (!errors.empty()) break;
             ++record.matches;
             record.wins += result.playerWon ? 1 : 0;
-            store.With([&, c = coins, g = gems](game::GameManager& m) {
-                m.SetCoin(c);
-                m.SetGem(g);
-            });
+            progressStore.SetCoin(coins);
+            progressStore.SetGem(gems);
         }
-        store.With([&](game::GameManager& m) {
-            record.coins = m.GetCoin();
-            record.gear = CareerSpending::Gear(m);
-        });
+        record.coins = progressStore.GetCoin();
+        record.gear = CareerSpending::Gear(progressStore);
         records.push_back(record);
         stage.push_back(record);
         if ((level + 1) % kLevelsPerStage == 0 || level == options.lastLevel || stalled) {

@@ -27,13 +27,17 @@ SimulatedProgress::SimulatedProgress(const std::optional<std::string>& dataFolde
     temporary_ = !dataFolder.has_value();
     folder_ = temporary_ ? NewTemporaryFolder() : *dataFolder;
     if (folder_.empty()) return;  // never the player's own folder
+    // A match inside a career plays on the career's folder, already in use: its open store is
+    // kept, sparing a close (with its write-back to the file) and an open per match.
+    switched_ = !previous_ || *previous_ != folder_;
+    if (!switched_) return;
     ::setenv(kDataFolderVariable, folder_.c_str(), 1);
     engine::Application::ResetForTests();
     engine::KeyValueStore::SetShared(nullptr);
 }
 
 SimulatedProgress::~SimulatedProgress() {
-    if (folder_.empty()) return;
+    if (folder_.empty() || !switched_) return;
     engine::KeyValueStore::SetShared(nullptr);
     if (previous_)
         ::setenv(kDataFolderVariable, previous_->c_str(), 1);

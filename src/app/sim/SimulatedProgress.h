@@ -24,6 +24,7 @@ class SimulatedProgress {
   private:
     std::string folder_;
     bool temporary_ = false;
+    bool switched_ = false;                // the data folder was another before
     std::optional<std::string> previous_;  // the data folder setting this replaced
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/OnScreenControls.h"
@@ -68,6 +69,8 @@ struct State {
     bool pendingInjected = false;
     InputFrame injected;
     OnScreenControls* controls = nullptr;
+    std::function<bool(Vector2)> overInterface;
+    bool touchesReachControls = false;
     bool keyboardDrivesControls = true;
 };
 
@@ -204,7 +207,11 @@ void Input::Sample() {
     next.pointer.released = state.frame.pointer.held && !state.pointer.held;
     state.pointerLatched = false;
     if (state.controls) {
-        next.pointer.captured = state.controls->Update(next.pointer);
+        PointerState offered = next.pointer;
+        if (offered.pressed && !state.touchesReachControls && state.overInterface &&
+            state.overInterface(offered.position))
+            offered.pressed = false;
+        next.pointer.captured = state.controls->Update(offered);
         state.controls->WriteTo(InputDevice::Touch);
     }
     CombineDevices(next);
@@ -217,6 +224,18 @@ const InputFrame& Input::frame() {
 
 void Input::SetOnScreenControls(OnScreenControls* controls) {
     state.controls = controls;
+}
+
+void Input::SetInterfaceHitTest(std::function<bool(Vector2)> overInterface) {
+    state.overInterface = std::move(overInterface);
+}
+
+void Input::SetTouchesOverInterfaceReachControls(bool reach) {
+    state.touchesReachControls = reach;
+}
+
+bool Input::touchesOverInterfaceReachControls() {
+    return state.touchesReachControls;
 }
 
 void Input::SetKeyboardDrivesControls(bool drives) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Vector2.h"
@@ -56,6 +57,13 @@ class Input {
     static void InjectFrame(const InputFrame& frame);
     /// On-screen controls fed from the pointer at each `Sample` (not owned; null for none).
     static void SetOnScreenControls(OnScreenControls* controls);
+    /// Tells whether a canvas point lies over an interface element (the widgets' hit test); empty
+    /// for none. A press over one is the element's: the on-screen controls leave it...
+    static void SetInterfaceHitTest(std::function<bool(Vector2)> overInterface);
+    /// ...unless this is on (off by default): then presses over interface elements reach the
+    /// controls as well, as a thumb on the stick under a label expects.
+    static void SetTouchesOverInterfaceReachControls(bool reach);
+    static bool touchesOverInterfaceReachControls();
     static void SetKeyboardDrivesControls(bool drives);
 
     /// Builds this frame's input from what the devices wrote since the last call. Call once per

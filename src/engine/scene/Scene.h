@@ -49,14 +49,17 @@ class Scene {
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
+        // The cheap test first: most components of a scene are switched off at any one time.
         for (Component* c : components_)
-            if (auto* found = dynamic_cast<T*>(c); found && c->isActiveAndEnabled()) out.push_back(found);
+            if (c->isActiveAndEnabled())
+                if (auto* found = dynamic_cast<T*>(c)) out.push_back(found);
         return out;
     }
     template <class T>
     T* FindObjectOfType() const {
         for (Component* c : components_)
-            if (auto* found = dynamic_cast<T*>(c); found && c->isActiveAndEnabled()) return found;
+            if (c->isActiveAndEnabled())
+                if (auto* found = dynamic_cast<T*>(c)) return found;
         return nullptr;
     }
     size_t ObjectCount() const { return objects_.size(); }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,14 +21,6 @@ void Show(engine::GameObject* root, bool on) {
 }
 
 }  // namespace
-
-void AdsOverlay::Update() {
-    if (ads == nullptr || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
-    if (ads->PlayingVideo() != nullptr)
-        ads->SkipVideo();
-    else
-        ads->CloseFull();
-}
 
 void AdsOverlay::LateUpdate() {
     if (ads == nullptr) return;

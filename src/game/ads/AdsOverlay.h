@@ -2,9 +2,9 @@
 
 // What the local ad services show over the game, kept in step with them every frame: the
 // rewarded video (a card demonstrating one of the player's combos, key by key, with its progress
-// and a skip button; Esc skips too), the full-screen ad (a card with a game tip and a close
-// button; Esc closes it) and the banner (a thin strip with the player's next goal). The widgets
-// are made by the scene's ads builder.
+// and a skip button), the full-screen ad (a card with a game tip and a close button) and the
+// banner (a thin strip with the player's next goal). The widgets are made by the scene's ads
+// builder, which also gives the video and the card their Esc step through the focus navigator.
 
 #include <functional>
 #include <string>
@@ -46,7 +46,6 @@ class AdsOverlay : public engine::ComponentOf<AdsOverlay> {
     engine::Text* bannerText = nullptr;
     std::function<std::string()> nextGoal;  ///< what the banner says (scene reference)
 
-    void Update() override;
     /// Brings the widgets in line with the services (also called once when built).
     void LateUpdate() override;
 

@@ -16,6 +16,12 @@ void LocalAds::Update() {
     const float seconds = engine::Time::unscaledDeltaTime();
     admob.Update(seconds);
     videoAds.Update(seconds);
+    // The next video fails, whichever service plays it: once one has taken the failure, the
+    // other's goes, or it would fail a video much later.
+    if (failBoth_ && admob.video.failNext != videoAds.failNext) {
+        admob.video.failNext = videoAds.failNext = false;
+        failBoth_ = false;
+    }
 }
 
 LocalRewardedVideo* LocalAds::PlayingVideo() {
@@ -40,6 +46,7 @@ void LocalAds::SetReady(bool ready) {
 void LocalAds::SetFailNext(bool fail) {
     admob.video.failNext = fail;
     videoAds.failNext = fail;
+    failBoth_ = fail;
 }
 
 }  // namespace game

@@ -32,13 +32,16 @@ class LocalAds : public engine::ComponentOf<LocalAds> {
     void SkipVideo();
     void CloseFull() { admob.CloseInterstitial(); }
     /// Whether both services have something to show (the first's loads succeed), and whether
-    /// their next video fails.
+    /// the next video, whichever service plays it, fails.
     void SetReady(bool ready);
     void SetFailNext(bool fail);
     /// Something covers the game (a video or the interstitial).
     bool Showing() const {
         return admob.video.playing() || videoAds.playing() || admob.InterstitialShowing();
     }
+
+  private:
+    bool failBoth_ = false;  // `SetFailNext(true)` armed both services
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ void TestAPI::HideBanner() {
 }
 
 void TestAPI::ShowFull() {
+    Status("Full ad asked for");
     if (API::Instance != nullptr) API::Instance->ShowFull([this] { Status("Full ads closed"); });
 }
 
@@ -31,18 +32,29 @@ void TestAPI::ShowVideo() {
     if (API::Instance != nullptr) API::Instance->ShowVideo([this] { Status("Rewarded"); });
 }
 
+void TestAPI::OnEnable() {
+    ShowReadiness();
+}
+
+void TestAPI::ShowReadiness() {
+    if (LocalAds::ins == nullptr) return;
+    const std::string first = LocalAds::ins->admob.video.ready ? "ready" : "unready";
+    const std::string second = LocalAds::ins->videoAds.ready ? "ready" : "unready";
+    if (TxtStatus != nullptr) TxtStatus->text = "First service " + first + ", second " + second;
+}
+
 void TestAPI::ToggleFirstReady() {
     if (LocalAds::ins == nullptr) return;
     const bool ready = !LocalAds::ins->admob.video.ready;
     LocalAds::ins->admob.SetFill(ready);
     if (ready && API::Instance != nullptr && API::Instance->Admob) API::Instance->Admob->RequestVideo();
-    Status(ready ? "First service ready" : "First service unready");
+    ShowReadiness();
 }
 
 void TestAPI::ToggleSecondReady() {
     if (LocalAds::ins == nullptr) return;
     LocalAds::ins->videoAds.ready = !LocalAds::ins->videoAds.ready;
-    Status(LocalAds::ins->videoAds.ready ? "Second service ready" : "Second service unready");
+    ShowReadiness();
 }
 
 void TestAPI::FailNextVideo() {

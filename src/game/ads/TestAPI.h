@@ -16,6 +16,8 @@ class TestAPI : public engine::ComponentOf<TestAPI> {
   public:
     engine::Text* TxtStatus = nullptr;
 
+    /// Shows whether each service is ready.
+    void OnEnable() override;
     void ShowBanner();
     void HideBanner();
     void ShowFull();
@@ -29,6 +31,7 @@ class TestAPI : public engine::ComponentOf<TestAPI> {
 
   private:
     void Status(const char* text);
+    void ShowReadiness();
 };
 
 }  // namespace game

@@ -25,4 +25,14 @@ const Combo& GameHelper::GetCombo(const std::vector<Command>& coms, const ComboD
     return table.comboDatas[chosen];
 }
 
+bool GameHelper::IsUnextendable(const std::vector<Command>& coms, const ComboData& table) {
+    bool matched = false;
+    for (const Combo& entry : table.comboDatas) {
+        if (entry.coms.size() > coms.size() && std::equal(coms.begin(), coms.end(), entry.coms.begin()))
+            return false;
+        matched = matched || CompareCombo(coms, entry.coms) > 0;
+    }
+    return matched;
+}
+
 }  // namespace game

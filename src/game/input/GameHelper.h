@@ -19,6 +19,10 @@ struct GameHelper {
     /// when nothing matches. Commands past the matched prefix are dropped. An empty table has no
     /// entry to give: a default `Combo` (no trigger) comes back and the fault is logged once.
     static const Combo& GetCombo(const std::vector<Command>& coms, const ComboData& table);
+
+    /// Some entry of `table` matches `coms` and no entry is a longer sequence starting with all of
+    /// `coms`: more commands could not change what plays.
+    static bool IsUnextendable(const std::vector<Command>& coms, const ComboData& table);
 };
 
 }  // namespace game

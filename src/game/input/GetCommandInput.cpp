@@ -10,9 +10,11 @@
 #include "game/core/NameTables.h"
 #include "game/input/GameHelper.h"
 #include "game/input/HazardFlags.h"
+#include "game/input/InputSettings.h"
 #include "game/input/InputSource.h"
 #include "game/input/PlayerController.h"
 #include "game/input/StickDirection.h"
+#include "game/input/UICompatibility.h"
 
 namespace game {
 namespace {
@@ -68,6 +70,16 @@ void GetCommandInput::OnDestroy() {
     registered_ = false;
 }
 
+void GetCommandInput::OnEnable() {
+    if (auto* compatibility = gameObject().GetComponent<UICompatibility>())
+        compatibility->SetCompatibility(true);
+}
+
+void GetCommandInput::OnDisable() {
+    if (auto* compatibility = gameObject().GetComponent<UICompatibility>())
+        compatibility->SetCompatibility(false);
+}
+
 bool GetCommandInput::facingRight() const {
     return gameObject().localScale().x > 0;
 }
@@ -97,7 +109,8 @@ void GetCommandInput::Update() {
         PollControls();
     }
     if (!isTest) FaceOpponent();
-    if (buffer.Countdown(engine::Time::deltaTime()) && !buffer.empty()) {
+    const bool ready = buffer.Countdown(engine::Time::deltaTime());
+    if (!buffer.empty() && (ready || PlaysAtOnce())) {
         PlayBuffer();
         buffer.Reset();
         repeatOnly_ = false;
@@ -200,10 +213,18 @@ void GetCommandInput::OnGetMoveInput(const std::any& input) {
     for (Command command : commands) buffer.Add(SwapForFacing(command, right));
 }
 
+bool GetCommandInput::PlaysAtOnce() const {
+    return InputSettings::Current().quickInput && HasTable() &&
+           GameHelper::IsUnextendable(buffer.coms, *controller->comboData);
+}
+
+bool GetCommandInput::HasTable() const {
+    return controller != nullptr && controller->comboData != nullptr &&
+           !controller->comboData->comboDatas.empty();
+}
+
 bool GetCommandInput::PlaysBlock() const {
-    if (controller == nullptr || controller->comboData == nullptr ||
-        controller->comboData->comboDatas.empty())
-        return false;
+    if (!HasTable()) return false;
     return GameHelper::GetCombo(buffer.coms, *controller->comboData).parameter == Parameters::IS_BLOCK;
 }
 

@@ -2,7 +2,8 @@
 
 // The player's command input: polls the keyboard, the joystick and the Punch/Kick buttons each
 // frame, takes the on-screen buttons' events from the bus, buffers the commands for 0.4 s of game
-// time after the first, then hands the whole buffer to the command executor. It also keeps the
+// time after the first, then hands the whole buffer to the command executor (with quick input on,
+// at once when no longer combo can extend the buffer). It also keeps the
 // player's fighter facing the opponent.
 
 #include <any>
@@ -37,6 +38,10 @@ class GetCommandInput : public engine::ComponentOf<GetCommandInput> {
     const InputSource* source = nullptr;
 
     void Start() override;
+    /// While the command input runs, presses over the fight's labels reach the touch controls
+    /// (through the `UICompatibility` beside it, if any).
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -68,6 +73,10 @@ class GetCommandInput : public engine::ComponentOf<GetCommandInput> {
     void PlayBuffer();
     /// The buffer would play a block from the fighter's command table.
     bool PlaysBlock() const;
+    /// Quick input is on and no longer combo can extend the buffer: it plays now, not after the
+    /// buffering time.
+    bool PlaysAtOnce() const;
+    bool HasTable() const;
 
     bool registered_ = false;  // on the bus since Start (templates never start)
     bool stickHeld_ = false;   // the joystick was off centre when last polled

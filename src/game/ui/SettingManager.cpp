@@ -4,9 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/input/InputSettings.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/AudioManager.h"
 
@@ -14,7 +17,9 @@ namespace game {
 
 void SettingManager::Awake() {
     const std::pair<engine::Button*, void (SettingManager::*)()> toggles[] = {
-        {soundBtn, &SettingManager::ChangeSound}, {musicBtn, &SettingManager::ChangeMusic}};
+        {soundBtn, &SettingManager::ChangeSound},
+        {musicBtn, &SettingManager::ChangeMusic},
+        {quickInputBtn, &SettingManager::ChangeQuickInput}};
     for (const auto& [button, change] : toggles)
         if (button != nullptr) button->AddListener([this, change] { (this->*change)(); });
     struct Step {
@@ -38,14 +43,19 @@ void SettingManager::OnEnable() {
     SetMusic(progress->GetMusicVolume());
     ShowVolume(effectVolumeBar, effectVolumeTxt, progress->GetEffectVolumePercent());
     ShowVolume(musicVolumeBar, musicVolumeTxt, progress->GetMusicVolumePercent());
+    ShowSwitch(quickInputIm, InputSettings::Current().quickInput);
 }
 
 void SettingManager::SetSound(int32_t sound) {
-    if (soundIm != nullptr) soundIm->sprite = sound == 1 ? checkIm : unCheckIm;
+    ShowSwitch(soundIm, sound == 1);
 }
 
 void SettingManager::SetMusic(int32_t music) {
-    if (musicIm != nullptr) musicIm->sprite = music == 1 ? checkIm : unCheckIm;
+    ShowSwitch(musicIm, music == 1);
+}
+
+void SettingManager::ShowSwitch(engine::Image* picture, bool on) const {
+    if (picture != nullptr) picture->sprite = on ? checkIm : unCheckIm;
 }
 
 namespace {
@@ -107,6 +117,14 @@ void SettingManager::ChangeEffectVolume(int32_t delta) {
 
 void SettingManager::ChangeMusicVolume(int32_t delta) {
     if (GameManager::ins != nullptr) ShowVolume(musicVolumeBar, musicVolumeTxt, Change(kMusic, delta));
+}
+
+void SettingManager::ChangeQuickInput() {
+    InputSettings& settings = InputSettings::Current();
+    settings.quickInput = !settings.quickInput;
+    if (!settings.Save(engine::KeyValueStore::Shared()))
+        engine::Log::Warning("settings: quick input could not be kept; it holds for this run only");
+    ShowSwitch(quickInputIm, settings.quickInput);
 }
 
 void SettingManager::ShowVolume(engine::Image* bar, engine::Text* label, int32_t percent) {

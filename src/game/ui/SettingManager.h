@@ -2,7 +2,8 @@
 
 // The settings panel: the sound and music switches ("Sound", "Music" in the progress store)
 // shown as a checked or unchecked picture, and the effect and music volumes in steps of ten
-// percent, each stored at once and handed to the `AudioManager`.
+// percent, each stored at once and handed to the `AudioManager`; and the input switches (quick
+// input, touch buttons), stored at once in `InputSettings` and used from the next fight.
 
 #include <cstdint>
 #include <string>
@@ -39,6 +40,8 @@ class SettingManager : public engine::ComponentOf<SettingManager> {
     engine::Button* effectUpBtn = nullptr;
     engine::Button* musicDownBtn = nullptr;
     engine::Button* musicUpBtn = nullptr;
+    engine::Button* quickInputBtn = nullptr;
+    engine::Image* quickInputIm = nullptr;
 
     /// Wires the buttons to the operations below.
     void Awake() override;
@@ -57,8 +60,11 @@ class SettingManager : public engine::ComponentOf<SettingManager> {
     /// handed to the audio manager and shown.
     void ChangeEffectVolume(int32_t delta);
     void ChangeMusicVolume(int32_t delta);
+    /// Flips quick input: kept in the shared store and in `InputSettings::Current()`, shown.
+    void ChangeQuickInput();
 
   private:
+    void ShowSwitch(engine::Image* picture, bool on) const;
     void ShowVolume(engine::Image* bar, engine::Text* label, int32_t percent);
 };
 

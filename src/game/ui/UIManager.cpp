@@ -146,6 +146,10 @@ void UIManager::ShowControls() {
     if (onControls) onControls();
 }
 
+void UIManager::ShowAdsTest() {
+    if (onAdsTest) onAdsTest();
+}
+
 void UIManager::ChangeCoin(int32_t value) {
     Show(playerCoinTxt, value);
 }

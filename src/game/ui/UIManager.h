@@ -41,10 +41,12 @@ class UIManager : public engine::ComponentOf<UIManager> {
     engine::Text* playerCoinTxt = nullptr;       ///< coin balance label
     engine::Text* playerGemTxt = nullptr;        ///< gem balance label
     int32_t prizeInGame = 0;                     ///< a prize value kept for callers
-    /// Entry points of screens built elsewhere: the training room (from the mode choice) and the
-    /// controls panel (from the settings). Their buttons stay greyed out while a hook is empty.
+    /// Entry points of screens built elsewhere: the training room (from the mode choice), the
+    /// controls panel and the ads test screen (both from the settings). Their buttons stay greyed
+    /// out while a hook is empty.
     std::function<void()> onTraining;
     std::function<void()> onControls;
+    std::function<void()> onAdsTest;
 
     void Start() override;
     /// Every activation reads both balances from the progress store again.
@@ -80,9 +82,10 @@ class UIManager : public engine::ComponentOf<UIManager> {
     /// The quit dialog (Esc on the home page, the home page's and pause panel's QUIT buttons).
     void AskQuit();
     void CloseQuit();
-    /// Opens the training room or the controls panel, when their screens are there.
+    /// Opens the training room, the controls panel or the ads test screen, when they are there.
     void ShowTraining();
     void ShowControls();
+    void ShowAdsTest();
 
     // Currency labels.
     void ChangeCoin(int32_t value);

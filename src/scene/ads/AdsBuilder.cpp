@@ -11,13 +11,18 @@
 #include "engine/ui/Text.h"
 #include "game/ads/API.h"
 #include "game/ads/AdsOverlay.h"
+#include "game/ads/FightEndAd.h"
 #include "game/ads/LocalAds.h"
 #include "game/ads/SmartBannerShow.h"
 #include "game/ads/TestAPI.h"
 #include "game/core/TuningDatabase.h"
+#include "game/modes/BossModeController.h"
+#include "game/modes/CampaignModeManager.h"
+#include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
 #include "game/quests/QuestContent.h"
 #include "game/quests/QuestRules.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/FightWidgets.h"
@@ -102,29 +107,32 @@ struct TestButton {
     void (TestAPI::*action)();
 };
 
-void BuildTestScreen(engine::Scene& s, engine::GameObject& canvas) {
-    engine::GameObject& root = Widget(s, canvas, "TestAPI", {0.5f, 0.5f}, {1200, 900});
-    Panel(root, engine::Image::kRoundedRectangle, kCard, true);
+// Built before the ads themselves, so the video and the card it asks for draw over it.
+engine::GameObject& BuildTestScreen(engine::Scene& s, engine::GameObject& canvas) {
+    engine::GameObject& root = Widget(s, canvas, "TestAPI", {0.5f, 0.5f}, {0, 0});
+    root.GetComponent<engine::RectTransform>()->Stretch();
+    Panel(root, engine::Image::kRectangle, kShade, true);
+    engine::GameObject& card = Widget(s, root, "Card", {0.5f, 0.5f}, {1200, 980});
+    Panel(card, engine::Image::kRoundedRectangle, kCard, true);
     TestAPI& test = root.AddComponent<TestAPI>();
-    Label(s, root, "Title", {0.5f, 0.07f}, {1100, 60}, "ADS TEST", 48);
-    test.TxtStatus = &Label(s, root, "TxtStatus", {0.5f, 0.17f}, {1100, 50}, "", 36, kHint);
+    Label(s, card, "Title", {0.5f, 0.07f}, {1100, 60}, "ADS TEST", 48);
+    test.TxtStatus = &Label(s, card, "TxtStatus", {0.5f, 0.16f}, {1100, 50}, "", 36, kHint);
     constexpr TestButton kButtons[] = {
-        {"BANNER ON", &TestAPI::ShowBanner},
-        {"BANNER OFF", &TestAPI::HideBanner},
-        {"FULL-SCREEN AD", &TestAPI::ShowFull},
-        {"REWARDED VIDEO", &TestAPI::ShowVideo},
-        {"FIRST READY / NOT", &TestAPI::ToggleFirstReady},
-        {"SECOND READY / NOT", &TestAPI::ToggleSecondReady},
+        {"BANNER ON", &TestAPI::ShowBanner},          {"BANNER OFF", &TestAPI::HideBanner},
+        {"FULL-SCREEN AD", &TestAPI::ShowFull},       {"REWARDED VIDEO", &TestAPI::ShowVideo},
+        {"TOGGLE FIRST", &TestAPI::ToggleFirstReady}, {"TOGGLE SECOND", &TestAPI::ToggleSecondReady},
         {"FAIL NEXT VIDEO", &TestAPI::FailNextVideo},
     };
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const float x = i % 2 == 0 ? 0.28f : 0.72f;
-        const float y = 0.32f + static_cast<float>(i / 2) * 0.16f;
+        const float y = 0.29f + static_cast<float>(i / 2) * 0.145f;
         const TestButton button = kButtons[i];
-        AddButton(s, root, button.caption, {x, y}, button.caption, kButton,
+        AddButton(s, card, button.caption, {x, y}, button.caption, kButton,
                   [&test, button] { (test.*button.action)(); });
     }
+    AddButton(s, card, "Close", {0.72f, 0.725f}, "CLOSE", kClose, [&root] { root.SetActive(false); });
     root.SetActive(false);
+    return root;
 }
 
 }  // namespace
@@ -151,15 +159,28 @@ API& BuildAds(ScreenContext& context, const ApiData& settings) {
     overlay.tips = settings.Local.tips;
     const QuestContent* quests = context.quests;
     overlay.nextGoal = [quests] { return quests != nullptr ? NextGoal(*quests) : std::string(); };
+    engine::GameObject& testScreen = BuildTestScreen(s, canvas);
     BuildBanner(s, canvas, overlay);
     BuildVideo(s, canvas, overlay);
     BuildFull(s, canvas, overlay);
-    BuildTestScreen(s, canvas);
     overlay.LateUpdate();
+    if (context.ui != nullptr) context.ui->onAdsTest = [&testScreen] { testScreen.SetActive(true); };
+    // Esc reaches only what is in front: it skips the video or closes the card, and nothing under
+    // them hears it.
+    if (FocusNavigator* keys = context.navigator) {
+        keys->AddScreen(testScreen, [&testScreen] { testScreen.SetActive(false); });
+        keys->AddScreen(*overlay.videoRoot, [&ads] { ads.SkipVideo(); });
+        keys->AddScreen(*overlay.fullRoot, [&ads] { ads.CloseFull(); });
+    }
     if (context.ui != nullptr && context.ui->homePageUI != nullptr)
         context.ui->homePageUI->AddComponent<SmartBannerShow>();
     if (context.fight != nullptr) {
-        ModeServices& fight = context.fight->services;
+        FightScene& built = *context.fight;
+        FightEndAd& endAd = services.AddComponent<FightEndAd>();
+        endAd.resultScreens = {built.campaignMode->winUI, built.campaignMode->loseUI, built.bossMode->winUi,
+                               built.bossMode->loseUi, built.survivalMode->loseUI};
+        ModeServices& fight = built.services;
+        fight.ShowFull = [&endAd] { endAd.Owe(); };
         fight.IsShowBannerNow = [&api] { return api.IsShowBannerNow(); };
         fight.ShowBanner = [&api] { api.ShowBanner(); };
         fight.HideBanner = [&api] { api.HideBanner(); };

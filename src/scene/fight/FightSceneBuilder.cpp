@@ -20,6 +20,7 @@
 #include "game/input/GetCommandInput.h"
 #include "game/input/HazardFlags.h"
 #include "game/input/PlayerController.h"
+#include "game/input/UICompatibility.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/CampaignModeManager.h"
@@ -83,6 +84,7 @@ void AddControls(FighterTemplates& t, const FightSceneDef& def) {
     t.player->AddComponent<PlayerController>().comboData = &tuning.playerCombos;
     auto& input = t.player->AddComponent<GetCommandInput>();
     input.source = def.input;
+    t.player->AddComponent<UICompatibility>();
     for (auto [fighter, combos] :
          {std::pair{t.enemy, &tuning.enemyCombos}, std::pair{t.boss, &tuning.bossCombos}}) {
         fighter->SetPosition(kOpponentStart);

@@ -18,7 +18,7 @@ using P = ScreenPalette;
 
 engine::GameObject& Row(engine::Scene& s, engine::GameObject& card, const char* name, float y,
                         const char* caption) {
-    engine::GameObject& row = Widget(s, card, name, {0.5f, y}, {1060, 120});
+    engine::GameObject& row = Widget(s, card, name, {0.5f, y}, {1060, 104});
     Panel(row, engine::Image::kRoundedRectangle, P::kPanelLight, false);
     ScreenText(s, row, "Caption", {0.25f, 0.5f}, {460, 80}, caption, 44, P::kText, true);
     return row;
@@ -53,18 +53,24 @@ void BuildSettingScreen(ScreenContext& c) {
     engine::Scene& s = *c.scene;
     UIManager* ui = c.ui;
     engine::GameObject& root = ScreenPage(s, *ui->settingUI, "SETTINGS", [ui] { ui->ShowHomePage(); });
-    engine::GameObject& card = OutlinedBox(s, root, "Card", {0.5f, 0.56f}, {1160, 780}, P::kPanel);
+    engine::GameObject& card = OutlinedBox(s, root, "Card", {0.5f, 0.56f}, {1160, 860}, P::kPanel);
 
     // The manager wires its buttons when it first wakes (the panel's first opening).
-    engine::GameObject& managerObject = Widget(s, card, "Settings", {0.5f, 0.5f}, {1160, 780});
+    engine::GameObject& managerObject = Widget(s, card, "Settings", {0.5f, 0.5f}, {1160, 860});
     SettingManager& settings = managerObject.AddComponent<SettingManager>();
-    Switch(s, Row(s, managerObject, "SoundRow", 0.12f, "Sound effects"), settings.soundBtn, settings.soundIm);
-    Switch(s, Row(s, managerObject, "MusicRow", 0.29f, "Music"), settings.musicBtn, settings.musicIm);
-    Volume(s, Row(s, managerObject, "EffectVolumeRow", 0.46f, "Effect volume"), settings, false);
-    Volume(s, Row(s, managerObject, "MusicVolumeRow", 0.63f, "Music volume"), settings, true);
-    engine::Button& controls = MenuButton(s, managerObject, "ControlsButton", {0.5f, 0.84f}, {520, 110},
+    Switch(s, Row(s, managerObject, "SoundRow", 0.09f, "Sound effects"), settings.soundBtn, settings.soundIm);
+    Switch(s, Row(s, managerObject, "MusicRow", 0.225f, "Music"), settings.musicBtn, settings.musicIm);
+    Volume(s, Row(s, managerObject, "EffectVolumeRow", 0.36f, "Effect volume"), settings, false);
+    Volume(s, Row(s, managerObject, "MusicVolumeRow", 0.495f, "Music volume"), settings, true);
+    Switch(s, Row(s, managerObject, "QuickInputRow", 0.63f, "Quick input"), settings.quickInputBtn,
+           settings.quickInputIm);
+    engine::Button& controls = MenuButton(s, managerObject, "ControlsButton", {0.3f, 0.9f}, {440, 100},
                                           "CONTROLS", P::kPrimary, [ui] { ui->ShowControls(); });
     OpensWhen(controls, P::kPrimary, [ui] { return static_cast<bool>(ui->onControls); });
+    // For trying every ad path (unready or failing services) on a desktop that has no ads.
+    engine::Button& adsTest = MenuButton(s, managerObject, "AdsTestButton", {0.7f, 0.9f}, {440, 100},
+                                         "ADS TEST", P::kNeutral, [ui] { ui->ShowAdsTest(); });
+    OpensWhen(adsTest, P::kNeutral, [ui] { return static_cast<bool>(ui->onAdsTest); });
 }
 
 }  // namespace game

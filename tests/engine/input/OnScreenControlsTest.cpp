@@ -81,6 +81,34 @@ TEST_F(OnScreenControlsTest, ButtonsHoldUntilReleasedEvenWhenThePointerSlidesOff
     EXPECT_TRUE(Input::GetButtonUp("Kick"));
 }
 
+// A press on an interface element that lies over a control is the element's, unless touches over
+// the interface are set to reach the controls.
+TEST_F(OnScreenControlsTest, APressOverAnInterfaceElementReachesTheControlsOnlyWhenAllowed) {
+    const Vector2 stick = controls.joystick.centre, punch = controls.punch.centre;
+    Input::SetInterfaceHitTest([stick, punch](Vector2 p) { return p == stick || p == punch; });
+    for (bool reach : {false, true}) {
+        Input::SetTouchesOverInterfaceReachControls(reach);
+        Input::PointerDown(stick);
+        Input::Sample();
+        Input::PointerMove(stick + Vector2{controls.joystick.radius, 0});
+        Input::Sample();
+        EXPECT_EQ(Input::pointer().captured, reach) << "reach " << reach;
+        EXPECT_EQ(Input::GetAxis("Horizontal"), reach ? 1.0f : 0.0f) << "reach " << reach;
+        Input::PointerUp(stick);
+        Input::Sample();
+        Input::PointerDown(punch);
+        Input::Sample();
+        EXPECT_EQ(Input::GetButton("Punch"), reach) << "reach " << reach;
+        Input::PointerUp(punch);
+        Input::Sample();
+    }
+    // Beside the interface the controls take the press whatever the setting.
+    Input::SetTouchesOverInterfaceReachControls(false);
+    Input::PointerDown(controls.kick.centre);
+    Input::Sample();
+    EXPECT_TRUE(Input::GetButton("Kick"));
+}
+
 TEST_F(OnScreenControlsTest, DrawsTheStickAndBothLabelledButtons) {
     Renderer renderer;
     renderer.BeginFrame(Hex(0));

@@ -55,6 +55,33 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"single command", {{K}, {A}}, {K}, "5."}),
     testnames::IndexAnd([](const MatchCase& c) { return c.what; }));
 
+struct ExtendCase {
+    const char* what;
+    std::vector<Seq> table;
+    Seq buffer;
+    bool unextendable;
+};
+
+class IsUnextendableTest : public ::testing::TestWithParam<ExtendCase> {};
+
+TEST_P(IsUnextendableTest, OnlyAMatchThatNoLongerEntryContinues) {
+    const ExtendCase& c = GetParam();
+    EXPECT_EQ(GameHelper::IsUnextendable(c.buffer, Table(c.table)), c.unextendable) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsUnextendableTest,
+    ::testing::Values(
+        ExtendCase{"a single strike nothing continues", {{K}, {F, K}}, {K}, true},
+        ExtendCase{"a longer entry continues it", {{A}, {A, A}}, {A}, false},
+        ExtendCase{"continued further down the table", {{F}, {K}, {F, A, K}}, {F}, false},
+        ExtendCase{"continued by a longer one, not the matched one", {{F, A}, {F, A, A}}, {F, A}, false},
+        ExtendCase{"the longest entry matched", {{F, A}, {F, A, A}}, {F, A, A}, true},
+        ExtendCase{"extra commands past the longest match", {{F, A}}, {F, A, K}, true},
+        ExtendCase{"nothing matches yet", {{F, A}}, {F}, false},
+        ExtendCase{"nothing can match", {{F, A}}, {U}, false}),
+    testnames::IndexAnd([](const ExtendCase& c) { return c.what; }));
+
 TEST(CompareComboTest, LengthOfAMatchingPrefixElseZero) {
     EXPECT_EQ(GameHelper::CompareCombo({F, A, K}, {F, A}), 2);
     EXPECT_EQ(GameHelper::CompareCombo({F, A}, {F, A}), 2);

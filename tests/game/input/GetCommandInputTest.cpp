@@ -18,6 +18,7 @@
 #include "game/core/NameTables.h"
 #include "game/input/GetInput.h"
 #include "game/input/HazardFlags.h"
+#include "game/input/InputSettings.h"
 #include "game/input/PlayerController.h"
 #include "game/input/ScriptedInput.h"
 #include "support/CaseNames.h"
@@ -286,6 +287,42 @@ TEST(GetCommandInputTest, NoKeyBlocksUnderTheNoBlockRule) {
         game::HazardFlags::ins = nullptr;
         EXPECT_EQ(Count(f.Triggers(), "IsBlock") > 0, !forbidden) << "forbidden " << forbidden;
     }
+}
+
+// Quick input on for one scope (the settings are shared by every fighter).
+struct QuickInput {
+    explicit QuickInput(bool on) { game::InputSettings::Current().quickInput = on; }
+    ~QuickInput() { game::InputSettings::Current() = {}; }
+};
+
+// Frames from the press of `key` (after five quiet frames) to the trigger it fires.
+int FramesToTrigger(const char* key, bool quick, const std::string& trigger) {
+    QuickInput setting(quick);
+    Fighter f;
+    f.Run(5);
+    const int pressed = f.frame + 1;
+    f.Run(40, {{pressed, Key(key)}});
+    EXPECT_EQ(f.Triggers(), std::vector<std::string>{trigger}) << key << " quick " << quick;
+    return f.fired.empty() ? -1 : f.fired[0].first - pressed;
+}
+
+// With quick input a command that no longer combo can extend plays in the frame it is pressed; one
+// that a longer combo continues waits out the buffering time as without it.
+TEST(GetCommandInputTest, QuickInputPlaysOnlyUnextendableCombosAtOnce) {
+    EXPECT_GE(FramesToTrigger("k", false, "Kick_Normal"), 24);
+    EXPECT_EQ(FramesToTrigger("k", true, "Kick_Normal"), 0);
+    const int forward = FramesToTrigger("d", false, "MoveForward");
+    EXPECT_GE(forward, 24);
+    EXPECT_EQ(FramesToTrigger("d", true, "MoveForward"), forward);
+}
+
+// The combo a quick player completes inside the window plays when its last command comes in.
+TEST(GetCommandInputTest, QuickInputPlaysACompletedComboWhenItsLastCommandComesIn) {
+    QuickInput setting(true);
+    Fighter f;
+    f.Run(30, {{1, Key("d")}, {10, Key("j")}});
+    ASSERT_EQ(f.Triggers(), std::vector<std::string>{"ForwardAttack"});
+    EXPECT_EQ(f.fired[0].first, 10);
 }
 
 }  // namespace

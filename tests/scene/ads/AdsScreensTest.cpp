@@ -1,0 +1,141 @@
+// The ads as the player meets them in the whole game scene: Esc on a video or a full-screen card,
+// and the ads test screen opened from the settings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/API.h"
+#include "game/ads/LocalAds.h"
+#include "game/ads/TestAPI.h"
+#include "game/quests/FreeRewardController.h"
+#include "game/quests/FreeRewardItem.h"
+#include "game/ui/FocusNavigator.h"
+#include "game/ui/UIManager.h"
+#include "scene/screens/MenuSceneFixture.h"
+
+namespace game {
+namespace {
+
+class AdsScreensTest : public testing::MenuSceneFixture {
+  protected:
+    FocusNavigator& keys() { return *game->screens().navigator; }
+    /// Esc as the window hands it on, carried out in the next frame.
+    void Esc() {
+        keys().Queue(NavCommand::Back);
+        Frame();
+    }
+    /// Clicks the button called `name` anywhere under `under`.
+    void Press(engine::GameObject& under, const char* name) {
+        for (engine::Button* button : under.GetComponentsInChildren<engine::Button>())
+            if (button->gameObject().name() == name) return button->Click();
+        ADD_FAILURE() << "no button " << name;
+    }
+};
+
+struct EscCase {
+    const char* name;
+    void (*open)(UIManager&);  // the screen the ad shows over
+    void (*showAd)();
+    engine::GameObject* UIManager::*under;  // must stay open
+    bool (*nextEscReached)(UIManager&);     // the screen's own Esc step ran
+};
+
+class EscOnAnAd : public AdsScreensTest, public ::testing::WithParamInterface<EscCase> {};
+
+TEST_P(EscOnAnAd, EndsTheAdAndNothingUnderItHearsTheKey) {
+    const EscCase& c = GetParam();
+    Seconds(1);  // the services have loaded
+    c.open(ui());
+    Frame();
+    const int32_t coins = progress().GetCoin();
+    c.showAd();
+    Frame();
+    ASSERT_TRUE(LocalAds::ins->Showing());
+    Esc();
+    EXPECT_FALSE(LocalAds::ins->Showing()) << "Esc ends the ad";
+    Seconds(2);
+    EXPECT_TRUE((ui().*c.under)->activeInHierarchy()) << "the screen under it stays";
+    EXPECT_FALSE(ui().quitUI->activeSelf()) << "the home page's Esc step did not run";
+    EXPECT_EQ(progress().GetCoin(), coins) << "a skipped video pays nothing";
+    Esc();
+    EXPECT_TRUE(c.nextEscReached(ui())) << "the next Esc is the screen's again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, EscOnAnAd,
+    ::testing::Values(EscCase{"VideoOverTheFreeRewards", [](UIManager& ui) { ui.ShowFreeReward(); },
+                              [] { FreeRewardController::ins->items[0]->rewardBtn->Click(); },
+                              &UIManager::freeRewardUI,
+                              [](UIManager& ui) { return !ui.freeRewardUI->activeSelf(); }},
+                      EscCase{"FullScreenAdOverTheHomePage", [](UIManager& ui) { ui.ShowHomePage(); },
+                              [] { API::Instance->ShowFull(nullptr); }, &UIManager::homePageUI,
+                              [](UIManager& ui) { return ui.quitUI->activeSelf(); }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AdsScreensTest, TheTestScreenOpensFromTheSettingsAndReachesEveryVideoPath) {
+    Seconds(1);
+    ui().ShowSettings();
+    Frame();
+    Press(*ui().settingUI, "AdsTestButton");
+    Frame();
+    TestAPI& screen = *game->live().FindObjectOfType<TestAPI>();
+    engine::GameObject& root = screen.gameObject();
+    ASSERT_TRUE(root.activeInHierarchy());
+    EXPECT_EQ(keys().ActiveScreen(), &root) << "the keys reach its buttons";
+    const std::string& status = screen.TxtStatus->text;
+
+    Press(root, "TOGGLE FIRST");
+    Press(root, "TOGGLE SECOND");
+    engine::Log::Clear();
+    Press(root, "REWARDED VIDEO");
+    Seconds(6);
+    EXPECT_TRUE(engine::Log::Contains("Video is unavaiable!"));
+    EXPECT_EQ(status, "Video asked for") << "neither service had a video";
+
+    Press(root, "TOGGLE SECOND");
+    Press(root, "FAIL NEXT VIDEO");
+    Press(root, "REWARDED VIDEO");
+    Seconds(6);
+    EXPECT_TRUE(engine::Log::Contains("The ad failed to be shown."));
+    EXPECT_EQ(status, "Video asked for") << "a failed video pays nothing";
+
+    Press(root, "REWARDED VIDEO");
+    Frame();
+    ASSERT_EQ(LocalAds::ins->PlayingVideo(), &LocalAds::ins->videoAds) << "the second service plays it";
+    LocalAds::ins->FinishVideo();
+    Frame();
+    EXPECT_EQ(status, "Rewarded");
+
+    Press(root, "TOGGLE FIRST");
+    Seconds(1);
+    Press(root, "REWARDED VIDEO");
+    Frame();
+    ASSERT_EQ(LocalAds::ins->PlayingVideo(), &LocalAds::ins->admob.video) << "the first is back";
+    Esc();
+    Seconds(1);
+    EXPECT_EQ(status, "Video asked for") << "skipped with Esc";
+
+    // The unready first service dropped its card: the first ask closes at once and loads one.
+    Press(root, "FULL-SCREEN AD");
+    EXPECT_FALSE(LocalAds::ins->admob.InterstitialShowing());
+    EXPECT_EQ(status, "Full ads closed");
+    Seconds(1);
+    Press(root, "FULL-SCREEN AD");
+    Frame();
+    ASSERT_TRUE(LocalAds::ins->admob.InterstitialShowing());
+    EXPECT_NE(status, "Full ads closed");
+    LocalAds::ins->CloseFull();
+    EXPECT_EQ(status, "Full ads closed");
+    Frame();
+
+    Esc();
+    EXPECT_FALSE(root.activeSelf()) << "Esc closes the test screen";
+    EXPECT_TRUE(ui().settingUI->activeInHierarchy()) << "back on the settings";
+}
+
+}  // namespace
+}  // namespace game
