@@ -31,6 +31,7 @@
 #include "game/replay/ReplayLibrary.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/LoadingPage.h"
+#include "game/ui/Resolution.h"
 #include "game/ui/UIManager.h"
 #include "scene/fighters/GameManagerProgress.h"
 
@@ -265,6 +266,10 @@ void FightGame::OnFocus(bool focused) {
     // Only a fight in progress pauses: a result screen (it has buttons) stays as it is.
     const bool fighting = fight().onPlayUi->activeInHierarchy() && navigator().ActiveScreen() == nullptr;
     if (!focused && fighting && !paused()) fight().onPlay->Pause();
+}
+
+void FightGame::OnWindowSize(int width, int height) {
+    if (fight().resolution != nullptr) fight().resolution->OnWindowSize(width, height);
 }
 
 FightView FightGame::View() const {

@@ -55,6 +55,8 @@ class FightGame : public DesktopGame {
     void OnMenu(game::NavCommand command) override;
     /// Losing the focus pauses the fight.
     void OnFocus(bool focused) override;
+    /// Told to the view's `game::Resolution` (the picture keeps its shape, letterboxed).
+    void OnWindowSize(int width, int height) override;
 
     /// The mode given at start (none when the game opened on its screens).
     std::optional<game::GameMode> mode() const { return options_.mode; }

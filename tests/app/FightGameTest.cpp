@@ -30,10 +30,13 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/CampaignModeManager.h"
 #include "game/modes/GameController.h"
+#include "game/modes/MatchResults.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/ResultScreen.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/Resolution.h"
 #include "game/ui/UIManager.h"
 #include "scene/screens/ResultScreens.h"
 #include "support/CaseNames.h"
@@ -475,6 +478,69 @@ INSTANTIATE_TEST_SUITE_P(
                       EndSoundCase{"BossLost", game::GameMode::BossMode, 2, true, "Lose"},
                       EndSoundCase{"SurvivalRunOver", game::GameMode::Survival, 0, true, "Lose"}),
     testnames::IndexAnd([](const EndSoundCase& c) { return c.name; }));
+
+struct FirstStrikeCase {
+    const char* name;
+    bool playerHurtFirst;
+    bool firstStrike;
+};
+
+class FightGameFirstStrikeTest : public FightGameTest,
+                                 public ::testing::WithParamInterface<FirstStrikeCase> {};
+
+// The match's first hit earns the player the first-strike line when it was the player's; what
+// comes after, and the set-up of the next round, change nothing.
+TEST_P(FightGameFirstStrikeTest, TheMatchsFirstHitDecidesTheFirstStrike) {
+    const FirstStrikeCase& c = GetParam();
+    Start(0);
+    ToFight();
+    const game::GameController& root = *game->fight().gameController;
+    EXPECT_FALSE(root.isFirstStrike) << "nothing landed yet";
+    Fighter(c.playerHurtFirst).TakenDamageBody(10);
+    Fighter(!c.playerHurtFirst).TakenDamageBody(10);
+    EXPECT_EQ(root.isFirstStrike, c.firstStrike);
+
+    Fighter(true).maxHealth = Fighter(true).curHealth = 1e7f;
+    KnockOut(false);
+    Steps(7 * kSecond);  // the next round, both fighters set up again
+    EXPECT_EQ(root.isFirstStrike, c.firstStrike);
+    KnockOut(false);
+    for (int i = 0; i < 5 * kSecond && !game->fight().campaignMode->winUI->activeSelf(); ++i) game->Step();
+    ASSERT_TRUE(game->fight().campaignMode->winUI->activeSelf());
+    const auto* line =
+        game->fight().campaignMode->winUI->GetComponent<game::OnCampaignWinUI>()->firstStrikeText;
+    EXPECT_EQ(line->text, c.firstStrike ? std::to_string(game::MatchResults::kWinFirstStrike) : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, FightGameFirstStrikeTest,
+                         ::testing::Values(FirstStrikeCase{"PlayerStrikesFirst", false, true},
+                                           FirstStrikeCase{"PlayerIsHitFirst", true, false}),
+                         testnames::IndexAnd([](const FirstStrikeCase& c) { return c.name; }));
+
+// The picture keeps the canvas's shape in any window (bars fill the rest), so the view's half
+// extents, and what boss fights lay out from them, stay the same when the window changes.
+TEST_F(FightGameTest, TheViewsHalfExtentsComeFromTheCameraAndOutlastAResizedWindow) {
+    Start(2, game::GameMode::BossMode);
+    const engine::Vector2 published = game::Resolution::CameraSize;
+    const engine::Vector2 camera = game->fight().camera->camera.HalfExtents();
+    EXPECT_FLOAT_EQ(published.x, camera.x);
+    EXPECT_FLOAT_EQ(published.y, camera.y);
+    EXPECT_FLOAT_EQ(game->fight().environment->cameraSize.x, published.x) << "the hazards lay out from it";
+
+    engine::Log::Clear();
+    for (auto [width, height] : {std::pair{1000, 1000}, std::pair{2560, 1080}})
+        game->OnWindowSize(width, height);
+    EXPECT_FLOAT_EQ(game::Resolution::CameraSize.x, published.x);
+    EXPECT_FLOAT_EQ(game::Resolution::CameraSize.y, published.y);
+    const std::vector<std::string>& lines = engine::Log::Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(
+        lines[0],
+        "info: resolution: window 1000x1000, picture 1000x563; camera half extents 6.40 x 3.60 world units");
+    EXPECT_EQ(
+        lines[1],
+        "info: resolution: window 2560x1080, picture 1920x1080; camera half extents 6.40 x 3.60 world units");
+}
 
 TEST_F(FightGameTest, ABeatenBossIsKeptAndTheNextLaunchStartsAtTheBossAfterIt) {
     Start(0, game::GameMode::BossMode);
