@@ -33,6 +33,7 @@ class EnvironmentController;
 class SurvivalController;
 class SurvivalModeManager;
 class Resolution;
+class TrainingController;
 class CampaignModeManager;
 class GameController;
 class InputSource;
@@ -83,6 +84,7 @@ struct FightScene {
     SurvivalController* survival = nullptr;
     SurvivalModeManager* survivalMode = nullptr;
     BossModeController* bossMode = nullptr;
+    TrainingController* training = nullptr;        ///< the training room's fight
     EnvironmentController* environment = nullptr;  ///< the boss fights' hazard director
     EffectPooler* effects = nullptr;               ///< the pool of hit effects
     ShowComboUI* combo = nullptr;                  ///< the combo and critical labels
