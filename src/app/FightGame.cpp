@@ -7,6 +7,7 @@
 #include "app/EquipmentSprites.h"
 #include "app/FightSprites.h"
 #include "app/ScreenNames.h"
+#include "app/sim/SimulatedProgress.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "game/combat/Entity.h"
 #include "game/combat/FightServices.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/LevelFiles.h"
@@ -58,6 +60,13 @@ std::vector<engine::VectorShape> GameSprites(const game::GameScene& scene) {
 }  // namespace
 
 std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vector<std::string>& errors) {
+    // A result picture pays and records into a store of its own, never the player's; its
+    // player has seen the first fight's keys, so they do not stand over the result.
+    std::unique_ptr<SimulatedProgress> pictureProgress;
+    if (ResultPictureNamed(options.screen)) {
+        pictureProgress = std::make_unique<SimulatedProgress>(std::nullopt);
+        engine::KeyValueStore::Shared().SetInt(game::GameManager::BASIC_KEYS_SHOWN, 1);
+    }
     // The scene polls the input source the game owns, so the game is made around it; the keys
     // are read through the player's bindings.
     game::KeyBindings::Current() = game::KeyBindings::Load(engine::KeyValueStore::Shared());
@@ -65,17 +74,28 @@ std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vect
     auto input = std::make_unique<game::EngineInputSource>();
     std::unique_ptr<game::GameScene> scene = game::GameScene::Create(*input, errors);
     if (scene == nullptr) return nullptr;
-    return std::unique_ptr<FightGame>(new FightGame(options, std::move(scene), std::move(input)));
+    return std::unique_ptr<FightGame>(
+        new FightGame(options, std::move(pictureProgress), std::move(scene), std::move(input)));
 }
 
-FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
-                     std::unique_ptr<game::EngineInputSource> input)
-    : options_(options), input_(std::move(input)), scene_(std::move(scene)), renderer_(GameSprites(*scene_)) {
+FightGame::FightGame(FightGameOptions options, std::unique_ptr<SimulatedProgress> pictureProgress,
+                     std::unique_ptr<game::GameScene> scene, std::unique_ptr<game::EngineInputSource> input)
+    : options_(options),
+      pictureProgress_(std::move(pictureProgress)),
+      input_(std::move(input)),
+      scene_(std::move(scene)),
+      renderer_(GameSprites(*scene_)),
+      resultPicture_(ResultPictureNamed(options_.screen)) {
     engine::Input::SetOnScreenControls(&controls_);
     WireScene();
 
     // The pause panel's picture needs a fight: the next campaign level, paused once released.
     if (options_.screen == kPauseScreen && !options_.mode) options_.mode = game::GameMode::Campaign;
+    // A result picture: the first fight of its mode, decided as soon as the fighters are released.
+    if (resultPicture_) {
+        options_.mode = resultPicture_->mode;
+        options_.index = 0;
+    }
     if (!options_.mode) {
         OpenFirstScreen();
         return;
@@ -92,13 +112,22 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
         case game::GameMode::Survival:
             break;
     }
-    if (options_.screen == kPauseScreen)
-        for (game::EventID released :
-             {game::EventID::OnWaitTFightCampaign, game::EventID::OnWaitToFightSurvival,
-              game::EventID::OnWaitToFightBossMode})
-            game::EventDispatcher::Instance().RegisterListener(released,
-                                                               game::Callback(this, &FightGame::PauseOnce));
+    for (game::EventID released : {game::EventID::OnWaitTFightCampaign, game::EventID::OnWaitToFightSurvival,
+                                   game::EventID::OnWaitToFightBossMode}) {
+        auto& bus = game::EventDispatcher::Instance();
+        if (options_.screen == kPauseScreen)
+            bus.RegisterListener(released, game::Callback(this, &FightGame::PauseOnce));
+        if (resultPicture_)
+            bus.RegisterListener(released, game::Callback(this, &FightGame::DecideForPicture));
+    }
     StartFirstFight();
+}
+
+void FightGame::DecideForPicture() {
+    const engine::GameObject* loser =
+        resultPicture_->playerWins ? FightRenderer::Opponent(fight()) : fight().gameController->playerCache;
+    if (auto* entity = loser != nullptr ? loser->GetComponent<game::Entity>() : nullptr)
+        entity->TakenDamageBody(1e9f);
 }
 
 void FightGame::OpenFirstScreen() {

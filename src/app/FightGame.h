@@ -11,6 +11,7 @@
 #include "app/FightGameOptions.h"
 #include "app/FightMoments.h"
 #include "app/FightRenderer.h"
+#include "app/ScreenNames.h"
 #include "engine/input/OnScreenControls.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +26,8 @@ class UIManager;
 }  // namespace game
 
 namespace app {
+
+class SimulatedProgress;
 
 /// The desktop program's game: the one game scene with the player's saved progress, its screens
 /// and fights. It opens on the loading page, then the home page, from which the selection
@@ -70,10 +73,12 @@ class FightGame : public DesktopGame {
     const FightMoments& moments() const { return moments_; }
 
   private:
-    FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
-              std::unique_ptr<game::EngineInputSource> input);
+    FightGame(FightGameOptions options, std::unique_ptr<SimulatedProgress> pictureProgress,
+              std::unique_ptr<game::GameScene> scene, std::unique_ptr<game::EngineInputSource> input);
     FightView View() const;
     void PauseOnce();
+    /// A result picture's fight: the side that loses falls at once.
+    void DecideForPicture();
     void OnFightOver() { fightOver_ = true; }
     int32_t FirstUnbeatenBoss();
     // Sounds of the fight posted on the bus rather than through a fighter's hook.
@@ -93,7 +98,8 @@ class FightGame : public DesktopGame {
     std::string RivalName() const;
 
     FightGameOptions options_;
-    std::unique_ptr<game::EngineInputSource> input_;  // polled by the scene: declared before it
+    std::unique_ptr<SimulatedProgress> pictureProgress_;  // a result picture's store: outlives the scene
+    std::unique_ptr<game::EngineInputSource> input_;      // polled by the scene: declared before it
     std::unique_ptr<game::GameScene> scene_;
     std::unique_ptr<engine::EventSystem> widgets_;
     engine::OnScreenControls controls_;
@@ -106,7 +112,9 @@ class FightGame : public DesktopGame {
     // The touch controls show from the first press of the mouse or a finger: keyboard and
     // gamepad players keep the whole picture.
     bool touchControlsShown_ = false;
-    bool pausedForPicture_ = false;  // --screen pause: paused once, then the player's
+    bool pausedForPicture_ = false;
+    std::optional<ResultPicture>
+        resultPicture_;  // --screen of a result screen  // --screen pause: paused once, then the player's
 };
 
 }  // namespace app

@@ -589,6 +589,42 @@ TEST_F(FightGameTest, TheViewsHalfExtentsComeFromTheCameraAndOutlastAResizedWind
         "info: resolution: window 2560x1080, picture 1920x1080; camera half extents 6.40 x 3.60 world units");
 }
 
+struct PictureCase {
+    const char* screen;
+    engine::GameObject* (*result)(const game::FightScene&);
+};
+
+class FightGamePictureTest : public FightGameTest, public ::testing::WithParamInterface<PictureCase> {};
+
+// `--screen` of a result screen plays its fight out at once and shows the result, paid into a
+// store of its own: the player's progress stays as it was.
+TEST_P(FightGamePictureTest, AResultPictureShowsItsScreenAndLeavesThePlayersProgressAlone) {
+    const PictureCase& c = GetParam();
+    FightGameOptions options;
+    options.screen = c.screen;
+    std::vector<std::string> errors;
+    game = FightGame::Create(options, errors);
+    ASSERT_NE(game, nullptr);
+    engine::GameObject* result = c.result(game->fight());
+    for (int i = 0; i < 30 * kSecond && !result->activeInHierarchy(); ++i) game->Step();
+    EXPECT_TRUE(result->activeInHierarchy());
+    EXPECT_NE(folder.Path(), ::getenv("CLASHBORN_DATA_DIR")) << "the picture's own store";
+    game.reset();
+    engine::KeyValueStore::SetShared(nullptr);
+    EXPECT_FALSE(engine::KeyValueStore::Shared().HasKey("Coin"));
+    EXPECT_FALSE(engine::KeyValueStore::Shared().HasKey("Max pass campaign"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FightGamePictureTest,
+    ::testing::Values(
+        PictureCase{"campaignwin", [](const game::FightScene& f) { return f.campaignMode->winUI; }},
+        PictureCase{"campaignlose", [](const game::FightScene& f) { return f.campaignMode->loseUI; }},
+        PictureCase{"bosswin", [](const game::FightScene& f) { return f.bossMode->winUi; }},
+        PictureCase{"bosslose", [](const game::FightScene& f) { return f.bossMode->loseUi; }},
+        PictureCase{"survivallose", [](const game::FightScene& f) { return f.survivalMode->loseUI; }}),
+    testnames::IndexAnd([](const PictureCase& c) { return c.screen; }));
+
 TEST_F(FightGameTest, ABeatenBossIsKeptAndTheNextLaunchStartsAtTheBossAfterIt) {
     Start(0, game::GameMode::BossMode);
     ToFight();
