@@ -38,6 +38,7 @@
 #include "game/ui/Resolution.h"
 #include "scene/fight/FightScreenParts.h"
 #include "scene/fight/FightWidgets.h"
+#include "scene/fight/TouchButtons.h"
 #include "scene/hazards/HazardHooks.h"
 #include "scene/hazards/HazardTemplates.h"
 
@@ -305,6 +306,8 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     out.resolution->camera = &camera.camera;
     resolution.SetActive(true);
     BuildFightScreen(live, out);
+    // Before the result screens, which draw over it.
+    out.touchButtons = &AddTouchButtons(live, out);
     camera.background = out.onPlay->backGround;
     engine::GameObject& pointer = live.CreateGameObject("PointerPlayer");
     pointer.SetActive(false);
