@@ -17,7 +17,7 @@
 #include "game/ui/FocusNavigator.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/FightWidgets.h"
-#include "scene/screens/MenuWidgets.h"
+#include "scene/screens/ScreenWidgets.h"
 
 namespace game {
 namespace {

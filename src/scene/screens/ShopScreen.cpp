@@ -31,7 +31,7 @@ namespace game {
 
 namespace {
 
-using Colours = EquipmentColours;
+using Colours = ScreenPalette;
 using engine::Vector2;
 
 constexpr float kEntrySize = 170;
