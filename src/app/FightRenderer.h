@@ -45,11 +45,11 @@ struct FightView {
 
 /// Draws the game as it stands, back to front. While the fight screen is up: the arena seen
 /// through the fight camera (each mode's and each boss's own, its own layer, so the program can keep
-/// it in a texture), the boss fight's hazards that lie on the floor, the player's pointer, both
-/// fighters from their skeletons (flat fills, dark outlines, a white flash when struck, a marker in
-/// their side's colour), the hazards that strike from around them, the hit effects fading as they
-/// age, an arrow at the view's edge toward a fighter beyond it, the bar frames, the boss bar's
-/// pips and name plates. Then
+/// it in a texture; without a fight the screens' widgets are that layer), the boss fight's hazards
+/// that lie on the floor, the player's pointer, both fighters from their skeletons (flat fills,
+/// dark outlines, a white flash when struck, a marker in their side's colour), the hazards that
+/// strike from around them, the hit effects fading as they age, an arrow at the view's edge toward
+/// a fighter beyond it, the bar frames, the boss bar's pips and name plates. Then
 /// every screen's widgets, the pressed and focused buttons, and the touch controls. Changes
 /// nothing.
 class FightRenderer {
@@ -66,7 +66,8 @@ class FightRenderer {
     FightRenderer(std::vector<engine::VectorShape> sprites, ArenaLooks arenas)
         : sprites_(std::move(sprites)), arenas_(std::move(arenas)) {}
 
-    /// The arena seen through the fight camera (the picture's back layer).
+    /// The picture's back layer: the arena seen through the fight camera, or with no fight up the
+    /// screens' widgets.
     void DrawBackdrop(engine::Renderer& renderer, const FightView& view);
     /// Everything in front of the arena.
     void Draw(engine::Renderer& renderer, const FightView& view);
@@ -81,11 +82,19 @@ class FightRenderer {
     /// The arena's front layer: hazards, fighters, effects (world space).
     void DrawWorld(engine::Renderer& renderer, const FightView& view);
 
+    /// The widget target of the renderer a layer was drawn on last (it remembers which sprites
+    /// it has warned of).
+    struct WidgetTarget {
+        std::unique_ptr<engine::UiRendererTarget> widgets;
+        const engine::Renderer* renderer = nullptr;
+    };
+    /// Every screen's widgets.
+    void DrawWidgets(engine::Renderer& renderer, const FightView& view, WidgetTarget& target);
+
     std::vector<engine::VectorShape> sprites_;
     ArenaLooks arenas_;
-    // The widget target of the renderer drawn on last (it remembers which sprites it has warned of).
-    std::unique_ptr<engine::UiRendererTarget> widgets_;
-    const engine::Renderer* widgetsFor_ = nullptr;
+    WidgetTarget frontWidgets_;  // over the fight
+    WidgetTarget backWidgets_;   // the menus' back layer, with no fight under them
     // Reused between frames.
     std::vector<engine::DrawShape> shapes_;
     std::vector<const game::HazardLook*> hazards_;

@@ -32,6 +32,7 @@ class EffectPooler;
 class EnvironmentController;
 class SurvivalController;
 class SurvivalModeManager;
+class Resolution;
 class TrainingController;
 class CampaignModeManager;
 class GameController;
@@ -81,7 +82,8 @@ struct FightScene {
     CampaignController* campaign = nullptr;
     CampaignModeManager* campaignMode = nullptr;
     MultiTarget* camera = nullptr;
-    OnSpawn* edges = nullptr;  ///< the view's edge markers, on the camera's object
+    Resolution* resolution = nullptr;  ///< the view's half extents, on the camera
+    OnSpawn* edges = nullptr;          ///< the view's edge markers, on the camera's object
     LoadingGameController* loading = nullptr;
     engine::ClipPlayer* loadingClips = nullptr;
     engine::ClipPlayer* waitClips = nullptr;
