@@ -63,4 +63,27 @@ TEST(SimulatorTest, BrokenContentStopsWithTheProblem) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
+// A match still going when its steps run out is no result: its line says it was stopped, the
+// error says how many were abandoned, and the exit code is 3.
+TEST(SimulatorTest, AMatchThatRunsOutOfStepsIsAbandonedWithExitThree) {
+    app::SimulationOptions options;
+    options.mode = game::GameMode::Campaign;
+    options.fights = 2;
+    options.frameLimit = 120;  // two seconds: the first round has not even been released
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunSimulation(options, out, err), 3);
+    EXPECT_NE(out.str().find("match 1: winner enemy, rounds 0-0, time 2.0 s"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("(stopped: did not end)"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("error: 2 of 2 did not end within 2 s of fight and were abandoned"),
+              std::string::npos)
+        << err.str();
+
+    options.frameLimit = 60L * 60 * 60;
+    options.fights = 1;
+    options.player = app::SimulatedPlayer::Kind::Idle;
+    std::ostringstream finishedOut, finishedErr;
+    EXPECT_EQ(app::RunSimulation(options, finishedOut, finishedErr), 0) << finishedErr.str();
+}
+
 }  // namespace

@@ -26,9 +26,6 @@ namespace app {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-// Far more than any match, run or boss fight needs; one still going past it is stopped and
-// reported, never left to spin.
-constexpr long kFrameLimit = 60L * 60 * 60;
 
 float HealthFraction(const engine::GameObject* fighter) {
     if (fighter == nullptr) return 0;
@@ -154,7 +151,7 @@ MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<s
     watcher.root = &root;
     long frames = 0;
     RoundHashes hashes;
-    for (; frames < kFrameLimit && !watcher.Over(game->endedMatches()); ++frames) {
+    for (; frames < options.frameLimit && !watcher.Over(game->endedMatches()); ++frames) {
         const engine::GameObject* opponent =
             options.mode == game::GameMode::BossMode ? root.bossCache : root.enemyCache;
         player->Act({root.playerCache, opponent}, input);
@@ -289,7 +286,7 @@ int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostr
     if (abandoned > 0) {
         // A match that never ends is broken content or a stuck fight, not a result.
         err << "error: " << abandoned << " of " << options.fights << " did not end within "
-            << kFrameLimit * kStep << " s of fight and were abandoned\n";
+            << options.frameLimit * kStep << " s of fight and were abandoned\n";
         return 3;
     }
     return 0;

@@ -24,6 +24,9 @@ struct SimulationOptions {
     bool printHash = false;  ///< --hash: a line per round with the fight's state hash
     /// `--record FILE`: the first match is kept there as a replay.
     std::optional<std::string> recordFile;
+    /// Steps of 1/60 s a match may take; one still going then is stopped and counted as abandoned.
+    /// An hour: far more than any match, run or boss fight needs.
+    long frameLimit = 60L * 60 * 60;
 };
 
 /// How one simulated match, run or boss fight ended.
@@ -50,7 +53,7 @@ MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<s
 
 /// Plays whole matches with no window at fixed 1/60 s steps, as fast as the machine allows: one
 /// line per match on `out` and a summary with the win rate; progress and timing on `err`.
-/// Returns the exit code (1 when the content is broken).
+/// Returns the exit code: 1 when the content is broken, 3 when a match was abandoned.
 int RunSimulation(const SimulationOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

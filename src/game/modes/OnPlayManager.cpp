@@ -71,9 +71,9 @@ void OnPlayManager::OnEnable() {
             engine::Log::Warning("fight screen: no enemy skin " + std::to_string(index) +
                                  " for the portrait");
     }
-    SetActive(campaginMode, mode == GameMode::Campaign);
-    SetActive(survivalMode, mode == GameMode::Survival);
-    SetActive(bossMode, mode == GameMode::BossMode);
+    SetActive(campaginMode, endsRounds && mode == GameMode::Campaign);
+    SetActive(survivalMode, endsRounds && mode == GameMode::Survival);
+    SetActive(bossMode, endsRounds && mode == GameMode::BossMode);
     SetActive(enemyHealth, mode != GameMode::BossMode);
     SetActive(bossHealth, mode == GameMode::BossMode);
 }
@@ -189,6 +189,7 @@ engine::Routine OnPlayManager::BossHealthControl(float amount, CharacterType typ
 }
 
 void OnPlayManager::OnGameOver(CharacterType type) {
+    if (!endsRounds) return;
     if (type == CharacterType::Player)
         OnLose();
     else

@@ -54,6 +54,9 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
     bool isWin = false;             ///< this round was won
     float lastAmount = 1;           ///< the boss bar's last shown fraction
     float bossHealthAmount = 1;     ///< the boss's fraction at the end of the last boss-bar animation
+    /// False in a training fight: an empty bar decides nothing and the mode's round markers stay
+    /// hidden (the training room runs no clock and refills the fallen fighter itself).
+    bool endsRounds = true;
 
     void Awake() override;
     void Start() override;

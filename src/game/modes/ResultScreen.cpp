@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/API.h"
+#include "game/ads/FightEndAd.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modes/GameController.h"
 #include "game/modes/LevelMap.h"
@@ -99,6 +100,12 @@ void ResultScreen::Ok() {
 void ResultScreen::Retry() {
     StopSound();
     Hide(&gameObject());
+    // The ad the fight ended with comes between this result and the next fight, never over either.
+    if (FightEndAd::ins == nullptr) return Again();
+    FightEndAd::ins->ShowThen([this] { Again(); });
+}
+
+void ResultScreen::Again() {
     switch (MatchResults::ModeOf(outcome())) {
         case GameMode::Campaign:
             return Bus::PostEvent(*this, EventID::OnPlayCampaignGame);

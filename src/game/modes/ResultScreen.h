@@ -64,7 +64,7 @@ class ResultScreen : public engine::Component {
     void OnComplete();
     /// Win screens' second button.
     void Continue();
-    /// Lose screens: the same match again.
+    /// Lose screens: the same match again, after the full-screen ad the fight ended with.
     void Retry();
     /// Lose screens' second button.
     void Ok();
@@ -79,6 +79,8 @@ class ResultScreen : public engine::Component {
     /// (a campaign match: the level map of its stage; a boss fight: the boss list).
     void Leave();
     void StopSound();
+    /// Starts the same match again.
+    void Again();
 
     int32_t recordedMatch_ = -1;  // the match number the award was recorded for
 };

@@ -20,8 +20,9 @@ void SettingManager::Awake() {
         {soundBtn, &SettingManager::ChangeSound},
         {musicBtn, &SettingManager::ChangeMusic},
         {quickInputBtn, &SettingManager::ChangeQuickInput}};
-    for (const auto& [button, change] : toggles)
-        if (button != nullptr) button->AddListener([this, change] { (this->*change)(); });
+    for (const auto& toggle : toggles)
+        if (toggle.first != nullptr)
+            toggle.first->AddListener([this, change = toggle.second] { (this->*change)(); });
     struct Step {
         engine::Button* button;
         void (SettingManager::*change)(int32_t);

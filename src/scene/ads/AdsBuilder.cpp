@@ -11,10 +11,14 @@
 #include "engine/ui/Text.h"
 #include "game/ads/API.h"
 #include "game/ads/AdsOverlay.h"
+#include "game/ads/FightEndAd.h"
 #include "game/ads/LocalAds.h"
 #include "game/ads/SmartBannerShow.h"
 #include "game/ads/TestAPI.h"
 #include "game/core/TuningDatabase.h"
+#include "game/modes/BossModeController.h"
+#include "game/modes/CampaignModeManager.h"
+#include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
 #include "game/quests/QuestContent.h"
 #include "game/quests/QuestRules.h"
@@ -171,7 +175,12 @@ API& BuildAds(ScreenContext& context, const ApiData& settings) {
     if (context.ui != nullptr && context.ui->homePageUI != nullptr)
         context.ui->homePageUI->AddComponent<SmartBannerShow>();
     if (context.fight != nullptr) {
-        ModeServices& fight = context.fight->services;
+        FightScene& built = *context.fight;
+        FightEndAd& endAd = services.AddComponent<FightEndAd>();
+        endAd.resultScreens = {built.campaignMode->winUI, built.campaignMode->loseUI, built.bossMode->winUi,
+                               built.bossMode->loseUi, built.survivalMode->loseUI};
+        ModeServices& fight = built.services;
+        fight.ShowFull = [&endAd] { endAd.Owe(); };
         fight.IsShowBannerNow = [&api] { return api.IsShowBannerNow(); };
         fight.ShowBanner = [&api] { api.ShowBanner(); };
         fight.HideBanner = [&api] { api.HideBanner(); };

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/EnemyAI.h"
 #include "game/ai/ShortATAI.h"
 #include "game/combat/FightServices.h"
 #include "game/core/TuningDatabase.h"
@@ -30,6 +31,8 @@
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/SurvivalController.h"
 #include "game/modes/SurvivalModeManager.h"
+#include "game/modes/TrainingController.h"
+#include "game/modes/TrainingDummy.h"
 #include "game/modes/UIAnimation.h"
 #include "scene/fight/FightScreenParts.h"
 #include "scene/fight/FightWidgets.h"
@@ -100,6 +103,10 @@ void AddControls(FighterTemplates& t, const FightSceneDef& def) {
         ai.scaler = fighter == t.boss ? 1.2f : 1.0f;
         ai.ChangeType(WeaponType::Normal);
     }
+    // The training room's random dummy; off in every other fight.
+    auto& random = t.enemy->AddComponent<EnemyAI>();
+    random.curCombo = &tuning.enemyCombos;
+    random.SetEnabled(false);
 }
 
 void BuildFightScreen(engine::Scene& s, FightScene& out) {
@@ -270,6 +277,13 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
              .AddComponent<engine::Image>();
     out.loading = &loading;
     AddSurvivalAndBoss(live, out);
+    engine::GameObject& trainingObject = live.CreateGameObject("TrainingController");
+    trainingObject.AddComponent<TrainingDummy>();
+    TrainingController& training = trainingObject.AddComponent<TrainingController>();
+    training.playerTemplate = out.templates.player;
+    training.enemyTemplate = out.templates.enemy;
+    training.onPlay = out.onPlay;
+    out.training = &training;
     // After the fighter templates: setting the fight layers up resets the hazard layer's rules.
     AddHazards(live, templates, physics, out);
     out.effects = &AddHitEffects(live, templates);

@@ -32,6 +32,7 @@ class EffectPooler;
 class EnvironmentController;
 class SurvivalController;
 class SurvivalModeManager;
+class TrainingController;
 class CampaignModeManager;
 class GameController;
 class InputSource;
@@ -81,6 +82,7 @@ struct FightScene {
     SurvivalController* survival = nullptr;
     SurvivalModeManager* survivalMode = nullptr;
     BossModeController* bossMode = nullptr;
+    TrainingController* training = nullptr;        ///< the training room's fight
     EnvironmentController* environment = nullptr;  ///< the boss fights' hazard director
     EffectPooler* effects = nullptr;               ///< the pool of hit effects
     ShowComboUI* combo = nullptr;                  ///< the combo and critical labels

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/API.h"
 #include "game/ads/LocalAds.h"
 #include "game/combat/Entity.h"
 #include "game/modes/BossModeController.h"
@@ -10,6 +11,7 @@
 #include "game/modes/CampaignModeManager.h"
 #include "game/modes/GameController.h"
 #include "game/modes/LevelMap.h"
+#include "game/modes/OnPlayManager.h"
 #include "game/modes/ResultScreen.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/ui/UIManager.h"
@@ -116,6 +118,7 @@ TEST_F(ResultScreensTest, ALostCampaignMatchRetriesTheSameLevel) {
     EXPECT_EQ(progress().GetMaxCampaignLevelPass(), -1);
     game::OnCampaignLoseUI::ins->retryBtn->Click();
     EXPECT_FALSE(lose.activeSelf());
+    game::LocalAds::ins->CloseFull();  // the fight's full-screen ad comes before the next fight
     Frames(4 * kSecond);
     EXPECT_EQ(game->fight().campaign->curIndex, 3);
     EXPECT_TRUE(Opponent()->activeInHierarchy()) << "the same level is fought again";
@@ -139,5 +142,76 @@ TEST_F(ResultScreensTest, ABeatenBossIsRecordedAtNoHealthLeftAndTheScreenLeavesF
     EXPECT_TRUE(ui().bossMode->activeInHierarchy());
     EXPECT_EQ(progress().GetCoin(), paid);
 }
+
+struct EndOfFightAdCase {
+    const char* name;
+    void (*play)(ResultScreensTest&);   // a fight to its end, its result screen up (or none)
+    void (*leave)(ResultScreensTest&);  // how the player goes on from it
+    bool adsRemoved;
+    bool retries;  // the next fight waits for the card
+};
+
+class EndOfFightAd : public ResultScreensTest, public ::testing::WithParamInterface<EndOfFightAdCase> {
+  public:
+    void PlayCampaign(bool win) {
+        game->StartCampaign(2);
+        for (int round = 0; round < 2; ++round) {
+            Frames(4 * kSecond);
+            engine::GameObject* loser = win ? Opponent() : game->fight().gameController->playerCache;
+            loser->GetComponent<game::Entity>()->TakenDamageBody(1e9f);
+            Frames(2 * kSecond);
+        }
+    }
+    void QuitMidFight() {
+        game->StartCampaign(2);
+        Frames(4 * kSecond);
+    }
+    void LeaveFromPause() {
+        game->fight().onPlay->Pause();
+        game->fight().onPlay->Home();
+    }
+    bool Card() const { return game::LocalAds::ins->admob.InterstitialShowing(); }
+};
+
+TEST_P(EndOfFightAd, ShowsOnlyOnceTheResultIsLeftAndNeverWithAdsRemoved) {
+    const EndOfFightAdCase& c = GetParam();
+    if (c.adsRemoved) game::API::Instance->SetRemoveAds();
+    c.play(*this);
+    Frames(3 * kSecond);
+    EXPECT_FALSE(Card()) << "no card over the result's buttons";
+    const int32_t shown = game::LocalAds::ins->admob.interstitialsShown();
+    c.leave(*this);
+    Frame();
+    EXPECT_EQ(Card(), !c.adsRemoved);
+    EXPECT_EQ(game::LocalAds::ins->admob.interstitialsShown(), shown + (c.adsRemoved ? 0 : 1));
+    if (c.retries) {
+        Frames(4 * kSecond);
+        EXPECT_EQ(Opponent()->activeInHierarchy(), c.adsRemoved) << "the next fight waits for the card";
+        game::LocalAds::ins->CloseFull();
+        Frames(4 * kSecond);
+        EXPECT_TRUE(Opponent()->activeInHierarchy()) << "closing the card starts it";
+    }
+    game::LocalAds::ins->CloseFull();
+    Frames(3 * kSecond);
+    EXPECT_FALSE(Card()) << "one card per fight";
+}
+
+auto kWin = [](ResultScreensTest& t) { static_cast<EndOfFightAd&>(t).PlayCampaign(true); };
+auto kLoss = [](ResultScreensTest& t) { static_cast<EndOfFightAd&>(t).PlayCampaign(false); };
+auto kQuitMidFight = [](ResultScreensTest& t) { static_cast<EndOfFightAd&>(t).QuitMidFight(); };
+auto kContinue = [](ResultScreensTest&) { game::OnCampaignWinUI::ins->continueBtn->Click(); };
+auto kRetry = [](ResultScreensTest&) { game::OnCampaignLoseUI::ins->retryBtn->Click(); };
+auto kLeaveFromPause = [](ResultScreensTest& t) { static_cast<EndOfFightAd&>(t).LeaveFromPause(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, EndOfFightAd,
+    ::testing::Values(EndOfFightAdCase{"Continue", kWin, kContinue, false, false},
+                      EndOfFightAdCase{"ContinueAdsRemoved", kWin, kContinue, true, false},
+                      EndOfFightAdCase{"Retry", kLoss, kRetry, false, true},
+                      EndOfFightAdCase{"RetryAdsRemoved", kLoss, kRetry, true, true},
+                      EndOfFightAdCase{"LeftFromPause", kQuitMidFight, kLeaveFromPause, false, false},
+                      EndOfFightAdCase{"LeftFromPauseAdsRemoved", kQuitMidFight, kLeaveFromPause, true,
+                                       false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
