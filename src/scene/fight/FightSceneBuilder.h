@@ -51,6 +51,10 @@ struct FightScreenNames {
     static constexpr const char* kLeaveButton = "LeaveButton";
 };
 
+/// Sorting order of the pause panel's canvas: over the fight screen's (10) and its overlays, under
+/// the menus' (20), where the how-to-play panel opens over it.
+inline constexpr int kPauseCanvasOrder = 11;
+
 /// How far above the fight camera the picture's centre sits, in half view heights, so the floor
 /// lands low in the picture. The hazards that move with the view are laid out around that centre.
 inline constexpr float kViewFraming = 0.6f;
