@@ -6,8 +6,19 @@
 namespace engine {
 namespace {
 
+// The skeletons share their weapon families' animation files: each is read once.
+ResourceCache<AnimationFile>& AnimationFiles() {
+    static ResourceCache<AnimationFile> cache("animation file", &SkeletonJson::LoadAnimationFileResource);
+    return cache;
+}
+
+std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view resourcePath) {
+    return SkeletonJson::LoadResource(resourcePath,
+                                      [](std::string_view path) { return AnimationFiles().Get(path); });
+}
+
 ResourceCache<SkeletonData>& Cache() {
-    static ResourceCache<SkeletonData> cache("skeleton data", &SkeletonJson::LoadResource);
+    static ResourceCache<SkeletonData> cache("skeleton data", &LoadSkeleton);
     return cache;
 }
 
@@ -19,6 +30,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(std::string_view reso
 
 void SkeletonDataCache::Clear() {
     Cache().Clear();
+    AnimationFiles().Clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
-// The process-wide cache of skeleton data by resource path ("Skeletons/enemy3"). Main thread only.
+// The process-wide cache of skeleton data by resource path ("Skeletons/enemy3"), and of the
+// animation files the skeletons share. Main thread only.
 
 #include <memory>
 #include <string_view>
