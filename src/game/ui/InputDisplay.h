@@ -22,8 +22,8 @@ class GetCommandInput;
 
 class InputDisplay : public engine::ComponentOf<InputDisplay> {
   public:
-    static constexpr size_t kRawLines = 7;     ///< raw presses kept, newest first
-    static constexpr size_t kPlayedLines = 4;  ///< played buffers kept, newest first
+    static constexpr size_t kRawLines = 5;     ///< raw presses kept, newest first
+    static constexpr size_t kPlayedLines = 3;  ///< played buffers kept, newest first
 
     GetCommandInput* input = nullptr;    ///< the player's command input (not owned; null shows nothing)
     engine::Text* rawText = nullptr;     ///< "J  PUNCH  +12 f" lines

@@ -37,6 +37,7 @@
 #include "game/modes/UIAnimation.h"
 #include "scene/fight/FightScreenParts.h"
 #include "scene/fight/FightWidgets.h"
+#include "scene/fight/TouchButtons.h"
 #include "scene/hazards/HazardHooks.h"
 #include "scene/hazards/HazardTemplates.h"
 
@@ -299,6 +300,8 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     MultiTarget& camera = cameraObject.AddComponent<MultiTarget>();
     out.camera = &camera;
     BuildFightScreen(live, out);
+    // Before the result screens, which draw over it.
+    out.touchButtons = &AddTouchButtons(live, out);
     camera.background = out.onPlay->backGround;
     engine::GameObject& pointer = live.CreateGameObject("PointerPlayer");
     pointer.SetActive(false);

@@ -92,6 +92,8 @@ struct FightScene {
     ShowComboUI* combo = nullptr;                  ///< the combo and critical labels
     int32_t bossCoinPrize = 0;               ///< the boss fight's coin prize (the boss screen's `coinPrize`)
     engine::GameObject* onPlayUi = nullptr;  ///< the fight screen's root (inactive until a match)
+    /// The touch buttons' group under `onPlayUi`, off unless the player picks that layout.
+    engine::GameObject* touchButtons = nullptr;
     /// Screen, music and ads hooks in use: by default the fight screen switches itself on and
     /// off; the caller may replace any hook (the object must stay where it is).
     ModeServices services;

@@ -61,7 +61,7 @@ void BuildPage(ScreenContext& c, engine::GameObject& root, TrainingRoom& room) {
         s, root, "StartButton", {0.7f, 0.85f}, {560, 120}, "START", P::kGo, [&room] { room.Begin(); }, 54));
 }
 
-// A dark panel over the fight that lets presses through to the fight's own controls.
+// A dark panel over the fight, above the touch controls, that lets presses through to the fight.
 engine::GameObject& HudPanel(engine::Scene& s, engine::GameObject& parent, const char* name,
                              engine::Vector2 anchor, engine::Vector2 size) {
     engine::GameObject& panel = Widget(s, parent, name, anchor, size);
@@ -76,26 +76,26 @@ void BuildHud(ScreenContext& c, TrainingHud& shower) {
     shower.hud = &hud;
     shower.dummyText = &ScreenText(s, hud, "Dummy", {0.5f, 0.145f}, {1200, 50}, "", 32, P::kGold);
 
-    engine::GameObject& input = HudPanel(s, hud, "InputPanel", {0.14f, 0.5f}, {500, 560});
-    ScreenText(s, input, "PressesHeading", {0.5f, 0.05f}, {460, 40}, "PRESSES", 28, P::kMuted);
+    engine::GameObject& input = HudPanel(s, hud, "InputPanel", {0.14f, 0.39f}, {500, 420});
+    ScreenText(s, input, "PressesHeading", {0.5f, 0.07f}, {460, 40}, "PRESSES", 28, P::kMuted);
     auto& display = hud.AddComponent<InputDisplay>();
-    display.rawText = &ScreenText(s, input, "Presses", {0.5f, 0.3f}, {460, 250}, "", 26, P::kText, true);
-    ScreenText(s, input, "BufferHeading", {0.5f, 0.56f}, {460, 40}, "BUFFER", 28, P::kMuted);
-    display.bufferText = &ScreenText(s, input, "Buffer", {0.5f, 0.63f}, {460, 40}, "", 26, P::kText, true);
+    display.rawText = &ScreenText(s, input, "Presses", {0.5f, 0.3f}, {460, 150}, "", 24, P::kText, true);
+    ScreenText(s, input, "BufferHeading", {0.5f, 0.54f}, {460, 40}, "BUFFER", 28, P::kMuted);
+    display.bufferText = &ScreenText(s, input, "Buffer", {0.5f, 0.62f}, {460, 36}, "", 24, P::kText, true);
     ScreenText(s, input, "PlayedHeading", {0.5f, 0.71f}, {460, 40}, "PLAYED AS", 28, P::kMuted);
-    display.playedText = &ScreenText(s, input, "Played", {0.5f, 0.86f}, {460, 150}, "", 24, P::kGold, true);
+    display.playedText = &ScreenText(s, input, "Played", {0.5f, 0.86f}, {460, 90}, "", 22, P::kGold, true);
     shower.display = &display;
 
-    engine::GameObject& moves = HudPanel(s, hud, "MovesPanel", {0.8f, 0.5f}, {740, 560});
+    engine::GameObject& moves = HudPanel(s, hud, "MovesPanel", {0.8f, 0.39f}, {740, 420});
     shower.movesHeading = &ScreenText(s, moves, "Heading", {0.22f, 0.05f}, {300, 40}, "", 26, P::kGold, true);
     ScreenText(s, moves, "DamageHeading", {0.64f, 0.05f}, {240, 40}, "HEAD BODY HAND LEG", 17, P::kMuted);
     ScreenText(s, moves, "FramesHeading", {0.89f, 0.05f}, {150, 40}, "START/ACT/REC", 16, P::kMuted);
     for (size_t i = 0; i < kMoveRows; ++i) {
-        const float y = 0.13f + 0.072f * static_cast<float>(i);
+        const float y = 0.14f + 0.0705f * static_cast<float>(i);
         shower.moveNames.push_back(
-            &ScreenText(s, moves, "Move", {0.25f, y}, {350, 36}, "", 22, P::kText, true));
-        shower.moveDamage.push_back(&ScreenText(s, moves, "Damage", {0.64f, y}, {240, 36}, "", 22, P::kGold));
-        shower.moveFrames.push_back(&ScreenText(s, moves, "Frames", {0.89f, y}, {150, 36}, "", 22, P::kText));
+            &ScreenText(s, moves, "Move", {0.25f, y}, {350, 30}, "", 20, P::kText, true));
+        shower.moveDamage.push_back(&ScreenText(s, moves, "Damage", {0.64f, y}, {240, 30}, "", 20, P::kGold));
+        shower.moveFrames.push_back(&ScreenText(s, moves, "Frames", {0.89f, y}, {150, 30}, "", 20, P::kText));
     }
 
     TrainingController* training = c.fight->training;

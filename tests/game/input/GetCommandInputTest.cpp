@@ -146,7 +146,8 @@ TEST(GetCommandInputTest, FacingLeftTurnsScreenDirectionsAround) {
     Fighter f;
     f.object.SetLocalScale({-1, 1});
     f.Run(30, {{1, Key("d")}});
-    f.Run(30, {{31, [](Fighter& g) { g.input.SetStick(1, 0); }}});
+    f.Run(30, {{31, [](Fighter& g) { g.input.SetStick(1, 0); }},
+               {32, [](Fighter& g) { g.input.SetStick(0, 0); }}});
     EXPECT_EQ(f.Triggers(), (std::vector<std::string>{"MoveBackward", "MoveBackward"}));
 }
 
