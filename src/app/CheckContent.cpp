@@ -40,6 +40,9 @@ std::string Describe(const game::EnemyAIData& ai) {
     for (const auto& [name, table] : game::NamedTables(ai)) sequences += table->data.size();
     return Count(game::NamedTables(ai).size(), "AI tables") + ", " + Count(sequences, "sequences");
 }
+std::string Describe(const game::AiBandData& bands) {
+    return Count(bands.campaign.size() + bands.survival.size() + bands.boss.size(), "pace bands");
+}
 std::string Describe(const std::vector<game::ClipInfor>& clips) {
     return Count(clips.size(), "audio clips");
 }
