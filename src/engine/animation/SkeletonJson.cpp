@@ -309,10 +309,14 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Load(std::string_view text, st
     return std::make_shared<const SkeletonData>(std::move(loader.Data()));
 }
 
-std::shared_ptr<const SkeletonData> SkeletonJson::LoadResource(std::string_view resourcePath) {
+std::shared_ptr<const SkeletonData> SkeletonJson::LoadResource(std::string_view resourcePath,
+                                                               std::vector<std::string>* errors) {
     const std::optional<std::string> text = Resources::LoadText(resourcePath);
-    if (!text) return nullptr;
-    return Load(*text, Resources::PathOf(resourcePath));
+    if (!text) {
+        if (errors != nullptr) errors->push_back(Resources::PathOf(resourcePath) + ": cannot be read");
+        return nullptr;
+    }
+    return Load(*text, Resources::PathOf(resourcePath), errors);
 }
 
 }  // namespace engine

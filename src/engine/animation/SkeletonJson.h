@@ -55,7 +55,9 @@ class SkeletonJson {
     static std::shared_ptr<const SkeletonData> Load(std::string_view text, std::string_view file,
                                                     std::vector<std::string>* errors = nullptr);
     /// Loads the resource at `resourcePath` (see Resources); null with a log line when it fails.
-    static std::shared_ptr<const SkeletonData> LoadResource(std::string_view resourcePath);
+    /// `errors`, when given, receives each fault (a file that cannot be read is one).
+    static std::shared_ptr<const SkeletonData> LoadResource(std::string_view resourcePath,
+                                                            std::vector<std::string>* errors = nullptr);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -16,17 +17,20 @@ namespace engine {
 template <class T>
 class ResourceCache {
   public:
-    /// Loads a resource path; null (with its own log line) when the file is missing or broken.
-    using Loader = std::shared_ptr<const T> (*)(std::string_view resourcePath);
+    /// Loads a resource path; null (with its own log line, and each fault in `errors` when given)
+    /// when the file is missing or broken.
+    using Loader = std::shared_ptr<const T> (*)(std::string_view resourcePath,
+                                                std::vector<std::string>* errors);
 
     /// `kind` names the content in log lines ("skeleton data").
     ResourceCache(std::string kind, Loader load) : kind_(std::move(kind)), load_(load) {}
 
     /// The shared object for `resourcePath`, loaded on first use. A failed load is logged (naming
-    /// the path) and returns null; it is not remembered, so a later request tries the file again.
-    std::shared_ptr<const T> Get(std::string_view resourcePath) {
+    /// the path), puts the file's faults in `errors` when given, and returns null; it is not
+    /// remembered, so a later request tries the file again.
+    std::shared_ptr<const T> Get(std::string_view resourcePath, std::vector<std::string>* errors = nullptr) {
         if (auto it = entries_.find(resourcePath); it != entries_.end()) return it->second;
-        std::shared_ptr<const T> loaded = load_(resourcePath);
+        std::shared_ptr<const T> loaded = load_(resourcePath, errors);
         if (loaded == nullptr) {
             Log::Error(kind_ + " '" + std::string(resourcePath) + "' could not be loaded; null returned");
             return nullptr;

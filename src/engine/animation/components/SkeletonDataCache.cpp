@@ -13,8 +13,9 @@ ResourceCache<SkeletonData>& Cache() {
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(std::string_view resourcePath) {
-    return Cache().Get(resourcePath);
+std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(std::string_view resourcePath,
+                                                           std::vector<std::string>* errors) {
+    return Cache().Get(resourcePath, errors);
 }
 
 void SkeletonDataCache::Clear() {
