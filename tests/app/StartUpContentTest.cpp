@@ -8,10 +8,10 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/platform/TempFolder.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
@@ -30,17 +30,9 @@ class BrokenSkeletonContent : public ::testing::Test {
   protected:
     // The shipped content as links, with the enemy look 3's skeleton cut short.
     void SetUp() override {
-        const fs::path shipped = CLASHBORN_SOURCE_DIR "/assets";
-        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-            const fs::path mirror = fs::path(assets.Path()) / fs::relative(entry.path(), shipped);
-            if (entry.is_directory())
-                fs::create_directory(mirror);
-            else
-                fs::create_symlink(entry.path(), mirror);
-        }
-        const fs::path skeleton = fs::path(assets.Path()) / "Skeletons/enemy3.json";
-        fs::remove(skeleton);
-        std::ofstream(skeleton) << "{\"bones\": [{\"name\": \"root\"}], \"slots\": [], \"extra\": 1}";
+        testassets::LinkShippedAssets(assets.Path());
+        testassets::ReplaceLinkedFile(fs::path(assets.Path()) / "Skeletons/enemy3.json",
+                                      "{\"bones\": [{\"name\": \"root\"}], \"slots\": [], \"extra\": 1}");
     }
 
     /// Runs the program on that content; its stderr, and its exit status in `status`.

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,19 +15,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TempFolder.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kShipped = CLASHBORN_SOURCE_DIR "/assets";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 /// What is done to one shipped file: its first `from` becomes `to` (`from` empty: the whole
 /// text becomes `to`; `to` null: the file is removed).
@@ -50,13 +40,7 @@ std::string CaseName(const ::testing::TestParamInfo<Breakage>& info) {
 class LinkedContent {
   public:
     LinkedContent() {
-        for (const auto& entry : fs::recursive_directory_iterator(kShipped)) {
-            const fs::path mirror = fs::path(folder_.Path()) / fs::relative(entry.path(), kShipped);
-            if (entry.is_directory())
-                fs::create_directory(mirror);
-            else
-                fs::create_symlink(entry.path(), mirror);
-        }
+        testassets::LinkShippedAssets(folder_.Path());
         engine::Resources::SetRoot(folder_.Path());
         engine::SkeletonDataCache::Clear();
         engine::StateMachineAssetCache::Clear();
@@ -68,9 +52,11 @@ class LinkedContent {
     }
     void Break(const Breakage& breakage) {
         const fs::path target = fs::path(folder_.Path()) / breakage.file;
-        std::string text = ReadFile(target);
-        fs::remove(target);
-        if (breakage.to == nullptr) return;
+        std::string text = testassets::FileBytes(target);
+        if (breakage.to == nullptr) {
+            fs::remove(target);
+            return;
+        }
         if (*breakage.from == '\0') {
             text = breakage.to;
         } else {
@@ -78,7 +64,7 @@ class LinkedContent {
             ASSERT_NE(at, std::string::npos) << breakage.file << " no longer holds " << breakage.from;
             text.replace(at, std::string(breakage.from).size(), breakage.to);
         }
-        std::ofstream(target, std::ios::binary) << text;
+        testassets::ReplaceLinkedFile(target, text);
     }
 
   private:
