@@ -1,9 +1,12 @@
 #include "game/content/FighterContent.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "engine/animation/components/SkeletonDataCache.h"
@@ -19,6 +22,12 @@
 namespace game {
 namespace {
 
+std::vector<std::string> Distinct(std::vector<std::string> paths) {
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
 std::string Quoted(const std::string& name) {
     return "'" + engine::Log::Excerpt(name, 80) + "'";
 }
@@ -30,6 +39,27 @@ struct Wearer {
     std::set<size_t> weapons;
 };
 
+/// Reads every skeleton and state machine of `skeletons` and `machines` into their caches, several
+/// files at once (start-up waits for the slowest part of the check here); what cannot be read is
+/// read again, one at a time, by the checks that report it.
+void ReadSideBySide(const std::vector<std::string>& skeletons, const std::vector<std::string>& machines) {
+    const size_t count = skeletons.size() + machines.size();
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            if (i < skeletons.size())
+                engine::SkeletonDataCache::Get(skeletons[i]);
+            else
+                engine::StateMachineAssetCache::Get(machines[i - skeletons.size()]);
+        }
+    };
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, count);
+    std::vector<std::future<void>> workers;
+    for (size_t t = 1; t < threads; ++t) workers.push_back(std::async(std::launch::async, work));
+    work();
+    for (std::future<void>& worker : workers) worker.get();
+}
+
 class FighterNames {
   public:
     FighterNames(const GameConfig& config, ContentCheck& check)
@@ -37,6 +67,13 @@ class FighterNames {
 
     void Run(const std::vector<LevelInfor>& levels) {
         const std::vector<Weapon>& weapons = config_.skinData.weaponDatas;
+        std::vector<std::string> skeletons = ContentFolderFiles("Skeletons", ".json");
+        skeletons.emplace_back(SkeletonPaths::PLAYER);
+        for (const EnemySkin& look : config_.enemySkins) skeletons.push_back(look.skeleton);
+        std::vector<std::string> machines = ContentFolderFiles("StateMachines", ".json");
+        for (const Weapon& skin : weapons) machines.push_back(skin.controller);
+        ReadSideBySide(Distinct(std::move(skeletons)), Distinct(std::move(machines)));
+
         Wearer& player = WearerOf(std::string(SkeletonPaths::PLAYER), "");
         for (size_t w = 0; w < weapons.size(); ++w) player.weapons.insert(w);
         std::vector<Wearer*> looks;

@@ -2,10 +2,13 @@
 
 // Shared, read-only content by resource path: the first request loads it, later requests for the
 // same path get the same object, so many fighters share one parsed skeleton or state machine.
+// Requests may come from several threads at once (start-up reads the files side by side); a load
+// runs outside the lock, so the loader itself must only touch thread-safe state.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,22 +32,33 @@ class ResourceCache {
     /// the path), puts the file's faults in `errors` when given, and returns null; it is not
     /// remembered, so a later request tries the file again.
     std::shared_ptr<const T> Get(std::string_view resourcePath, std::vector<std::string>* errors = nullptr) {
-        if (auto it = entries_.find(resourcePath); it != entries_.end()) return it->second;
+        {
+            const std::lock_guard<std::mutex> hold(mutex_);
+            if (auto it = entries_.find(resourcePath); it != entries_.end()) return it->second;
+        }
         std::shared_ptr<const T> loaded = load_(resourcePath, errors);
         if (loaded == nullptr) {
             Log::Error(kind_ + " '" + std::string(resourcePath) + "' could not be loaded; null returned");
             return nullptr;
         }
-        entries_.emplace(std::string(resourcePath), loaded);
-        return loaded;
+        // Two threads may have loaded the same path: both get the first one kept.
+        const std::lock_guard<std::mutex> hold(mutex_);
+        return entries_.emplace(std::string(resourcePath), loaded).first->second;
     }
     /// Forgets every entry; objects already handed out stay valid for their holders.
-    void Clear() { entries_.clear(); }
-    size_t Size() const { return entries_.size(); }
+    void Clear() {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        entries_.clear();
+    }
+    size_t Size() const {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        return entries_.size();
+    }
 
   private:
     std::string kind_;
     Loader load_;
+    mutable std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const T>, std::less<>> entries_;
 };
 
