@@ -1,11 +1,13 @@
-// Skeletal animation speed: posing one fighter-sized skeleton.
+// Skeletal animation speed: posing one fighter-sized skeleton, and reading the shipped skeletons.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonJson.h"
+#include "engine/animation/components/SkeletonDataCache.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/JsonSerializer.h"
 
@@ -81,5 +83,27 @@ void BM_SkeletonPose(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SkeletonPose);
+
+/// Cold load of every shipped fighter skeleton (the player and twenty opponents) through the
+/// skeleton cache, with the animation files they share; nothing is kept between iterations.
+void BM_LoadShippedSkeletonsCold(benchmark::State& state) {
+    std::vector<std::string> paths = {"Skeletons/player"};
+    for (int i = 0; i < 20; ++i) paths.push_back("Skeletons/enemy" + std::to_string(i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::SkeletonDataCache::Clear();
+        state.ResumeTiming();
+        for (const std::string& path : paths) {
+            const auto data = engine::SkeletonDataCache::Get(path);
+            if (data == nullptr) {
+                state.SkipWithError("a shipped skeleton did not load");
+                return;
+            }
+            benchmark::DoNotOptimize(data.get());
+        }
+    }
+    state.SetLabel("21 skeletons");
+}
+BENCHMARK(BM_LoadShippedSkeletonsCold)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/LevelFiles.h"
 #include "game/hazards/EnvironmentController.h"
-#include "game/input/InputSettings.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
@@ -225,7 +224,22 @@ int32_t FightGame::FirstUnbeatenBoss() {
     return game::LevelFiles::kBossCount - 1;
 }
 
+void FightGame::ApplyTouchLayout() {
+    const game::TouchLayout layout = game::InputSettings::Current().touchLayout;
+    if (touchLayout_ == layout) return;
+    touchLayout_ = layout;
+    const bool stick = layout == game::TouchLayout::Stick;
+    if (!stick) {
+        // Whatever the stick held is let go with it.
+        controls_.Update(engine::PointerState{});
+        controls_.WriteTo(engine::InputDevice::Touch);
+    }
+    engine::Input::SetOnScreenControls(stick ? &controls_ : nullptr);
+    fight().touchButtons->SetActive(!stick);
+}
+
 void FightGame::Step() {
+    ApplyTouchLayout();
     scene_->Frame(kStep);
     // The replay is kept after the step that ended the fight, so that step's hash is in.
     if (std::exchange(fightOver_, false)) KeepReplay();
@@ -260,7 +274,7 @@ FightView FightGame::View() const {
     return FightView{&scene_->fight(),
                      &scene_->live(),
                      &moments_,
-                     touchControlsShown_ ? &controls_ : nullptr,
+                     touchControlsShown_ && touchLayout_ != game::TouchLayout::Buttons ? &controls_ : nullptr,
                      RivalName(),
                      scene_->screens().navigator,
                      held != nullptr ? held->GetComponent<engine::Button>() : nullptr};

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/Enums.h"
 #include "game/input/EngineInputSource.h"
+#include "game/input/InputSettings.h"
 #include "game/ui/FocusNavigator.h"
 #include "scene/game/GameScene.h"
 
@@ -86,6 +87,9 @@ class FightGame : public DesktopGame {
     void KeepReplay();
     void WireSound();
     void RouteWidgetPointer();
+    /// The touch controls of the layout the player picked: the stick and its buttons, or the
+    /// fight screen's touch buttons.
+    void ApplyTouchLayout();
     std::string RivalName() const;
 
     FightGameOptions options_;
@@ -101,7 +105,8 @@ class FightGame : public DesktopGame {
     // The touch controls show from the first press of the mouse or a finger: keyboard and
     // gamepad players keep the whole picture.
     bool touchControlsShown_ = false;
-    bool pausedForPicture_ = false;  // --screen pause: paused once, then the player's
+    bool pausedForPicture_ = false;                 // --screen pause: paused once, then the player's
+    std::optional<game::TouchLayout> touchLayout_;  // the layout in use, once applied
 };
 
 }  // namespace app

@@ -1,12 +1,17 @@
 #include "app/ScreenNames.h"
 
 #include <array>
+#include <string>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/modes/TrainingDummy.h"
 #include "game/ui/UIManager.h"
 
 namespace app {
 namespace {
 
+using game::DummyBehaviour;
 using game::UIManager;
 
 struct NamedScreen {
@@ -14,7 +19,7 @@ struct NamedScreen {
     void (*open)(UIManager&);
 };
 
-constexpr std::array<NamedScreen, 12> kScreens{{
+constexpr std::array<NamedScreen, 14> kScreens{{
     {"home", [](UIManager& ui) { ui.ShowHomePage(); }},
     {"character", [](UIManager& ui) { ui.ShowCharacterUI(); }},
     {"inventory", [](UIManager& ui) { ui.ShowInventory(); }},
@@ -33,6 +38,23 @@ constexpr std::array<NamedScreen, 12> kScreens{{
      [](UIManager& ui) {
          ui.ShowHomePage();
          ui.AskQuit();
+     }},
+    {"training",
+     [](UIManager& ui) {
+         ui.ShowHomePage();
+         ui.ShowTraining();
+     }},
+    // The training room's fight against the random dummy, as its START button begins it.
+    {"trainingfight",
+     [](UIManager& ui) {
+         ui.ShowHomePage();
+         ui.ShowTraining();
+         const std::string random =
+             "TrainingUI/Behaviour" + std::to_string(static_cast<int>(DummyBehaviour::Random));
+         if (engine::GameObject* button = ui.gameObject().Find(random))
+             button->GetComponent<engine::Button>()->Click();
+         if (engine::GameObject* start = ui.gameObject().Find("TrainingUI/StartButton"))
+             start->GetComponent<engine::Button>()->Click();
      }},
     {"adstest",
      [](UIManager& ui) {

@@ -119,6 +119,14 @@ TEST_F(AdsAndRewardsPictureTest, TheFullScreenAdIsATipCard) {
     EXPECT_TRUE(Near(At(960, 330), 0x1a1f2e)) << std::hex << At(960, 330);
 }
 
+TEST_F(AdsAndRewardsPictureTest, TheAdsTestScreenCoversTheSettings) {
+    ui().ShowSettings();
+    ui().ShowAdsTest();
+    Steps(2);
+    Picture("ads-test");
+    EXPECT_TRUE(Near(At(960, 540), 0x1a1f2e)) << std::hex << At(960, 540);
+}
+
 TEST_F(AdsAndRewardsPictureTest, TheBannerIsAStripAtTheFoot) {
     ui().ShowHomePage();
     Steps(60);

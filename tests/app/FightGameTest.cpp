@@ -86,9 +86,11 @@ class FightGameTest : public ::testing::Test {
         return *fighter->GetComponent<game::Entity>();
     }
     /// Strikes a fighter down and lets the round end.
+    // The final blow, its beat, and the round decided.
     void KnockOut(bool player) {
         Fighter(player).TakenDamageBody(1e9f);
-        Steps(kSecond / 2);
+        for (int i = 0; i < 5 * kSecond && !game->fight().onPlay->roundDecided(); ++i) game->Step();
+        Steps(kSecond / 4);
     }
     engine::Vector2 CentreOf(const char* name) const {
         const engine::GameObject* o = game->live().Find(name);
@@ -242,6 +244,51 @@ INSTANTIATE_TEST_SUITE_P(
                                     static_cast<FightGamePauseTest&>(test).PressPauseButton();
                                 }}),
     testnames::IndexAnd([](const PauseCase& c) { return c.how; }));
+
+class FightGamePhaseTest;
+
+struct PhaseCase {
+    const char* phase;
+    void (*reach)(FightGamePhaseTest&);  // from the start of a campaign match to the phase
+};
+
+class FightGamePhaseTest : public FightGameTest, public ::testing::WithParamInterface<PhaseCase> {
+  public:
+    using FightGameTest::Fighter;
+    using FightGameTest::Steps;
+    using FightGameTest::ToFight;
+    void PressPauseButton() { Click(CentreOf(game::FightScreenNames::kPauseButton)); }
+};
+
+// In every phase of a match the pause button takes a press, and the pause panel's buttons take
+// presses and the keyboard's focus: no overlay or caption lies over them.
+TEST_P(FightGamePhaseTest, ThePausePanelWorksInEveryPhase) {
+    Start(0);
+    GetParam().reach(*this);
+    PressPauseButton();
+    ASSERT_TRUE(game->paused()) << GetParam().phase;
+    Click(CentreOf(game::FightScreenNames::kResumeButton));
+    EXPECT_FALSE(game->paused()) << GetParam().phase;
+    game->OnBack();
+    game->Step();
+    ASSERT_TRUE(game->paused());
+    game->OnMenu(game::NavCommand::Submit);  // Enter on the focused button: resume
+    game->Step();
+    EXPECT_FALSE(game->paused()) << GetParam().phase;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, FightGamePhaseTest,
+    ::testing::Values(PhaseCase{"get ready", [](FightGamePhaseTest& test) { test.Steps(kSecond / 2); }},
+                      PhaseCase{"round caption", [](FightGamePhaseTest& test) { test.Steps(2 * kSecond); }},
+                      PhaseCase{"fight", [](FightGamePhaseTest& test) { test.ToFight(); }},
+                      PhaseCase{"knock-out beat",
+                                [](FightGamePhaseTest& test) {
+                                    test.ToFight();
+                                    test.Fighter(false).TakenDamageBody(1e9f);
+                                    test.Steps(kSecond / 2);
+                                }}),
+    testnames::IndexAnd([](const PhaseCase& c) { return c.phase; }));
 
 TEST_F(FightGameTest, TheFirstMatchIsTheLevelAfterTheHighestPassed) {
     {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/input/InputSettings.h"
+#include "game/input/KeyBindings.h"
 #include "game/modes/GameController.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/TrainingController.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/FocusNavigator.h"
@@ -193,6 +196,67 @@ TEST_F(GameScreensTest, TheSurvivalButtonStartsARunAndEscPausesIt) {
     EXPECT_TRUE(ui().quitUI->activeInHierarchy());
     Press({NavCommand::Back, NavCommand::Back});
     EXPECT_FALSE(game->paused()) << "Esc closes the dialog, then resumes";
+}
+
+TEST_F(GameScreensTest, TheTrainingRoomStartsItsFightFromTheKeysAndEscOrGamepadBLeaveToHome) {
+    Launch();
+    Pick("TrainingButton");
+    EXPECT_EQ(Screen(), "TrainingUI");
+    EXPECT_EQ(Focused(), "StartButton") << "Enter starts at once";
+    Press({NavCommand::Back});
+    EXPECT_EQ(Screen(), "HomePage") << "Esc leaves the room";
+    Pick("TrainingButton");
+    Press({NavCommand::Cancel});
+    EXPECT_EQ(Screen(), "HomePage") << "so does gamepad B";
+
+    Pick("TrainingButton");
+    Pick("Behaviour1");
+    Pick("LevelUp");
+    Pick("StartButton");
+    const game::TrainingController& training = *game->fight().training;
+    ASSERT_TRUE(training.isTraining);
+    EXPECT_EQ(training.dummy->behaviour(), game::DummyBehaviour::CrouchBlock);
+    EXPECT_EQ(training.level, 1);
+    EXPECT_TRUE(game->live().Find("TrainingHud")->activeInHierarchy());
+    EXPECT_EQ(Screen(), "none") << "the arrows belong to the fighter";
+    Steps(3 * kSecond);
+    Press({NavCommand::Back});
+    ASSERT_TRUE(game->paused());
+    Pick(game::FightScreenNames::kLeaveButton);
+    EXPECT_FALSE(training.isTraining);
+    EXPECT_TRUE(ui().mapChoose->activeInHierarchy());
+    EXPECT_TRUE(game->fight().onPlay->endsRounds) << "the next fight has rounds again";
+}
+
+// The texts named `name` under `root`.
+std::vector<std::string> TextsNamed(const engine::GameObject& root, const char* name) {
+    std::vector<std::string> texts;
+    for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
+        if (text->gameObject().name() == name) texts.push_back(text->text);
+    return texts;
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& wanted) {
+    return std::find(texts.begin(), texts.end(), wanted) != texts.end();
+}
+
+TEST_F(GameScreensTest, TheHowToPlayKeysAndTheFirstFightsHintShowTheBoundKeys) {
+    Launch();
+    ASSERT_TRUE(game::KeyBindings::Current().Bind(game::BoundCommand::Punch, engine::Key::L));
+    ASSERT_TRUE(game::KeyBindings::Current().Bind(game::BoundCommand::Back, engine::Key::Q));
+    Pick("HowToPlayButton");
+    const std::vector<std::string> keys = TextsNamed(*ui().howToPlayUI, "Keyboard");
+    EXPECT_TRUE(Holds(keys, "L")) << "the punch row";
+    EXPECT_FALSE(Holds(keys, "J"));
+    EXPECT_TRUE(Holds(keys, "\u2190 \u2192  or  Q D")) << "the walk row";
+    EXPECT_TRUE(Holds(TextsNamed(*ui().howToPlayUI, "Keys"), "\u2192 L")) << "the lunge in the combo list";
+
+    // The hint a new player's first fight shows, over the fight screen.
+    game->fight().onPlayUi->SetActive(true);
+    engine::GameObject& hint = *game->fight().onPlayUi->Find("BasicKeysHint");
+    hint.SetActive(true);
+    EXPECT_TRUE(Holds(TextsNamed(hint, "Keyboard"), "L"));
+    game::KeyBindings::Current() = {};
 }
 
 TEST_F(GameScreensTest, SwitchesAndVolumesSetInTheSettingsSurviveARestart) {

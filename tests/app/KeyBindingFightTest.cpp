@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/CampaignLaunch.h"
 #include "app/FightGame.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/TempFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/input/GetCommandInput.h"
 #include "game/input/KeyBindings.h"
 #include "game/modes/GameController.h"
+#include "support/WindowProgress.h"
 
 namespace app {
 namespace {
@@ -27,30 +24,15 @@ constexpr int kSecond = 60;
 class KeyBindingFightTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Random::Shared().Reseed(1);
-        ::setenv("CLASHBORN_DATA_DIR", folder.Path().c_str(), 1);
-        engine::Application::ResetForTests();
-        engine::KeyValueStore::SetShared(nullptr);
-        engine::Input::Reset();
-        engine::Log::SetEcho(false);
         game::KeyBindings moved;
         ASSERT_TRUE(moved.Bind(game::BoundCommand::Punch, engine::Key::L));
         ASSERT_TRUE(moved.Save(engine::KeyValueStore::Shared()));
-        engine::KeyValueStore::SetShared(nullptr);  // as a new launch opens it again
-        std::vector<std::string> errors;
-        FightGameOptions options;
-        options.mode = game::GameMode::Campaign;
-        game = FightGame::Create(options, errors);
+        game = LaunchCampaignFight();
         ASSERT_NE(game, nullptr);
-        for (int i = 0; i < 4 * kSecond; ++i) game->Step();  // past the loading and wait clips
     }
     void TearDown() override {
         game.reset();
         game::KeyBindings::Current() = {};
-        engine::KeyValueStore::SetShared(nullptr);
-        engine::Application::ResetForTests();
-        engine::Input::Reset();
-        ::unsetenv("CLASHBORN_DATA_DIR");
     }
     // Presses `key` for a step; true when an Attack joined the player's command buffer.
     bool Punches(engine::Key key) {
@@ -64,7 +46,7 @@ class KeyBindingFightTest : public ::testing::Test {
         return attack;
     }
 
-    engine::testing::TempFolder folder;
+    testsupport::WindowProgress progress;
     std::unique_ptr<FightGame> game;
 };
 

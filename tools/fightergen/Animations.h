@@ -14,7 +14,13 @@ namespace fightergen {
 /// The final pose of `key` in `move` of `family` on `rig`.
 Pose SolveKey(const Rig& rig, const FamilyDef& family, const MoveDef& move, const KeyPose& key);
 
-/// Every animation of every family, named prefix + suffix.
-std::vector<AnimationDef> BuildAnimations(const Rig& rig);
+/// Every animation of `family`, named prefix + suffix.
+std::vector<AnimationDef> BuildAnimations(const Rig& rig, const FamilyDef& family);
+
+/// The bone timelines of `own` that differ from those of `shared` (the same moves on another
+/// build). Throws when `own` cannot be told that way: another animation list, or a bone whose
+/// timeline the other lacks or has with other properties.
+std::vector<AnimationChangeDef> AnimationChanges(const std::vector<AnimationDef>& shared,
+                                                 const std::vector<AnimationDef>& own);
 
 }  // namespace fightergen

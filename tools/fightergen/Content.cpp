@@ -10,9 +10,25 @@
 #include "WeaponSkins.h"
 
 namespace fightergen {
+namespace {
+
+std::string AnimationFilePath(const FamilyDef& family) {
+    return "Animations/" + family.prefix;
+}
+
+}  // namespace
 
 std::vector<ContentFile> BuildContent() {
     std::vector<ContentFile> files;
+    // One animation file per weapon family, made on the player's build; every other build keeps
+    // only the timelines its own bones change (ground contact, the back hand's grip).
+    const Rig shared(Looks().front().build);
+    std::vector<std::vector<AnimationDef>> familyAnimations;
+    for (const FamilyDef& family : Families()) {
+        familyAnimations.push_back(BuildAnimations(shared, family));
+        files.push_back(
+            {AnimationFilePath(family) + ".json", AnimationFileJsonText(familyAnimations.back())});
+    }
     for (const Look& look : Looks()) {
         const Rig rig(look.build);
         SkeletonDef skeleton;
@@ -20,7 +36,12 @@ std::vector<ContentFile> BuildContent() {
         skeleton.slots = BodySlots(look);
         skeleton.skins.push_back(BodySkin(look, rig));
         for (const WeaponSkin& weapon : WeaponSkins()) skeleton.skins.push_back(weapon.skin);
-        skeleton.animations = BuildAnimations(rig);
+        for (size_t f = 0; f < Families().size(); ++f) {
+            skeleton.animationFiles.push_back(AnimationFilePath(Families()[f]));
+            for (AnimationChangeDef& change :
+                 AnimationChanges(familyAnimations[f], BuildAnimations(rig, Families()[f])))
+                skeleton.animationChanges.push_back(std::move(change));
+        }
         files.push_back({"Skeletons/" + look.file + ".json", SkeletonJsonText(skeleton)});
     }
     for (const FamilyDef& family : Families())

@@ -79,19 +79,23 @@ Json Keys(const std::vector<KeyDef>& keys, bool pair) {
     return out;
 }
 
-Json Animation(const AnimationDef& animation) {
-    Json j;
-    j["name"] = animation.name;
-    j["duration"] = Number(animation.duration);
+Json BoneTimelines(const std::vector<BoneTimelineDef>& timelines) {
     Json bones = Json::array();
-    for (const BoneTimelineDef& timeline : animation.bones) {
+    for (const BoneTimelineDef& timeline : timelines) {
         Json b;
         b["bone"] = timeline.bone;
         if (!timeline.rotate.empty()) b["rotate"] = Keys(timeline.rotate, false);
         if (!timeline.translate.empty()) b["translate"] = Keys(timeline.translate, true);
         bones.push_back(b);
     }
-    j["bones"] = bones;
+    return bones;
+}
+
+Json Animation(const AnimationDef& animation) {
+    Json j;
+    j["name"] = animation.name;
+    j["duration"] = Number(animation.duration);
+    j["bones"] = BoneTimelines(animation.bones);
     if (!animation.events.empty()) {
         Json events = Json::array();
         for (const EventDef& e : animation.events)
@@ -99,6 +103,18 @@ Json Animation(const AnimationDef& animation) {
         j["events"] = events;
     }
     return j;
+}
+
+Json AnimationChange(const AnimationChangeDef& change) {
+    Json j;
+    j["name"] = change.name;
+    j["bones"] = BoneTimelines(change.bones);
+    return j;
+}
+
+std::string Strings(const char* member, const std::vector<std::string>& items) {
+    std::vector<Json> values(items.begin(), items.end());
+    return Lines(member, values);
 }
 
 template <class T, class F>
@@ -119,9 +135,16 @@ std::string SkeletonJsonText(const SkeletonDef& skeleton) {
         skins += i + 1 < skeleton.skins.size() ? ",\n" : "\n";
     }
     skins += "]";
-    return "{\n" + Lines("bones", Each(skeleton.bones, Bone)) + ",\n" +
-           Lines("slots", Each(skeleton.slots, Slot)) + ",\n" + skins + ",\n" +
-           Lines("animations", Each(skeleton.animations, Animation)) + "\n}\n";
+    std::string text = "{\n" + Lines("bones", Each(skeleton.bones, Bone)) + ",\n" +
+                       Lines("slots", Each(skeleton.slots, Slot)) + ",\n" + skins + ",\n" +
+                       Strings("animationFiles", skeleton.animationFiles);
+    if (!skeleton.animationChanges.empty())
+        text += ",\n" + Lines("animationChanges", Each(skeleton.animationChanges, AnimationChange));
+    return text + "\n}\n";
+}
+
+std::string AnimationFileJsonText(const std::vector<AnimationDef>& animations) {
+    return "{\n" + Lines("animations", Each(animations, Animation)) + "\n}\n";
 }
 
 std::string MachineJsonText(const MachineDef& machine) {

@@ -53,17 +53,20 @@ struct KeyDef {
     float time = 0;
     float a = 0, b = 0;  ///< rotation in degrees, or x and y offsets
     CurveKind curve = CurveKind::Ease;
+    bool operator==(const KeyDef&) const = default;
 };
 
 struct BoneTimelineDef {
     std::string bone;
     std::vector<KeyDef> rotate;
     std::vector<KeyDef> translate;
+    bool operator==(const BoneTimelineDef&) const = default;
 };
 
 struct EventDef {
     std::string name;
     float time = 0;
+    bool operator==(const EventDef&) const = default;
 };
 
 struct AnimationDef {
@@ -73,11 +76,18 @@ struct AnimationDef {
     std::vector<EventDef> events;
 };
 
+/// One skeleton's own bone timelines for an animation of its animation files.
+struct AnimationChangeDef {
+    std::string name;
+    std::vector<BoneTimelineDef> bones;
+};
+
 struct SkeletonDef {
     std::vector<BoneDef> bones;
     std::vector<SlotDef> slots;
     std::vector<SkinDef> skins;
-    std::vector<AnimationDef> animations;
+    std::vector<std::string> animationFiles;  ///< resource paths of the shared animation files
+    std::vector<AnimationChangeDef> animationChanges;
 };
 
 struct StateDef {

@@ -96,6 +96,10 @@ std::string FighterNotes() {
            looks +
            "). Same bones, slots, weapon skins and animations; each look has its own palette "
            "and build.\n"
+           "- `Animations/<prefix>.json`: one weapon family's animations on the player's build, shared by "
+           "every skeleton (its `animationFiles`). A skeleton of another build lists in "
+           "`animationChanges` only the bone timelines its build changes (the hip's ground contact, the "
+           "back arm's grip).\n"
            "- Skins: \"default\" (the body) and one per weapon skin name. Blades, daggers and fists are "
            "carried "
            "in both hands, the other families in the front hand only.\n"

@@ -1,9 +1,12 @@
 // fightergen: writes the fighters' skeletons (bones, vector-shape skins, animations) and the weapon
-// families' animation state machines into the folder given as the only argument (usually assets/).
+// families' shared animations and animation state machines into the folder given as the only
+// argument (usually assets/).
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
+#include <vector>
 
 #include "Content.h"
 
@@ -13,7 +16,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    for (const fightergen::ContentFile& file : fightergen::BuildContent()) {
+    std::vector<fightergen::ContentFile> files;
+    try {
+        files = fightergen::BuildContent();
+    } catch (const std::exception& fault) {
+        std::cerr << fault.what() << "\n";
+        return 1;
+    }
+    for (const fightergen::ContentFile& file : files) {
         const std::filesystem::path path = root / file.path;
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);

@@ -32,7 +32,7 @@ class Loader {
   public:
     explicit Loader(std::string file) { data_.file = std::move(file); }
 
-    void Read(const Json& root) {
+    void Read(const Json& root, const SkeletonJson::AnimationFiles& animationFiles) {
         JsonObjectReader reader(root, "", errors_);
         if (const Json* bones = reader.Array("bones", true)) ReadBones(*bones, reader.PathOf("bones"));
         const Json* slots = reader.Array("slots", true);
@@ -40,7 +40,19 @@ class Loader {
         if (const Json* skins = reader.Array("skins", false)) ReadSkins(*skins, reader.PathOf("skins"));
         EnsureDefaultSkin();
         if (slots != nullptr) CheckSlotAttachments(reader.PathOf("slots"));
+        if (const Json* files = reader.Array("animationFiles", false))
+            ReadAnimationFiles(*files, reader.PathOf("animationFiles"), animationFiles);
         if (const Json* animations = reader.Array("animations", false))
+            ReadAnimations(*animations, reader.PathOf("animations"));
+        if (const Json* changes = reader.Array("animationChanges", false))
+            ReadAnimationChanges(*changes, reader.PathOf("animationChanges"));
+    }
+
+    /// An animation file: its bones are the names its timelines give, in order of first use.
+    void ReadAnimationFile(const Json& root) {
+        openBones_ = true;
+        JsonObjectReader reader(root, "", errors_);
+        if (const Json* animations = reader.Array("animations", true))
             ReadAnimations(*animations, reader.PathOf("animations"));
     }
 
@@ -80,9 +92,83 @@ class Loader {
     int ResolveBone(JsonObjectReader& reader, const char* member) {
         std::string name;
         if (!reader.Required(member, name)) return -1;
-        const int bone = data_.FindBone(name);
+        int bone = data_.FindBone(name);
+        if (bone < 0 && openBones_ && !name.empty()) {
+            bone = static_cast<int>(data_.bones.size());
+            data_.bones.push_back(BoneData{name});
+        }
         if (bone < 0) errors_.Add(reader.PathOf(member), "names unknown bone " + QuotedName(name));
         return bone;
+    }
+
+    void ReadAnimationFiles(const Json& array, const std::string& path,
+                            const SkeletonJson::AnimationFiles& animationFiles) {
+        for (size_t i = 0; i < array.size(); ++i) {
+            const std::string itemPath = IndexedPath(path, i);
+            std::string resource;
+            const size_t before = errors_.messages.size();
+            json::ReadStrict(array[i], resource, errors_, itemPath);
+            if (errors_.messages.size() != before) continue;
+            const std::shared_ptr<const AnimationFile> shared =
+                animationFiles ? animationFiles(resource) : SkeletonJson::LoadAnimationFileResource(resource);
+            if (shared == nullptr) {
+                errors_.Add(itemPath,
+                            "names animation file " + QuotedName(resource) + ", which could not be read");
+                continue;
+            }
+            AddShared(*shared, itemPath);
+        }
+    }
+
+    // The file's animations with their bones found in this skeleton.
+    void AddShared(const AnimationFile& shared, const std::string& path) {
+        std::vector<int> bones;
+        for (const std::string& name : shared.bones) {
+            bones.push_back(data_.FindBone(name));
+            if (bones.back() < 0)
+                errors_.Add(path, "names animation file " + shared.file + ", which moves bone " +
+                                      QuotedName(name) + " this skeleton does not have");
+        }
+        if (std::find(bones.begin(), bones.end(), -1) != bones.end()) return;
+        for (const Animation& animation : shared.animations) {
+            if (data_.FindAnimation(animation.name) != nullptr) {
+                errors_.Add(path, "names animation file " + shared.file + ", which repeats animation " +
+                                      QuotedName(animation.name));
+                continue;
+            }
+            data_.animations.push_back(animation);
+            for (Timeline& timeline : data_.animations.back().timelines)
+                timeline.bone = bones[static_cast<size_t>(timeline.bone)];
+        }
+    }
+
+    void ReadAnimationChanges(const Json& array, const std::string& path) {
+        for (size_t i = 0; i < array.size(); ++i) {
+            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            std::string name;
+            if (!reader.Required("name", name)) continue;
+            auto target = std::find_if(data_.animations.begin(), data_.animations.end(),
+                                       [&](const Animation& a) { return a.name == name; });
+            if (target == data_.animations.end()) {
+                errors_.Add(reader.PathOf("name"),
+                            "names animation " + QuotedName(name) + ", which this skeleton does not have");
+                continue;
+            }
+            Animation change;
+            change.duration = target->duration;
+            if (const Json* bones = reader.Array("bones", true))
+                ReadBoneTimelines(*bones, reader.PathOf("bones"), change);
+            for (Timeline& timeline : change.timelines) {
+                auto same =
+                    std::find_if(target->timelines.begin(), target->timelines.end(), [&](const Timeline& t) {
+                        return t.bone == timeline.bone && t.property == timeline.property;
+                    });
+                if (same != target->timelines.end())
+                    *same = std::move(timeline);
+                else
+                    target->timelines.push_back(std::move(timeline));
+            }
+        }
     }
 
     void ReadSlots(const Json& array, const std::string& path) {
@@ -296,27 +382,57 @@ class Loader {
 
     SkeletonData data_;
     ReadErrors errors_;
+    bool openBones_ = false;  // an animation file's: every bone name it gives is one of its bones
 };
 
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonJson::Load(std::string_view text, std::string_view file,
-                                                       std::vector<std::string>* errors) {
+                                                       std::vector<std::string>* errors,
+                                                       const AnimationFiles& animationFiles) {
     Loader loader{std::string(file)};
     if (!ReadContent(
-            text, "skeleton", file, loader.Errors(), [&](const Json& root) { loader.Read(root); }, errors))
+            text, "skeleton", file, loader.Errors(),
+            [&](const Json& root) { loader.Read(root, animationFiles); }, errors))
         return nullptr;
     return std::make_shared<const SkeletonData>(std::move(loader.Data()));
 }
 
 std::shared_ptr<const SkeletonData> SkeletonJson::LoadResource(std::string_view resourcePath,
-                                                               std::vector<std::string>* errors) {
+                                                               std::vector<std::string>* errors,
+                                                               const AnimationFiles& animationFiles) {
     const std::optional<std::string> text = Resources::LoadText(resourcePath);
     if (!text) {
         if (errors != nullptr) errors->push_back(Resources::PathOf(resourcePath) + ": cannot be read");
         return nullptr;
     }
-    return Load(*text, Resources::PathOf(resourcePath), errors);
+    return Load(*text, Resources::PathOf(resourcePath), errors, animationFiles);
+}
+
+std::shared_ptr<const AnimationFile> SkeletonJson::LoadAnimationFile(std::string_view text,
+                                                                     std::string_view file,
+                                                                     std::vector<std::string>* errors) {
+    Loader loader{std::string(file)};
+    if (!ReadContent(
+            text, "animation file", file, loader.Errors(),
+            [&](const Json& root) { loader.ReadAnimationFile(root); }, errors))
+        return nullptr;
+    SkeletonData& data = loader.Data();
+    auto shared = std::make_shared<AnimationFile>();
+    shared->file = std::move(data.file);
+    for (BoneData& bone : data.bones) shared->bones.push_back(std::move(bone.name));
+    shared->animations = std::move(data.animations);
+    return shared;
+}
+
+std::shared_ptr<const AnimationFile> SkeletonJson::LoadAnimationFileResource(
+    std::string_view resourcePath, std::vector<std::string>* errors) {
+    const std::optional<std::string> text = Resources::LoadText(resourcePath);
+    if (!text) {
+        if (errors != nullptr) errors->push_back(Resources::PathOf(resourcePath) + ": cannot be read");
+        return nullptr;
+    }
+    return LoadAnimationFile(*text, Resources::PathOf(resourcePath), errors);
 }
 
 }  // namespace engine

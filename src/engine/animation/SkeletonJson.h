@@ -23,15 +23,23 @@
 //           "fill": "#RRGGBB" or "#RRGGBBAA", "outline"?: "#RRGGBBAA", "outlineWidth"?: 0.05 }
 //     ] }
 //   ],
-//   "animations"?: [
+//   "animationFiles"?: [ "Animations/blade" ],          resource paths of shared animation files
+//   "animations"?: [                   the skeleton's own, beside those of its animation files
 //     { "name": "blade_idle", "duration": 1.0,             seconds, > 0
 //       "bones"?: [ { "bone": "arm_l",
 //           "rotate"?:    [[t, degrees], ...],             added to the set-up rotation
 //           "translate"?: [[t, x, y], ...],                added to the set-up x, y
 //           "scale"?:     [[t, sx, sy], ...] } ],          multiplies the set-up scale
 //       "events"?: [ { "name": "attack", "time": 0.3 } ] }
-//   ]
+//   ],
+//   "animationChanges"?: [             this skeleton's own timelines for animations it has
+//     { "name": "blade_idle", "bones": [ ...as in "animations"... ] } ]
 // }
+//
+// An animation file is { "animations": [ ...as above... ] }: the moves several skeletons share (a
+// weapon family's). Its bones are named, and every name must be a bone of each skeleton that
+// lists the file. A change replaces the animation's timeline of the same bone and property (or
+// adds one), so a skeleton of another build keeps its own ground contact and grip.
 //
 // A key may end with a curve name for the segment to the next key: "linear" (the default),
 // "stepped" (hold) or "ease" (smoothstep), e.g. [0.2, 45, "ease"]. Key times ascend strictly and lie
@@ -39,6 +47,7 @@
 // Values interpolate as written (a rotation from 350 to 10 turns back through 340 degrees).
 // A slot's default attachment must exist for that slot in at least one skin.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,16 +57,39 @@
 
 namespace engine {
 
+/// A parsed animation file: its animations, whose timelines name bones by index into `bones`.
+struct AnimationFile {
+    std::string file;  ///< where it was loaded from, for diagnostics
+    std::vector<std::string> bones;
+    std::vector<Animation> animations;
+};
+
 class SkeletonJson {
   public:
+    /// Gives the animation file at a resource path, or null (with its own log lines) when it
+    /// cannot be read. Empty: each is loaded from its resource.
+    using AnimationFiles = std::function<std::shared_ptr<const AnimationFile>(std::string_view resourcePath)>;
+
     /// Parses `text`; `file` names it in messages. On any fault logs one error line per fault
     /// ("<file>: field '<path>' ...") and returns null; `errors`, when given, receives those lines.
     static std::shared_ptr<const SkeletonData> Load(std::string_view text, std::string_view file,
-                                                    std::vector<std::string>* errors = nullptr);
+                                                    std::vector<std::string>* errors = nullptr,
+                                                    const AnimationFiles& animationFiles = {});
     /// Loads the resource at `resourcePath` (see Resources); null with a log line when it fails.
-    /// `errors`, when given, receives each fault (a file that cannot be read is one).
+    /// `errors`, when given, receives each fault (a file that cannot be read is one), those of
+    /// the animation files it names included.
     static std::shared_ptr<const SkeletonData> LoadResource(std::string_view resourcePath,
-                                                            std::vector<std::string>* errors = nullptr);
+                                                            std::vector<std::string>* errors = nullptr,
+                                                            const AnimationFiles& animationFiles = {});
+
+    /// Parses an animation file, with messages as `Load`'s.
+    static std::shared_ptr<const AnimationFile> LoadAnimationFile(std::string_view text,
+                                                                  std::string_view file,
+                                                                  std::vector<std::string>* errors = nullptr);
+    /// Loads the animation file at `resourcePath`; null with a log line when it fails, and each
+    /// fault in `errors` when given.
+    static std::shared_ptr<const AnimationFile> LoadAnimationFileResource(
+        std::string_view resourcePath, std::vector<std::string>* errors = nullptr);
 };
 
 }  // namespace engine

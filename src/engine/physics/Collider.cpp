@@ -10,11 +10,40 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/TrigCache.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+namespace {
+
+/// What `b2PolygonShape::SetAsBox(hx, hy, centre, angle)` makes, with the same arithmetic, but
+/// with the rotation's sine and cosine from the shared cache: followers come back to the same
+/// angles over and over.
+void PlaceBox(b2PolygonShape& box, float hx, float hy, const b2Vec2& centre, float angle) {
+    box.m_count = 4;
+    box.m_vertices[0].Set(-hx, -hy);
+    box.m_vertices[1].Set(hx, -hy);
+    box.m_vertices[2].Set(hx, hy);
+    box.m_vertices[3].Set(-hx, hy);
+    box.m_normals[0].Set(0.0f, -1.0f);
+    box.m_normals[1].Set(1.0f, 0.0f);
+    box.m_normals[2].Set(0.0f, 1.0f);
+    box.m_normals[3].Set(-1.0f, 0.0f);
+    box.m_centroid = centre;
+    const trig::SinCos r = trig::SinCosOf(angle);
+    b2Transform frame;
+    frame.p = centre;
+    frame.q.s = r.sin;
+    frame.q.c = r.cos;
+    for (int i = 0; i < 4; ++i) {
+        box.m_vertices[i] = b2Mul(frame, box.m_vertices[i]);
+        box.m_normals[i] = b2Mul(frame.q, box.m_normals[i]);
+    }
+}
+
+}  // namespace
 
 Collider::Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture,
                    std::unique_ptr<b2Shape> ownShape)
@@ -125,8 +154,8 @@ void Collider::PlaceShape(Vector2 offset, float angle) {
     offset_ = offset;
     angle_ = angle;
     if (shape_ == ShapeType::Box)
-        static_cast<b2PolygonShape&>(Shape2D()).SetAsBox(size_.x / 2, size_.y / 2, box2d::ToB2(offset),
-                                                         angle);
+        PlaceBox(static_cast<b2PolygonShape&>(Shape2D()), size_.x / 2, size_.y / 2, box2d::ToB2(offset),
+                 angle);
     else
         static_cast<b2CircleShape&>(Shape2D()).m_p = box2d::ToB2(offset);
 }

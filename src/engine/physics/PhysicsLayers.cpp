@@ -33,10 +33,6 @@ int PhysicsLayers::Index(std::string_view name) const {
     return -1;
 }
 
-bool PhysicsLayers::IsValid(int layer) const {
-    return layer >= 0 && layer < Count();
-}
-
 std::string_view PhysicsLayers::Name(int layer) const {
     return IsValid(layer) ? std::string_view(names_[static_cast<std::size_t>(layer)]) : std::string_view();
 }
@@ -57,14 +53,6 @@ bool PhysicsLayers::SetCollision(int a, int b, bool collide) {
 
 bool PhysicsLayers::Collides(int a, int b) const {
     return IsValid(a) && (Mask(a) & Bit(b)) != 0;
-}
-
-std::uint32_t PhysicsLayers::Bit(int layer) const {
-    return IsValid(layer) ? 1u << layer : 0u;
-}
-
-std::uint32_t PhysicsLayers::Mask(int layer) const {
-    return IsValid(layer) ? matrix_[static_cast<std::size_t>(layer)] : 0u;
 }
 
 std::uint32_t PhysicsLayers::MaskOf(std::initializer_list<std::string_view> names) const {

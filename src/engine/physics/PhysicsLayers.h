@@ -24,7 +24,7 @@ class PhysicsLayers {
     /// Index of a registered layer, or -1 with a log line.
     int Index(std::string_view name) const;
     /// True for an index of a registered layer.
-    bool IsValid(int layer) const;
+    bool IsValid(int layer) const { return layer >= 0 && layer < Count(); }
     /// Name of a registered layer, empty for any other index.
     std::string_view Name(int layer) const;
     int Count() const { return static_cast<int>(names_.size()); }
@@ -35,9 +35,11 @@ class PhysicsLayers {
     bool Collides(int a, int b) const;
 
     /// Mask bit of a layer (0 for an invalid index).
-    std::uint32_t Bit(int layer) const;
+    std::uint32_t Bit(int layer) const { return IsValid(layer) ? 1u << layer : 0u; }
     /// The bits of every layer `layer` touches (0 for an invalid index).
-    std::uint32_t Mask(int layer) const;
+    std::uint32_t Mask(int layer) const {
+        return IsValid(layer) ? matrix_[static_cast<std::size_t>(layer)] : 0u;
+    }
     /// Bits of the named layers; unknown names add nothing (with a log line each).
     std::uint32_t MaskOf(std::initializer_list<std::string_view> names) const;
 

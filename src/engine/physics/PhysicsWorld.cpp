@@ -4,7 +4,9 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_shape.h>
+#include <box2d/b2_timer.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -44,6 +46,27 @@ b2BodyType ToB2(BodyType type) {
             return b2_dynamicBody;
     }
     return b2_staticBody;
+}
+
+/// The shape's bounds at `frame`, as its own `ComputeAABB` gives them, without the virtual call.
+b2AABB BoundsOf(const b2Shape& shape, const b2Transform& frame) {
+    b2AABB bounds;
+    if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        b2Vec2 lower = b2Mul(frame, polygon.m_vertices[0]);
+        b2Vec2 upper = lower;
+        for (int i = 1; i < polygon.m_count; ++i) {
+            const b2Vec2 v = b2Mul(frame, polygon.m_vertices[i]);
+            lower = b2Min(lower, v);
+            upper = b2Max(upper, v);
+        }
+        const b2Vec2 r(polygon.m_radius, polygon.m_radius);
+        bounds.lowerBound = lower - r;
+        bounds.upperBound = upper + r;
+    } else {
+        shape.ComputeAABB(&bounds, frame, 0);
+    }
+    return bounds;
 }
 
 }  // namespace
@@ -107,8 +130,7 @@ void PhysicsWorld::FindTriggerContacts() {
         BodyShapes shapes{body.get(), placed_.size(), placed_.size(), {}, 0, 0, 0};
         for (const auto& collider : body->Colliders()) {
             if (collider->destroyed_ || !collider->IsEnabled()) continue;
-            b2AABB bounds;
-            collider->Shape2D().ComputeAABB(&bounds, frame, 0);
+            b2AABB bounds = BoundsOf(collider->Shape2D(), frame);
             bounds.lowerBound -= b2Vec2(kMargin, kMargin);
             bounds.upperBound += b2Vec2(kMargin, kMargin);
             if (shapes.begin == placed_.size())
@@ -136,11 +158,27 @@ void PhysicsWorld::FindTriggerContacts() {
             if (!layersMeet || !BodiesMayTouch(*first.body, *second.body) ||
                 !b2TestOverlap(first.bounds, second.bounds))
                 continue;
+            // Only shapes that reach the other body's bounds and may touch one of its layers
+            // take part in the pair tests.
+            const auto candidates = [this](const BodyShapes& own, const BodyShapes& other,
+                                           std::vector<std::uint32_t>& out) {
+                out.clear();
+                for (std::size_t k = own.begin; k < own.end; ++k) {
+                    const PlacedShape& shape = placed_[k];
+                    const std::uint32_t partners =
+                        shape.trigger ? other.triggerLayers | other.solidLayers : other.triggerLayers;
+                    if ((shape.touchesMask & partners) != 0 && b2TestOverlap(shape.bounds, other.bounds))
+                        out.push_back(static_cast<std::uint32_t>(k));
+                }
+            };
+            candidates(first, second, firstCandidates_);
+            if (firstCandidates_.empty()) continue;
+            candidates(second, first, secondCandidates_);
             const b2Transform& frameA = first.body->body_->GetTransform();
             const b2Transform& frameB = second.body->body_->GetTransform();
-            for (std::size_t a = first.begin; a < first.end; ++a) {
+            for (const std::uint32_t a : firstCandidates_) {
                 const PlacedShape& pa = placed_[a];
-                for (std::size_t b = second.begin; b < second.end; ++b) {
+                for (const std::uint32_t b : secondCandidates_) {
                     const PlacedShape& pb = placed_[b];
                     if ((!pa.trigger && !pb.trigger) || (pa.touchesMask & pb.layerBit) == 0 ||
                         !b2TestOverlap(pa.bounds, pb.bounds))
@@ -347,3 +385,12 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vector2 from, Vector2 to, std::uint3
 }
 
 }  // namespace engine
+
+// Box2D times every step of its own for a profile nothing here reads, and its clock reads cost
+// about a tenth of a fight's physics. The library calls its timer through the dynamic linker, so
+// these definitions take the place of its own: the profile stays at zero, nothing else changes.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0;
+}

@@ -111,12 +111,14 @@ class PhysicsWorld {
     std::unique_ptr<Bridge> bridge_;
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<Body>> bodies_;
-    /// Scratch of FindTriggerContacts: the shapes taking part, each body's run of them, the pairs.
+    /// Scratch of FindTriggerContacts: the shapes taking part, each body's run of them, the shapes
+    /// of a body pair that may touch, the pairs.
     struct PlacedShape;
     struct BodyShapes;
     std::vector<PlacedShape> placed_;
     std::vector<BodyShapes> bodyShapes_;
     std::vector<std::pair<Collider*, Collider*>> touching_;
+    std::vector<std::uint32_t> firstCandidates_, secondCandidates_;  // indices into placed_
     std::uint32_t nextBodyId_ = 1;
     std::uint32_t nextColliderId_ = 1;
     std::uint64_t deliveries_ = 0;

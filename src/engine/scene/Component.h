@@ -47,6 +47,21 @@ class Component {
     enum Pass : unsigned { kStartPass = 1, kUpdatePass = 2, kLateUpdatePass = 4 };
     virtual unsigned FramePasses() const { return kStartPass | kUpdatePass | kLateUpdatePass; }
 
+    /// Which contact callbacks (bits of `ContactCallback`) this component's type has code for, so
+    /// contact delivery skips the rest; all of them unless `ComponentOf` knows better.
+    enum ContactCallback : unsigned {
+        kTriggerEnter = 1,
+        kTriggerStay = 2,
+        kTriggerExit = 4,
+        kCollisionEnter = 8,
+        kCollisionStay = 16,
+        kCollisionExit = 32,
+        kAllContacts = 63
+    };
+    virtual unsigned ContactCallbacks() const { return kAllContacts; }
+    /// True when the component may act on the contact callback `callback` (see `ContactCallbacks`).
+    bool HandlesContact(ContactCallback callback) const { return (contacts_ & callback) != 0; }
+
     GameObject& gameObject() const { return *gameObject_; }
     Scene& scene() const;
     /// The component's own switch; it runs only while enabled and its object is active.
@@ -78,7 +93,8 @@ class Component {
     bool started_ = false;
     bool onEnableCalled_ = false;
     bool destroying_ = false;
-    unsigned passes_ = 0;  // FramePasses, taken when the scene registers it
+    unsigned passes_ = 0;               // FramePasses, taken when the scene registers it
+    unsigned contacts_ = kAllContacts;  // ContactCallbacks, likewise
 };
 
 /// Base for concrete components: `class Health : public ComponentOf<Health> {...}`.
@@ -95,6 +111,17 @@ class ComponentOf : public Component {
         return (std::is_same_v<decltype(&Derived::Start), Inherited> ? 0u : kStartPass) |
                (std::is_same_v<decltype(&Derived::Update), Inherited> ? 0u : kUpdatePass) |
                (std::is_same_v<decltype(&Derived::LateUpdate), Inherited> ? 0u : kLateUpdatePass);
+    }
+    unsigned ContactCallbacks() const override {
+        if (typeid(*this) != typeid(Derived)) return Component::ContactCallbacks();
+        using Inherited = void (Component::*)(const Contact2D&);
+        const auto own = [](bool inherited, unsigned bit) { return inherited ? 0u : bit; };
+        return own(std::is_same_v<decltype(&Derived::OnTriggerEnter2D), Inherited>, kTriggerEnter) |
+               own(std::is_same_v<decltype(&Derived::OnTriggerStay2D), Inherited>, kTriggerStay) |
+               own(std::is_same_v<decltype(&Derived::OnTriggerExit2D), Inherited>, kTriggerExit) |
+               own(std::is_same_v<decltype(&Derived::OnCollisionEnter2D), Inherited>, kCollisionEnter) |
+               own(std::is_same_v<decltype(&Derived::OnCollisionStay2D), Inherited>, kCollisionStay) |
+               own(std::is_same_v<decltype(&Derived::OnCollisionExit2D), Inherited>, kCollisionExit);
     }
 };
 

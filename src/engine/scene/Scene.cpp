@@ -71,6 +71,7 @@ GameObject& Scene::Instantiate(const GameObject& source, GameObject* parent) {
 void Scene::Register(Component& component) {
     components_.push_back(&component);
     component.passes_ = component.FramePasses();
+    component.contacts_ = component.ContactCallbacks();
     if (component.passes_ != 0) framed_.push_back(&component);
 }
 

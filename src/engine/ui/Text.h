@@ -19,6 +19,10 @@ class Text : public Graphic {
     /// Font size in canvas pixels.
     float fontSize = 36;
     Alignment alignment = Alignment::Centre;
+    /// A rim of `outlineWidth` canvas pixels in `outlineColour` around every letter (0: none), so
+    /// the text reads on any background; the rim fades with the text.
+    float outlineWidth = 0;
+    UiColour outlineColour{0.08f, 0.07f, 0.1f, 1};
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
 };

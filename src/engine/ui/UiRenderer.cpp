@@ -23,9 +23,7 @@ class DrawVisitor : public CanvasVisitor {
                 if (visible.width > 0 && visible.height > 0 && image->colour().a > 0)
                     target_.DrawImage(rect, visible, image->sprite, image->colour());
             } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-                if (!text->text.empty() && text->colour().a > 0)
-                    target_.DrawText(rect, text->text, text->fontSize * layout.scale.y, text->colour(),
-                                     text->alignment);
+                if (!text->text.empty() && text->colour().a > 0) DrawLabel(*text, rect, layout.scale.y);
             }
         }
     }
@@ -33,6 +31,31 @@ class DrawVisitor : public CanvasVisitor {
     void PopClip() override { target_.PopClip(); }
 
   private:
+    void DrawLabel(const Text& text, const CanvasRect& rect, float scale) {
+        const float size = text.fontSize * scale;
+        if (text.outlineWidth > 0) {
+            UiColour rim = text.outlineColour;
+            rim.a *= text.colour().a;
+            const float w = text.outlineWidth * scale;
+            constexpr float kDiagonal = 0.7071f;
+            constexpr Vector2 kAround[] = {{1, 0},
+                                           {-1, 0},
+                                           {0, 1},
+                                           {0, -1},
+                                           {kDiagonal, kDiagonal},
+                                           {-kDiagonal, kDiagonal},
+                                           {kDiagonal, -kDiagonal},
+                                           {-kDiagonal, -kDiagonal}};
+            for (Vector2 d : kAround) {
+                CanvasRect moved = rect;
+                moved.x += d.x * w;
+                moved.y += d.y * w;
+                target_.DrawText(moved, text.text, size, rim, text.alignment);
+            }
+        }
+        target_.DrawText(rect, text.text, size, text.colour(), text.alignment);
+    }
+
     UiDrawTarget& target_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/LocalAds.h"
+#include "game/equipment/GraphicAnimationShow.h"
 
 namespace game {
 namespace {
@@ -39,21 +40,34 @@ void AdsOverlay::LateUpdate() {
 }
 
 void AdsOverlay::ShowVideo(const LocalRewardedVideo& video) {
+    if (&video != video_ || video.started() != videoNumber_) {
+        video_ = &video;
+        videoNumber_ = video.started();
+        ++videosShown_;
+        playedPass_ = -1;
+    }
     const ComboDemo* demo =
-        demos.empty() ? nullptr
-                      : &demos[static_cast<size_t>(std::max(video.started() - 1, 0)) % demos.size()];
+        demos.empty() ? nullptr : &demos[static_cast<size_t>(videosShown_ - 1) % demos.size()];
     if (videoTitle != nullptr) videoTitle->text = demo != nullptr ? "COMBO:  " + demo->name : "COMBO";
     const size_t keys = demo != nullptr ? demo->keys.size() : 0;
-    // The keys light one after another, then all go dark for a beat before the next pass.
-    const auto lit = static_cast<size_t>(video.elapsed() / kKeySeconds) % (keys + 1);
+    // The keys light one after another, then all go dark for a beat before the next pass; the
+    // fighter starts the combo with each pass.
+    const auto step = static_cast<size_t>(video.elapsed() / kKeySeconds);
+    const size_t lit = step % (keys + 1);
+    const auto pass = static_cast<int32_t>(step / (keys + 1));
+    if (fighter != nullptr && demo != nullptr && pass != playedPass_) {
+        playedPass_ = pass;
+        fighter->ShowAnimation(demo->commands);
+    }
     for (size_t i = 0; i < keyBoxes.size(); ++i) {
         const bool used = i < keys;
         keyBoxes[i]->gameObject().SetActive(used);
         if (!used) continue;
-        // The keys in use sit centred on the card, `kKeyPitch` canvas pixels apart.
+        // The keys in use sit centred on `keysCentreX`, `kKeyPitch` of the card's width apart.
         if (auto* rect = keyBoxes[i]->gameObject().GetComponent<engine::RectTransform>())
             rect->SetAnchor(
-                {0.5f + (static_cast<float>(i) - static_cast<float>(keys - 1) / 2) * kKeyPitch, 0.5f});
+                {keysCentreX + (static_cast<float>(i) - static_cast<float>(keys - 1) / 2) * kKeyPitch,
+                 rect->anchorMin.y});
         keyBoxes[i]->SetColour(i == lit ? kKeyLit : kKeyIdle);
         if (i < keyLabels.size()) keyLabels[i]->text = demo->keys[i];
     }

@@ -1,5 +1,6 @@
 #include "game/ads/ComboDemo.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace game {
@@ -57,7 +58,10 @@ std::vector<ComboDemo> ComboDemos(const ComboData& combos) {
     std::vector<ComboDemo> demos;
     for (const Combo& combo : combos.comboDatas) {
         if (combo.coms.size() < 2 || !IsStrike(combo.coms.back())) continue;
-        ComboDemo demo{Readable(combo.parameter), {}};
+        const std::string name = Readable(combo.parameter);
+        if (std::any_of(demos.begin(), demos.end(), [&name](const ComboDemo& d) { return d.name == name; }))
+            continue;
+        ComboDemo demo{name, combo.coms, {}};
         for (Command command : combo.coms) demo.keys.emplace_back(KeyGlyph(command));
         demos.push_back(std::move(demo));
     }

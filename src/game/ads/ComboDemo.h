@@ -12,10 +12,12 @@ namespace game {
 
 struct ComboDemo {
     std::string name;               ///< "Forward Attack"
+    std::vector<Command> commands;  ///< the table entry's commands, which a preview fighter plays
     std::vector<std::string> keys;  ///< one key glyph per command: "→", "J", ...
 };
 
-/// The combos worth showing (two commands or more, ending in a strike), in table order.
+/// The combos worth showing (two commands or more, ending in a strike), in table order, one per
+/// move: an entry whose trigger an earlier one shown has already is left out.
 std::vector<ComboDemo> ComboDemos(const ComboData& combos);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/combat/Attack.h"
 #include "game/combat/FightServices.h"
 #include "game/combat/SkillState.h"
+#include "game/combat/StrikeMoves.h"
 #include "game/core/NameTables.h"
 
 namespace game {
@@ -227,28 +228,12 @@ void AnimationDelegate::OnEvent(engine::TrackEntry& entry, const engine::EventKe
     } else if (e.name == EventNames::ATTACK) {
         s.isLastATHit = false;
         s.isLastATMiss = true;
-        struct Move {
-            std::string_view suffix;
-            bool kick;
-            SkillStruct DamageData::*record;
-        };
-        static constexpr Move kMoves[] = {
-            {A::ATTACK_BACKWARD, false, &DamageData::backwardATDamage},
-            {A::ATTACK_FAR_FORWARD, false, &DamageData::forward2ATDamage},
-            {A::ATTACK_NEAR_FORWARD, false, &DamageData::forwardATDamage},
-            {A::ATTACK_NORMAL, false, &DamageData::normalATDamage},
-            {A::ATTACK_UP, false, &DamageData::upATDamage},
-            {A::KICK_FORWARD, true, &DamageData::forwardKickDamage},
-            {A::KICK_NORMAL, true, &DamageData::normalKickDamage},
-        };
-        for (const Move& move : kMoves) {
-            if (suffix != move.suffix) continue;
-            TakeMove(damageData.*move.record);
-            if (move.kick)
+        if (const StrikeMove* move = StrikeMoveOf(suffix)) {
+            TakeMove(damageData.*(move->record));
+            if (move->kick)
                 SetKick();
             else
                 SetAttack();
-            break;
         }
     } else if (e.name == EventNames::CALL) {
         // Chained follow-ups: the plain strike goes on into the forward strike, the forward strike

@@ -1,6 +1,7 @@
 #include "game/combat/Attack.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/physics/components/Collider2D.h"
 #include "engine/platform/Random.h"
@@ -48,6 +49,13 @@ void Place(engine::GameObject* effect, engine::Vector2 at) {
 }
 
 }  // namespace
+
+float ZoneDamage(const Entity& attacker, HitZone zone, float rateDamage, float reduction, float critical) {
+    const Zone& z = kZones[static_cast<size_t>(zone)];
+    return critical * attacker.damage * (attacker.damageCharater.*z.multiplier) * rateDamage *
+           (1 + attacker.*z.bonus) * (1 - reduction) * (1 + attacker.oneWeaponPlus) *
+           (1 + attacker.twoWeaponPlus);
+}
 
 void Attack::Start() {
     if (character == nullptr) character = gameObject().GetComponentInParent<Entity>();
@@ -130,12 +138,11 @@ void Attack::OnCollider2D(const engine::Contact2D& contact, Entity& e) {
         }
     }
 
-    for (const Zone& zone : kZones) {
+    for (size_t i = 0; i < std::size(kZones); ++i) {
+        const Zone& zone = kZones[i];
         if (!contact.other->CompareTag(zone.tag)) continue;
-        const float amount = m * attacker.damage * (attacker.damageCharater.*zone.multiplier) * rateDamage *
-                             (1 + attacker.*zone.bonus) * (1 - e.*zone.reduction) *
-                             (1 + attacker.oneWeaponPlus) * (1 + attacker.twoWeaponPlus);
-        (e.*zone.apply)(NotNegative(amount));
+        (e.*zone.apply)(
+            NotNegative(ZoneDamage(attacker, static_cast<HitZone>(i), rateDamage, e.*zone.reduction, m)));
         break;
     }
     SetState(e);

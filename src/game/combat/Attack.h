@@ -4,12 +4,22 @@
 // (`isCanAttack`, on layer "Attacker") its first touch of the opponent's hit zone or weapon is
 // resolved into damage, effects, the combo count and the target's reaction.
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Contact.h"
 
 namespace game {
 
 class Entity;
+
+/// The four hit zones, in the order strikes look them up.
+enum class HitZone : std::uint8_t { Head, Body, Hand, Leg };
+
+/// Damage of one unblocked strike of `attacker` on `zone` of a target that reduces damage there by
+/// the fraction `reduction`: the fighter's damage times the move's `rateDamage`, the zone's
+/// multiplier and bonus and both weapon bonuses, times `critical` (1 for a plain strike).
+float ZoneDamage(const Entity& attacker, HitZone zone, float rateDamage, float reduction, float critical = 1);
 
 class Attack : public engine::ComponentOf<Attack> {
   public:

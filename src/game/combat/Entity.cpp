@@ -57,6 +57,11 @@ void Entity::ReportHealth() {
     EventDispatcherExtension::PostEvent(*this, EventID::OnUpdateHealth, &healthInfor);
 }
 
+void Entity::RestoreHealth() {
+    curHealth = maxHealth;
+    ReportHealth();
+}
+
 void Entity::ApplyDamage(float amount) {
     if (!(amount > 0)) amount = 0;  // also NaN: a strike never heals
     const bool wasAlive = curHealth > 0;

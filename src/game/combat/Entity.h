@@ -57,6 +57,9 @@ class Entity : public engine::Component, public IHealth {
     /// The fighter's skill state (on the same object), or null.
     SkillState* skillState() const;
 
+    /// Health back to the maximum, reported on the bus (the training room's refill).
+    void RestoreHealth();
+
   protected:
     Entity() = default;
     Entity(const Entity&) = default;

@@ -39,25 +39,34 @@ struct Wearer {
     std::set<size_t> weapons;
 };
 
-/// Reads every skeleton and state machine of `skeletons` and `machines` into their caches, several
-/// files at once (start-up waits for the slowest part of the check here); what cannot be read is
-/// read again, one at a time, by the checks that report it.
-void ReadSideBySide(const std::vector<std::string>& skeletons, const std::vector<std::string>& machines) {
-    const size_t count = skeletons.size() + machines.size();
+/// Runs `read(i)` for every i below `count`, on as many threads as the machine has (start-up waits
+/// for the slowest part of the check here).
+template <class Read>
+void SideBySide(size_t count, const Read& read) {
+    if (count == 0) return;
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < count; i = next++) {
-            if (i < skeletons.size())
-                engine::SkeletonDataCache::Get(skeletons[i]);
-            else
-                engine::StateMachineAssetCache::Get(machines[i - skeletons.size()]);
-        }
+        for (size_t i = next++; i < count; i = next++) read(i);
     };
     const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, count);
     std::vector<std::future<void>> workers;
     for (size_t t = 1; t < threads; ++t) workers.push_back(std::async(std::launch::async, work));
     work();
     for (std::future<void>& worker : workers) worker.get();
+}
+
+/// Reads the animation files, then every skeleton and state machine, into their caches; what
+/// cannot be read is read again, one at a time, by the checks that report it.
+void ReadSideBySide(const std::vector<std::string>& animationFiles, const std::vector<std::string>& skeletons,
+                    const std::vector<std::string>& machines) {
+    SideBySide(animationFiles.size(),
+               [&](size_t i) { engine::SkeletonDataCache::GetAnimationFile(animationFiles[i]); });
+    SideBySide(skeletons.size() + machines.size(), [&](size_t i) {
+        if (i < skeletons.size())
+            engine::SkeletonDataCache::Get(skeletons[i]);
+        else
+            engine::StateMachineAssetCache::Get(machines[i - skeletons.size()]);
+    });
 }
 
 class FighterNames {
@@ -72,7 +81,14 @@ class FighterNames {
         for (const EnemySkin& look : config_.enemySkins) skeletons.push_back(look.skeleton);
         std::vector<std::string> machines = ContentFolderFiles("StateMachines", ".json");
         for (const Weapon& skin : weapons) machines.push_back(skin.controller);
-        ReadSideBySide(Distinct(std::move(skeletons)), Distinct(std::move(machines)));
+        const std::vector<std::string> animationFiles = ContentFolderFiles("Animations", ".json");
+        ReadSideBySide(animationFiles, Distinct(std::move(skeletons)), Distinct(std::move(machines)));
+        // A shared animation file no skeleton lists is checked on its own.
+        for (const std::string& path : animationFiles) {
+            std::vector<std::string> faults;
+            if (engine::SkeletonDataCache::GetAnimationFile(path, &faults) == nullptr)
+                for (std::string& fault : faults) Error(std::move(fault));
+        }
 
         Wearer& player = WearerOf(std::string(SkeletonPaths::PLAYER), "");
         for (size_t w = 0; w < weapons.size(); ++w) player.weapons.insert(w);
@@ -97,10 +113,10 @@ class FighterNames {
 
         for (const auto& [path, wearer] : wearers_)
             if (wearer.data != nullptr) CheckWearer(wearer);
-        check_.summary.push_back(std::to_string(wearers_.size()) + " skeletons, " +
-                                 std::to_string(machines_.size()) + " state machines, " +
-                                 std::to_string(weapons.size()) +
-                                 " weapon skins on every skeleton that wears them");
+        check_.summary.push_back(
+            std::to_string(wearers_.size()) + " skeletons (" + std::to_string(animationFiles.size()) +
+            " shared animation files), " + std::to_string(machines_.size()) + " state machines, " +
+            std::to_string(weapons.size()) + " weapon skins on every skeleton that wears them");
     }
 
   private:

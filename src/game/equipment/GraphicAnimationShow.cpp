@@ -81,6 +81,8 @@ void GraphicAnimationShow::OnComplete(std::string_view animation) {
 }
 
 void GraphicAnimationShow::Fire(std::string_view trigger) {
+    // A move may be asked for in the frame the fighter is switched on, before it has started.
+    if (animator == nullptr) animator = gameObject().GetComponent<engine::Animator>();
     if (animator != nullptr) animator->SetTrigger(trigger);
 }
 

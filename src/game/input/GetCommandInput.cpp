@@ -214,7 +214,8 @@ void GetCommandInput::OnGetMoveInput(const std::any& input) {
 }
 
 bool GetCommandInput::PlaysAtOnce() const {
-    return InputSettings::Current().quickInput && HasTable() &&
+    // A held block repeats without a gap: nothing could join it to make another move.
+    return (InputSettings::Current().quickInput || repeatOnly_) && HasTable() &&
            GameHelper::IsUnextendable(buffer.coms, *controller->comboData);
 }
 

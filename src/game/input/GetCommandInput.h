@@ -73,8 +73,8 @@ class GetCommandInput : public engine::ComponentOf<GetCommandInput> {
     void PlayBuffer();
     /// The buffer would play a block from the fighter's command table.
     bool PlaysBlock() const;
-    /// Quick input is on and no longer combo can extend the buffer: it plays now, not after the
-    /// buffering time.
+    /// No longer combo can extend the buffer and quick input is on, or the buffer holds only the
+    /// held direction's repeat: it plays now, not after the buffering time.
     bool PlaysAtOnce() const;
     bool HasTable() const;
 

@@ -22,6 +22,20 @@ std::string StoreKey(const char* kind, BoundCommand command) {
     return std::string("Controls ") + kind + " " + std::string(kTitles[static_cast<size_t>(command)]);
 }
 
+struct DirectionGlyph {
+    Command command;
+    const char* arrow;
+};
+constexpr DirectionGlyph kArrows[] = {
+    {Command::Forward, "→"}, {Command::BackWard, "←"},  {Command::Up, "↑"},        {Command::Down, "↓"},
+    {Command::Block, "↓"},   {Command::UpForward, "↗"}, {Command::UpBackward, "↖"}};
+
+const char* ArrowOf(Command command) {
+    for (const DirectionGlyph& glyph : kArrows)
+        if (glyph.command == command) return glyph.arrow;
+    return nullptr;
+}
+
 }  // namespace
 
 bool KeyBindings::Bind(BoundCommand command, engine::Key key) {
@@ -70,6 +84,24 @@ std::string KeyBindings::KeyLabel(engine::Key key) {
     std::transform(label.begin(), label.end(), label.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return label;
+}
+
+std::string KeyBindings::Glyph(Command command) const {
+    if (const char* arrow = ArrowOf(command)) return arrow;
+    if (command == Command::Attack) return KeyLabel(keys[static_cast<size_t>(BoundCommand::Punch)]);
+    if (command == Command::Kick) return KeyLabel(keys[static_cast<size_t>(BoundCommand::Kick)]);
+    return {};
+}
+
+std::string KeyBindings::PadGlyph(Command command) const {
+    if (const char* arrow = ArrowOf(command)) return arrow;
+    const std::uint8_t bits = command == Command::Attack ? punchButtons
+                              : command == Command::Kick ? kickButtons
+                                                         : std::uint8_t{0};
+    for (int i = 0; i < static_cast<int>(PadButton::Count); ++i)
+        if ((bits & PadBit(static_cast<PadButton>(i))) != 0)
+            return std::string(PadName(static_cast<PadButton>(i)));
+    return {};
 }
 
 std::string KeyBindings::HintText() const {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/input/Key.h"
+#include "game/core/Enums.h"
 
 namespace engine {
 class KeyValueStore;
@@ -53,6 +54,12 @@ struct KeyBindings {
     static std::string_view PadName(PadButton button);
     /// How a key reads on screen: its name in capitals ("J", "LEFT", "SPACE").
     static std::string KeyLabel(engine::Key key);
+
+    /// How `command` reads on the keyboard: an arrow for a direction, the bound key for Punch
+    /// and Kick ("J"); empty for any other command.
+    std::string Glyph(Command command) const;
+    /// The same on the gamepad: an arrow, or the first face button bound to the attack ("A").
+    std::string PadGlyph(Command command) const;
 
     /// One line naming the bound keys, for the how-to-play panel and the on-screen hints:
     /// "Move A D, up W, down S, punch J, kick K".

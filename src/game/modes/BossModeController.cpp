@@ -62,6 +62,8 @@ void BossModeController::PlayNewGame(int32_t index, bool continuing, float start
     isNext = continuing;
     percent = SoundPercent(startPercent, index);
     if (LoadingGameController::ins != nullptr) LoadingGameController::ins->PlayLoadingAnimation(index);
+    // A continued fight shows the health the boss comes back with from the loading overlay on.
+    if (OnPlayManager::ins != nullptr) OnPlayManager::ins->SetDefaultBossHealthBar(percent);
 }
 
 void BossModeController::WaitToPlay() {

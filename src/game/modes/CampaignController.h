@@ -69,6 +69,7 @@ class CampaignController : public engine::ComponentOf<CampaignController>, publi
     int32_t GetMaxCombo() const;
 
     int32_t CurIndex() const override { return curIndex; }
+    int32_t RoundNumber() const override { return playerWinCount + enemyWinCount + 1; }
 
   private:
     void SetControls(bool enabled);

@@ -7,6 +7,7 @@
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "game/combat/FightServices.h"
+#include "game/modes/OnPlayManager.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ void LoadingGameController::PlayLoadingAnimation(int32_t index) {
         return;
     }
     anim->gameObject().SetActive(true);
+    // The last match's clock, bars and caption do not stand under "GET READY".
+    if (OnPlayManager::ins != nullptr) OnPlayManager::ins->ResetHud();
     const PlayerProgress* progress = FightServices::ins.progress;
     if (enemyAvartar != nullptr && progress != nullptr) {
         const auto& skins = progress->config().enemySkins;

@@ -6,10 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ai/ShortATAI.h"
 #include "game/combat/FightServices.h"
 #include "game/core/EventDispatcher.h"
+#include "game/input/GetCommandInput.h"
 #include "game/modes/GameController.h"
 #include "game/modes/ModeSequencer.h"
 #include "game/modes/ModeServices.h"
@@ -46,6 +49,8 @@ void OnPlayManager::Awake() {
 
 void OnPlayManager::Start() {
     Bus::RegisterListener(*this, EventID::OnUpdateHealth, Callback(this, &OnPlayManager::OnUpdateHealth));
+    // The last round's caption goes with the match (a result screen follows).
+    Bus::RegisterListener(*this, EventID::OnEndGame, Callback(this, &OnPlayManager::HideRoundEnd));
 }
 
 void OnPlayManager::OnDestroy() {
@@ -71,9 +76,9 @@ void OnPlayManager::OnEnable() {
             engine::Log::Warning("fight screen: no enemy skin " + std::to_string(index) +
                                  " for the portrait");
     }
-    SetActive(campaginMode, mode == GameMode::Campaign);
-    SetActive(survivalMode, mode == GameMode::Survival);
-    SetActive(bossMode, mode == GameMode::BossMode);
+    SetActive(campaginMode, endsRounds && mode == GameMode::Campaign);
+    SetActive(survivalMode, endsRounds && mode == GameMode::Survival);
+    SetActive(bossMode, endsRounds && mode == GameMode::BossMode);
     SetActive(enemyHealth, mode != GameMode::BossMode);
     SetActive(bossHealth, mode == GameMode::BossMode);
 }
@@ -92,6 +97,10 @@ void OnPlayManager::StopBars() {
 void OnPlayManager::ClearRound() {
     isLose = false;
     isWin = false;
+    // A beat still running belongs to a round that is over.
+    Stop(beat_);
+    if (ending_ == Ending::TimeOut) Stop(countDown_);
+    ending_ = Ending::None;
 }
 
 void OnPlayManager::SetDefaultHealthBar() {
@@ -101,7 +110,19 @@ void OnPlayManager::SetDefaultHealthBar() {
     if (leftHealth != nullptr) leftHealth->SetFillAmount(1);
     if (rightHealth != nullptr) rightHealth->SetFillAmount(1);
     percentHealth = 1;
+    HideRoundEnd();
     ClearRound();
+    // The clock shows the new round's time from its set-up on, not the last round's.
+    if (countDown_ == 0) {
+        count = kRoundSeconds;
+        if (timeCountDown != nullptr) timeCountDown->text = std::to_string(count);
+    }
+}
+
+void OnPlayManager::ResetHud() {
+    Stop(countDown_);
+    SetDefaultHealthBar();
+    SetDefaultBossHealthBar(1);
 }
 
 void OnPlayManager::SetDefaultEnemyHealthBar() {
@@ -174,7 +195,7 @@ engine::Routine OnPlayManager::AbateHealth(engine::Image* image, float amount, C
         i += 4 * engine::Time::deltaTime();
         if (image != nullptr) image->SetFillAmount(SmoothStep(from, amount, std::clamp(i, 0.0f, 1.0f)));
     }
-    if (amount == 0) OnGameOver(type);
+    if (amount == 0) KnockOut(type);
 }
 
 engine::Routine OnPlayManager::BossHealthControl(float amount, CharacterType type) {
@@ -185,10 +206,48 @@ engine::Routine OnPlayManager::BossHealthControl(float amount, CharacterType typ
         SetBossHealth(SmoothStep(from, amount, std::clamp(i, 0.0f, 1.0f)));
     }
     bossHealthAmount = amount;
-    if (amount == 0) OnGameOver(type);
+    if (amount == 0) KnockOut(type);
+}
+
+void OnPlayManager::KnockOut(CharacterType type) {
+    if (!endsRounds || roundDecided() || roundEnding()) return;
+    ending_ = Ending::KnockOut;
+    Stop(countDown_);
+    ShowRoundEnd(kKnockOutCaption);
+    HoldFighters();
+    beat_ = StartCoroutine(KnockOutBeat(type));
+}
+
+engine::Routine OnPlayManager::KnockOutBeat(CharacterType type) {
+    co_await engine::WaitForSeconds(kRoundEndBeat);
+    beat_ = 0;
+    OnGameOver(type);
+}
+
+void OnPlayManager::ShowRoundEnd(const char* caption) {
+    if (roundEndCaption == nullptr) return;
+    roundEndCaption->text = caption;
+    roundEndCaption->gameObject().SetActive(true);
+    if (auto* clips = roundEndCaption->gameObject().GetComponent<engine::ClipPlayer>())
+        clips->Play(kRoundEndClip);
+}
+
+void OnPlayManager::HideRoundEnd() {
+    if (roundEndCaption != nullptr) roundEndCaption->gameObject().SetActive(false);
+}
+
+void OnPlayManager::HoldFighters() {
+    const GameController* root = GameController::ins;
+    if (root == nullptr) return;
+    if (root->playerCache != nullptr)
+        if (auto* input = root->playerCache->GetComponent<GetCommandInput>()) input->SetEnabled(false);
+    for (engine::GameObject* opponent : {root->enemyCache, root->bossCache})
+        if (opponent != nullptr)
+            if (auto* ai = opponent->GetComponent<ShortATAI>()) ai->SetEnabled(false);
 }
 
 void OnPlayManager::OnGameOver(CharacterType type) {
+    if (!endsRounds) return;
     if (type == CharacterType::Player)
         OnLose();
     else
@@ -214,7 +273,7 @@ void OnPlayManager::OnLose() {
     if (roundDecided()) return;
     StopAllCoroutines();
     countDown_ = 0;
-    bossBar_ = playerBar_ = enemyBar_ = 0;
+    bossBar_ = playerBar_ = enemyBar_ = beat_ = 0;
     isLose = true;
     PostForMode(EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose,
                 CurrentMode() != GameMode::Campaign);
@@ -224,7 +283,7 @@ void OnPlayManager::OnWin() {
     if (roundDecided()) return;
     StopAllCoroutines();
     countDown_ = 0;
-    bossBar_ = playerBar_ = enemyBar_ = 0;
+    bossBar_ = playerBar_ = enemyBar_ = beat_ = 0;
     isWin = true;
     PostForMode(EventID::OnCampaignModeWin, EventID::OnSurvivalWin, EventID::OnBossModeWin,
                 CurrentMode() == GameMode::BossMode);
@@ -241,12 +300,19 @@ engine::Routine OnPlayManager::CountDown() {
         if (count <= 0) break;
         co_await engine::WaitForSeconds(1);
     }
-    countDown_ = 0;
-    if (roundDecided()) co_return;
+    if (roundDecided() || roundEnding()) {
+        countDown_ = 0;
+        co_return;
+    }
     // A time-out loses the round without the end of the match; it also decides the round, so a
     // bar still emptying cannot post a second result.
     isLose = true;
+    ending_ = Ending::TimeOut;
     StopBars();
+    ShowRoundEnd(kTimeCaption);
+    HoldFighters();
+    co_await engine::WaitForSeconds(kRoundEndBeat);
+    countDown_ = 0;
     PostForMode(EventID::OnCampaignModeLose, EventID::OnSurvivalLose, EventID::OnBossModeLose, false);
 }
 
@@ -265,7 +331,7 @@ void OnPlayManager::Home() {
     SetActive(pauseUI, false);
     StopAllCoroutines();
     countDown_ = 0;
-    bossBar_ = playerBar_ = enemyBar_ = 0;
+    bossBar_ = playerBar_ = enemyBar_ = beat_ = 0;
     Bus::PostEvent(*this, EventID::OnEndGame);
     ModeServices::Call(&ModeServices::ShowHomePage);
 }

@@ -5,7 +5,9 @@
 // out into the mode's win or lose event, and the pause, resume and home buttons.
 //
 // Each round is decided once: after a win, a loss or a time-out, nothing more decides that round
-// until the fighters' set-up resets the bars for the next one.
+// until the fighters' set-up resets the bars for the next one. A round ends on a beat: the bar
+// that empties or the clock that runs out shows "K.O." or "TIME" and holds both fighters for
+// `kRoundEndBeat` before the result goes out, so the final blow is seen before what follows.
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +31,11 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
     static inline OnPlayManager* ins = nullptr;
     /// Seconds in a round.
     static constexpr int32_t kRoundSeconds = 99;
+    /// Seconds of scaled time between the end of a round (a bar empty, the clock at 0) and its
+    /// result; with the fall's slow motion a knock-out holds about 1.2 s on screen.
+    static constexpr float kRoundEndBeat = 1.0f;
+    static constexpr const char* kKnockOutCaption = "K.O.";
+    static constexpr const char* kTimeCaption = "TIME";
 
     // Widgets (owned by the scene, set when the fight is built).
     engine::GameObject* campaginMode = nullptr;
@@ -45,6 +52,10 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
     engine::Image* enemyAvatar = nullptr;
     engine::GameObject* enemyHealth = nullptr;
     engine::GameObject* bossHealth = nullptr;
+    /// The caption of a round's end ("K.O.", "TIME"), hidden until a round ends; its object may
+    /// hold a clip player whose clip `kRoundEndClip` is played when it shows.
+    engine::Text* roundEndCaption = nullptr;
+    static constexpr const char* kRoundEndClip = "ShowRoundEnd";
     /// At least five colours, index 0 the top segment of the boss bar.
     std::vector<engine::UiColour> bossHealthColors;
 
@@ -54,6 +65,9 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
     bool isWin = false;             ///< this round was won
     float lastAmount = 1;           ///< the boss bar's last shown fraction
     float bossHealthAmount = 1;     ///< the boss's fraction at the end of the last boss-bar animation
+    /// False in a training fight: an empty bar decides nothing and the mode's round markers stay
+    /// hidden (the training room runs no clock and refills the fallen fighter itself).
+    bool endsRounds = true;
 
     void Awake() override;
     void Start() override;
@@ -63,8 +77,11 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
 
     /// Restarts the round countdown at 99 s.
     void RestartTimerCountDown();
-    /// Both fighter bars full, `percentHealth` 1, a new round undecided.
+    /// Both fighter bars full, the clock at 99, `percentHealth` 1, a new round undecided.
     void SetDefaultHealthBar();
+    /// A new match is on its way (its loading overlay plays): the whole HUD as a match starts it,
+    /// the boss bar full too.
+    void ResetHud();
     /// The opponent's bar full, a new round undecided.
     void SetDefaultEnemyHealthBar();
     /// The boss bar at `percent` (0..1), a new round undecided.
@@ -75,6 +92,9 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
     void OnUpdateHealth(const HealthInfor& infor);
     /// A bar reached zero: the opponent's decides a win, the player's a loss.
     void OnGameOver(CharacterType type);
+    /// A bar's animation ended at zero: "K.O.", the fighters held, and `OnGameOver(type)` after
+    /// the beat. Nothing once the round is decided or already ending, nor in a training fight.
+    void KnockOut(CharacterType type);
     void OnWin();
     void OnLose();
     float GetPercentHealth() const { return percentHealth; }
@@ -91,11 +111,17 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
 
     /// True once the current round has been decided (won, lost or timed out).
     bool roundDecided() const { return isWin || isLose; }
+    /// True from a round's end (knock-out or time-out) until its next set-up.
+    bool roundEnding() const { return ending_ != Ending::None; }
 
   private:
     engine::Routine CountDown();
     engine::Routine AbateHealth(engine::Image* image, float amount, CharacterType type);
     engine::Routine BossHealthControl(float amount, CharacterType type);
+    engine::Routine KnockOutBeat(CharacterType type);
+    void ShowRoundEnd(const char* caption);
+    void HideRoundEnd();
+    void HoldFighters();
     void DrawBossBar(float p);
     void ClearRound();
     void StopBars();
@@ -106,6 +132,9 @@ class OnPlayManager : public engine::ComponentOf<OnPlayManager> {
     engine::ScheduleId bossBar_ = 0;
     engine::ScheduleId playerBar_ = 0;
     engine::ScheduleId enemyBar_ = 0;
+    engine::ScheduleId beat_ = 0;
+    enum class Ending { None, KnockOut, TimeOut };
+    Ending ending_ = Ending::None;
 };
 
 }  // namespace game

@@ -74,6 +74,7 @@ class SurvivalController : public engine::ComponentOf<SurvivalController>, publi
     int32_t GetMaxCombo() const;
 
     int32_t CurIndex() const override { return curIndex; }
+    int32_t RoundNumber() const override { return curIndex + 1; }
     /// True from a run's set-up until it is lost or left.
     bool runActive() const { return state_ != State::Idle; }
 

@@ -10,25 +10,24 @@
 #include "game/core/ComboData.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfig.h"
+#include "game/input/KeyBindings.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
 namespace {
 
-struct CommandLook {
-    Command command;
-    const char* key;
-    const char* pad;
-};
+std::string KeyOf(const KeyBindings& bindings, BoundCommand command) {
+    return KeyBindings::KeyLabel(bindings.keys[static_cast<size_t>(command)]);
+}
 
-constexpr std::array<CommandLook, 8> kLooks{{{Command::Forward, "→", "→"},
-                                             {Command::BackWard, "←", "←"},
-                                             {Command::Up, "↑", "↑"},
-                                             {Command::Down, "↓", "↓"},
-                                             {Command::UpForward, "↗", "↗"},
-                                             {Command::UpBackward, "↖", "↖"},
-                                             {Command::Attack, "J", "A"},
-                                             {Command::Kick, "K", "B"}}};
+// The face buttons set in `bits`, "A or X".
+std::string PadButtonsOf(std::uint8_t bits) {
+    std::string out;
+    for (int i = 0; i < static_cast<int>(PadButton::Count); ++i)
+        if ((bits & KeyBindings::PadBit(static_cast<PadButton>(i))) != 0)
+            out += (out.empty() ? "" : " or ") + std::string(KeyBindings::PadName(static_cast<PadButton>(i)));
+    return out;
+}
 
 struct MoveName {
     std::string_view parameter;
@@ -44,12 +43,6 @@ constexpr std::array<MoveName, 9> kMoves{{{"NormalAttack", "Strike"},
                                           {"UpAttack", "Rising strike"},
                                           {"IsJumpKick", "Jump kick"},
                                           {"IsJump", "Jump"}}};
-
-const CommandLook* LookOf(Command command) {
-    for (const CommandLook& look : kLooks)
-        if (look.command == command) return &look;
-    return nullptr;
-}
 
 std::string NameOf(const Combo& combo) {
     std::string name = combo.parameter;
@@ -69,21 +62,42 @@ bool Listed(const Combo& combo) {
 
 }  // namespace
 
+ComboLine HowToPlay::LineOf(const Combo& combo) {
+    const KeyBindings& bindings = KeyBindings::Current();
+    ComboLine line;
+    for (Command command : combo.coms) {
+        const std::string key = bindings.Glyph(command);
+        if (key.empty()) continue;
+        line.keys += (line.keys.empty() ? "" : " ") + key;
+        line.pad += (line.pad.empty() ? "" : " ") + bindings.PadGlyph(command);
+    }
+    line.move = NameOf(combo);
+    return line;
+}
+
 std::vector<ComboLine> HowToPlay::Lines(const ComboData& table) {
     std::vector<ComboLine> out;
-    for (const Combo& combo : table.comboDatas) {
-        if (!Listed(combo)) continue;
-        ComboLine line;
-        for (Command command : combo.coms) {
-            const CommandLook* look = LookOf(command);
-            if (look == nullptr) continue;
-            line.keys += (line.keys.empty() ? "" : " ") + std::string(look->key);
-            line.pad += (line.pad.empty() ? "" : " ") + std::string(look->pad);
-        }
-        line.move = NameOf(combo);
-        out.push_back(std::move(line));
-    }
+    for (const Combo& combo : table.comboDatas)
+        if (Listed(combo)) out.push_back(LineOf(combo));
     return out;
+}
+
+std::vector<BoundKeyRow> BoundKeyRows(const KeyBindings& bindings) {
+    const auto key = [&bindings](BoundCommand command) { return KeyOf(bindings, command); };
+    return {{"← →  or  " + key(BoundCommand::Back) + " " + key(BoundCommand::Forward), "stick, d-pad"},
+            {"↑  or  " + key(BoundCommand::Up), "up"},
+            {"↓  or  " + key(BoundCommand::Down), "down"},
+            {key(BoundCommand::Punch), PadButtonsOf(bindings.punchButtons)},
+            {key(BoundCommand::Kick), PadButtonsOf(bindings.kickButtons)}};
+}
+
+void BoundKeysTable::OnEnable() {
+    const std::vector<BoundKeyRow> rows = BoundKeyRows(KeyBindings::Current());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i < keyboardTexts.size() && keyboardTexts[i] != nullptr)
+            keyboardTexts[i]->text = rows[i].keyboard;
+        if (i < gamepadTexts.size() && gamepadTexts[i] != nullptr) gamepadTexts[i]->text = rows[i].gamepad;
+    }
 }
 
 void HowToPlay::OnEnable() {

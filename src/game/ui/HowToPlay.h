@@ -15,7 +15,9 @@ class Text;
 
 namespace game {
 
+struct Combo;
 struct ComboData;
+struct KeyBindings;
 
 /// One combo as the panel lists it: keyboard keys, gamepad buttons and the move.
 struct ComboLine {
@@ -36,8 +38,29 @@ class HowToPlay : public engine::ComponentOf<HowToPlay> {
     void OnEnable() override;
 
     /// Every entry of `table` that strikes, kicks or chains commands, in table order (the
-    /// single steps, jumps and blocks are on the keys table).
+    /// single steps, jumps and blocks are on the keys table), with the bound keys.
     static std::vector<ComboLine> Lines(const ComboData& table);
+    /// One entry as the panel shows it, with the bound keys.
+    static ComboLine LineOf(const Combo& combo);
+};
+
+/// The keyboard and gamepad texts of the key rows the player can rebind, in the keys table's
+/// order: walk, jump, block, punch, kick.
+struct BoundKeyRow {
+    std::string keyboard;  ///< "← →  or  A D"
+    std::string gamepad;   ///< "A or X"
+};
+inline constexpr size_t kBoundKeyRows = 5;
+std::vector<BoundKeyRow> BoundKeyRows(const KeyBindings& bindings);
+
+/// Rewrites the rebindable rows of a keys table from the current bindings whenever the table
+/// becomes active (the how-to-play panel's and the first fight's hint).
+class BoundKeysTable : public engine::ComponentOf<BoundKeysTable> {
+  public:
+    std::vector<engine::Text*> keyboardTexts;  ///< the rows' keyboard column, in row order
+    std::vector<engine::Text*> gamepadTexts;   ///< their gamepad column
+
+    void OnEnable() override;
 };
 
 /// Shows `hint` (the walk, jump, block, punch and kick keys) once, when the first fight of a new

@@ -19,7 +19,8 @@ void SettingManager::Awake() {
     const std::pair<engine::Button*, void (SettingManager::*)()> toggles[] = {
         {soundBtn, &SettingManager::ChangeSound},
         {musicBtn, &SettingManager::ChangeMusic},
-        {quickInputBtn, &SettingManager::ChangeQuickInput}};
+        {quickInputBtn, &SettingManager::ChangeQuickInput},
+        {touchButtonsBtn, &SettingManager::ChangeTouchButtons}};
     for (const auto& toggle : toggles)
         if (toggle.first != nullptr)
             toggle.first->AddListener([this, change = toggle.second] { (this->*change)(); });
@@ -45,6 +46,7 @@ void SettingManager::OnEnable() {
     ShowVolume(effectVolumeBar, effectVolumeTxt, progress->GetEffectVolumePercent());
     ShowVolume(musicVolumeBar, musicVolumeTxt, progress->GetMusicVolumePercent());
     ShowSwitch(quickInputIm, InputSettings::Current().quickInput);
+    ShowSwitch(touchButtonsIm, InputSettings::Current().touchLayout == TouchLayout::Buttons);
 }
 
 void SettingManager::SetSound(int32_t sound) {
@@ -123,9 +125,21 @@ void SettingManager::ChangeMusicVolume(int32_t delta) {
 void SettingManager::ChangeQuickInput() {
     InputSettings& settings = InputSettings::Current();
     settings.quickInput = !settings.quickInput;
-    if (!settings.Save(engine::KeyValueStore::Shared()))
-        engine::Log::Warning("settings: quick input could not be kept; it holds for this run only");
+    KeepInputSettings();
     ShowSwitch(quickInputIm, settings.quickInput);
+}
+
+void SettingManager::ChangeTouchButtons() {
+    InputSettings& settings = InputSettings::Current();
+    const bool buttons = settings.touchLayout != TouchLayout::Buttons;
+    settings.touchLayout = buttons ? TouchLayout::Buttons : TouchLayout::Stick;
+    KeepInputSettings();
+    ShowSwitch(touchButtonsIm, buttons);
+}
+
+void SettingManager::KeepInputSettings() const {
+    if (!InputSettings::Current().Save(engine::KeyValueStore::Shared()))
+        engine::Log::Warning("settings: the input settings could not be kept; they hold for this run only");
 }
 
 void SettingManager::ShowVolume(engine::Image* bar, engine::Text* label, int32_t percent) {

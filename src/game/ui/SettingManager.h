@@ -42,6 +42,8 @@ class SettingManager : public engine::ComponentOf<SettingManager> {
     engine::Button* musicUpBtn = nullptr;
     engine::Button* quickInputBtn = nullptr;
     engine::Image* quickInputIm = nullptr;
+    engine::Button* touchButtonsBtn = nullptr;
+    engine::Image* touchButtonsIm = nullptr;
 
     /// Wires the buttons to the operations below.
     void Awake() override;
@@ -62,8 +64,11 @@ class SettingManager : public engine::ComponentOf<SettingManager> {
     void ChangeMusicVolume(int32_t delta);
     /// Flips quick input: kept in the shared store and in `InputSettings::Current()`, shown.
     void ChangeQuickInput();
+    /// Flips the touch layout between the stick and the touch buttons, kept the same way.
+    void ChangeTouchButtons();
 
   private:
+    void KeepInputSettings() const;
     void ShowSwitch(engine::Image* picture, bool on) const;
     void ShowVolume(engine::Image* bar, engine::Text* label, int32_t percent);
 };

@@ -26,6 +26,7 @@
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/FightWidgets.h"
+#include "scene/screens/EquipmentWidgets.h"
 
 namespace game {
 namespace {
@@ -41,31 +42,43 @@ constexpr UiColour kHint{0.7f, 0.74f, 0.82f, 1};
 constexpr UiColour kStrip{0.07f, 0.08f, 0.12f, 0.94f};
 constexpr UiColour kClose{0.78f, 0.3f, 0.26f, 1};
 constexpr UiColour kButton{0.3f, 0.33f, 0.42f, 1};
+constexpr UiColour kStage{0.16f, 0.18f, 0.25f, 1};
 constexpr int kMostKeys = 4;
+// World x of the video's preview fighter, apart from the inventory's and the shop's.
+constexpr float kVideoPreviewX = 540;
 
-void BuildVideo(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overlay) {
+// The video card: the player's fighter on a stage at the left plays the combo, the keys that
+// enter it light in turn at the right, and the progress, time left and SKIP run along the foot.
+void BuildVideo(ScreenContext& context, engine::GameObject& canvas, AdsOverlay& overlay) {
+    engine::Scene& s = *context.scene;
     engine::GameObject& root = Widget(s, canvas, "RewardedVideo", {0.5f, 0.5f}, {0, 0});
     root.GetComponent<engine::RectTransform>()->Stretch();
     Panel(root, engine::Image::kRectangle, kShade, true);  // nothing under the video takes a press
     overlay.videoRoot = &root;
 
-    engine::GameObject& card = Widget(s, root, "Card", {0.5f, 0.5f}, {1180, 640});
+    engine::GameObject& card = Widget(s, root, "Card", {0.5f, 0.5f}, {1280, 720});
     Panel(card, engine::Image::kRoundedRectangle, kCard, true);
-    Label(s, card, "Sponsor", {0.5f, 0.1f}, {1100, 50}, "REWARDED VIDEO", 32, kHint);
-    overlay.videoTitle = &Label(s, card, "Title", {0.5f, 0.24f}, {1100, 90}, "COMBO", 64);
+    Label(s, card, "Sponsor", {0.5f, 0.08f}, {1100, 50}, "REWARDED VIDEO", 32, kHint);
+    overlay.videoTitle = &Label(s, card, "Title", {0.5f, 0.19f}, {1200, 80}, "COMBO", 56);
+    engine::GameObject& stage = Widget(s, card, "Stage", {0.24f, 0.52f}, {420, 330});
+    Panel(stage, engine::Image::kRoundedRectangle, kStage, false);
+    if (context.tuning != nullptr)
+        overlay.fighter = BuildPreviewFighter(context, root, stage, kVideoPreviewX).moves;
+    overlay.keysCentreX = 0.66f;
     for (int i = 0; i < kMostKeys; ++i) {
         engine::GameObject& box =
-            Widget(s, card, ("Key" + std::to_string(i)).c_str(), {0.5f, 0.47f}, {150, 150});
+            Widget(s, card, ("Key" + std::to_string(i)).c_str(), {overlay.keysCentreX, 0.48f}, {130, 130});
         overlay.keyBoxes.push_back(&Panel(box, engine::Image::kRoundedRectangle, kTrack, false));
-        overlay.keyLabels.push_back(&Label(s, box, "Glyph", {0.5f, 0.5f}, {150, 150}, "", 80));
+        overlay.keyLabels.push_back(&Label(s, box, "Glyph", {0.5f, 0.5f}, {130, 130}, "", 72));
     }
-    engine::GameObject& track = Widget(s, card, "Track", {0.5f, 0.74f}, {1000, 24});
+    Label(s, card, "KeysHint", {overlay.keysCentreX, 0.65f}, {640, 44}, "press in a row", 30, kHint);
+    engine::GameObject& track = Widget(s, card, "Track", {0.5f, 0.79f}, {1100, 24});
     Panel(track, engine::Image::kRoundedRectangle, kTrack, false);
     engine::GameObject& fill = Widget(s, track, "Fill", {0.5f, 0.5f}, {0, 0});
     fill.GetComponent<engine::RectTransform>()->Stretch();
     overlay.progress = &Panel(fill, engine::Image::kRoundedRectangle, kFill, false);
-    overlay.countdown = &Label(s, card, "Countdown", {0.25f, 0.88f}, {500, 60}, "", 40, kHint);
-    AddButton(s, card, "Skip", {0.76f, 0.88f}, "SKIP", kSkip, [&overlay] {
+    overlay.countdown = &Label(s, card, "Countdown", {0.25f, 0.9f}, {500, 60}, "", 40, kHint);
+    AddButton(s, card, "Skip", {0.76f, 0.9f}, "SKIP", kSkip, [&overlay] {
         if (overlay.ads != nullptr) overlay.ads->SkipVideo();
     });
 }
@@ -112,11 +125,11 @@ engine::GameObject& BuildTestScreen(engine::Scene& s, engine::GameObject& canvas
     engine::GameObject& root = Widget(s, canvas, "TestAPI", {0.5f, 0.5f}, {0, 0});
     root.GetComponent<engine::RectTransform>()->Stretch();
     Panel(root, engine::Image::kRectangle, kShade, true);
-    engine::GameObject& card = Widget(s, root, "Card", {0.5f, 0.5f}, {1200, 980});
+    engine::GameObject& card = Widget(s, root, "Card", {0.5f, 0.5f}, {1200, 820});
     Panel(card, engine::Image::kRoundedRectangle, kCard, true);
     TestAPI& test = root.AddComponent<TestAPI>();
-    Label(s, card, "Title", {0.5f, 0.07f}, {1100, 60}, "ADS TEST", 48);
-    test.TxtStatus = &Label(s, card, "TxtStatus", {0.5f, 0.16f}, {1100, 50}, "", 36, kHint);
+    Label(s, card, "Title", {0.5f, 0.09f}, {1100, 60}, "ADS TEST", 48);
+    test.TxtStatus = &Label(s, card, "TxtStatus", {0.5f, 0.2f}, {1100, 50}, "", 36, kHint);
     constexpr TestButton kButtons[] = {
         {"BANNER ON", &TestAPI::ShowBanner},          {"BANNER OFF", &TestAPI::HideBanner},
         {"FULL-SCREEN AD", &TestAPI::ShowFull},       {"REWARDED VIDEO", &TestAPI::ShowVideo},
@@ -125,12 +138,12 @@ engine::GameObject& BuildTestScreen(engine::Scene& s, engine::GameObject& canvas
     };
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const float x = i % 2 == 0 ? 0.28f : 0.72f;
-        const float y = 0.29f + static_cast<float>(i / 2) * 0.145f;
+        const float y = 0.35f + static_cast<float>(i / 2) * 0.165f;
         const TestButton button = kButtons[i];
         AddButton(s, card, button.caption, {x, y}, button.caption, kButton,
                   [&test, button] { (test.*button.action)(); });
     }
-    AddButton(s, card, "Close", {0.72f, 0.725f}, "CLOSE", kClose, [&root] { root.SetActive(false); });
+    AddButton(s, card, "Close", {0.72f, 0.845f}, "CLOSE", kClose, [&root] { root.SetActive(false); });
     root.SetActive(false);
     return root;
 }
@@ -161,7 +174,7 @@ API& BuildAds(ScreenContext& context, const ApiData& settings) {
     overlay.nextGoal = [quests] { return quests != nullptr ? NextGoal(*quests) : std::string(); };
     engine::GameObject& testScreen = BuildTestScreen(s, canvas);
     BuildBanner(s, canvas, overlay);
-    BuildVideo(s, canvas, overlay);
+    BuildVideo(context, canvas, overlay);
     BuildFull(s, canvas, overlay);
     overlay.LateUpdate();
     if (context.ui != nullptr) context.ui->onAdsTest = [&testScreen] { testScreen.SetActive(true); };

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/EnemyAI.h"
 #include "game/ai/ShortATAI.h"
 #include "game/combat/FightServices.h"
 #include "game/core/TuningDatabase.h"
@@ -28,11 +29,15 @@
 #include "game/modes/LoadingGameController.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/RoundCaption.h"
 #include "game/modes/SurvivalController.h"
 #include "game/modes/SurvivalModeManager.h"
+#include "game/modes/TrainingController.h"
+#include "game/modes/TrainingDummy.h"
 #include "game/modes/UIAnimation.h"
 #include "scene/fight/FightScreenParts.h"
 #include "scene/fight/FightWidgets.h"
+#include "scene/fight/TouchButtons.h"
 #include "scene/hazards/HazardHooks.h"
 #include "scene/hazards/HazardTemplates.h"
 
@@ -51,31 +56,66 @@ engine::Image& Bar(engine::Scene& s, engine::GameObject& parent, const char* nam
     return image;
 }
 
-// A white label in a widget wide enough for a line of `fontSize` canvas pixels.
+// A white label in a widget wide enough for a line of `fontSize` canvas pixels, with a dark rim
+// so it reads on the pale sky as on the dark overlays.
 engine::Text& Caption(engine::Scene& s, engine::GameObject& parent, const char* name, engine::Vector2 anchor,
                       const char* text, float fontSize) {
-    return Label(s, parent, name, anchor, {600, fontSize * 1.5f}, text, fontSize);
+    engine::Text& caption = Label(s, parent, name, anchor, {900, fontSize * 1.5f}, text, fontSize);
+    caption.outlineWidth = fontSize / 18;
+    return caption;
 }
 
-// An overlay that plays one clip of `seconds`: shown on its first key, and its text pops in.
+using engine::UiClip;
+using Property = engine::UiClip::Property;
+
+// The caption at `path` pops in from a fifth of its size over 0.4 s from `start` seconds.
+void PopIn(UiClip& clip, const char* path, float start) {
+    for (Property scale : {Property::ScaleX, Property::ScaleY})
+        clip.tracks.push_back({path, scale, {{start, 0.2f, engine::Ease::EaseOut}, {start + 0.4f, 1}}});
+}
+
+// A dimmed overlay that plays one clip of `seconds`: shown on its first key, and its caption pops
+// in. With `lead`, a first caption of that name stands alone for the first half of the clip and
+// the main one takes over for the second. The dim lets presses through, so the fight screen's
+// pause button works under it.
 engine::ClipPlayer& Overlay(engine::Scene& s, engine::GameObject& parent, const char* name, const char* clip,
-                            const char* text, float seconds) {
+                            const char* text, float seconds, const char* lead = nullptr) {
     engine::GameObject& o = Widget(s, parent, name, {0.5f, 0.5f}, {1920, 1080});
     o.GetComponent<engine::RectTransform>()->Stretch();
-    o.AddComponent<engine::Image>().SetColour({0, 0, 0, 0.6f});
+    engine::Image& dim = o.AddComponent<engine::Image>();
+    dim.SetColour({0, 0, 0, 0.6f});
+    dim.raycastTarget = false;
     Caption(s, o, "Caption", {0.5f, 0.5f}, text, 120);
+    UiClip c{clip, seconds, {}};
+    if (lead == nullptr) {
+        PopIn(c, "Caption", 0);
+    } else {
+        Caption(s, o, lead, {0.5f, 0.5f}, "", 120);
+        const float half = seconds / 2;
+        c.tracks.push_back({lead, Property::Alpha, {{0, 1}, {half - 0.01f, 1}, {half, 0}}});
+        c.tracks.push_back({"Caption", Property::Alpha, {{0, 0}, {half - 0.01f, 0}, {half, 1}}});
+        PopIn(c, lead, 0);
+        PopIn(c, "Caption", half);
+    }
     auto& player = o.AddComponent<engine::ClipPlayer>();
-    engine::UiClip c;
-    c.name = clip;
-    c.duration = seconds;
-    c.tracks.push_back(
-        {"Caption", engine::UiClip::Property::ScaleX, {{0, 0.2f, engine::Ease::EaseOut}, {0.4f, 1}}});
-    c.tracks.push_back(
-        {"Caption", engine::UiClip::Property::ScaleY, {{0, 0.2f, engine::Ease::EaseOut}, {0.4f, 1}}});
     player.AddClip(std::move(c));
     o.AddComponent<UIAnimation>();
     o.SetActive(false);
     return player;
+}
+
+// The round's end caption ("K.O.", "TIME") in the middle of the fight, over the fighters: large,
+// gold on a dark rim, slammed in from twice its size.
+engine::Text& RoundEndCaption(engine::Scene& s, engine::GameObject& ui) {
+    engine::Text& caption = Caption(s, ui, "RoundEnd", {0.5f, 0.42f}, "", 200);
+    caption.SetColour({1, 0.84f, 0.25f, 1});
+    caption.outlineWidth = 12;
+    UiClip c{OnPlayManager::kRoundEndClip, 0.3f, {}};
+    for (Property scale : {Property::ScaleX, Property::ScaleY})
+        c.tracks.push_back({"", scale, {{0, 2.2f, engine::Ease::EaseOut}, {0.18f, 1}}});
+    caption.gameObject().AddComponent<engine::ClipPlayer>().AddClip(std::move(c));
+    caption.gameObject().SetActive(false);
+    return caption;
 }
 
 void AddControls(FighterTemplates& t, const FightSceneDef& def) {
@@ -99,6 +139,10 @@ void AddControls(FighterTemplates& t, const FightSceneDef& def) {
         ai.scaler = fighter == t.boss ? 1.2f : 1.0f;
         ai.ChangeType(WeaponType::Normal);
     }
+    // The training room's random dummy; off in every other fight.
+    auto& random = t.enemy->AddComponent<EnemyAI>();
+    random.curCombo = &tuning.enemyCombos;
+    random.SetEnabled(false);
 }
 
 void BuildFightScreen(engine::Scene& s, FightScene& out) {
@@ -112,7 +156,11 @@ void BuildFightScreen(engine::Scene& s, FightScene& out) {
     engine::GameObject& background = s.CreateGameObject("ArenaBackground");
     engine::GameObject& enemyBars = Widget(s, ui, "EnemyHealth", {0.75f, 0.06f}, {700, 40});
     engine::GameObject& bossBars = Widget(s, ui, "BossHealth", {0.75f, 0.06f}, {700, 40});
-    engine::GameObject& pause = Widget(s, ui, "PauseUI", {0.5f, 0.5f}, {800, 760});
+    // The pause panel has a canvas of its own over the fight screen's, so no caption or overlay
+    // of any phase of the fight lies over its buttons.
+    engine::GameObject& pauseCanvas = s.CreateGameObject("PauseCanvas");
+    pauseCanvas.AddComponent<engine::Canvas>().sortingOrder = kPauseCanvasOrder;
+    engine::GameObject& pause = Widget(s, pauseCanvas, "PauseUI", {0.5f, 0.5f}, {800, 760});
     pause.AddComponent<engine::Image>().SetColour({0.1f, 0.1f, 0.15f, 0.9f});
     Caption(s, pause, "Title", {0.5f, 0.13f}, "PAUSED", 80);
     pause.SetActive(false);
@@ -139,6 +187,7 @@ void BuildFightScreen(engine::Scene& s, FightScene& out) {
     screen.campaginMode = &Widget(s, ui, "CampaignMode", {0.5f, 0.14f}, {900, 60});
     screen.survivalMode = &Widget(s, ui, "SurvivalMode", {0.5f, 0.14f}, {900, 60});
     screen.bossMode = &Widget(s, ui, "BossMode", {0.5f, 0.14f}, {900, 60});
+    screen.roundEndCaption = &RoundEndCaption(s, ui);
     out.onPlay = &screen;
 
     CampaignModeManager& overlay = screen.campaginMode->AddComponent<CampaignModeManager>();
@@ -250,6 +299,8 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     MultiTarget& camera = cameraObject.AddComponent<MultiTarget>();
     out.camera = &camera;
     BuildFightScreen(live, out);
+    // Before the result screens, which draw over it.
+    out.touchButtons = &AddTouchButtons(live, out);
     camera.background = out.onPlay->backGround;
     engine::GameObject& pointer = live.CreateGameObject("PointerPlayer");
     pointer.SetActive(false);
@@ -258,8 +309,10 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     engine::GameObject& overlays = *out.onPlayUi->parent();
     out.loadingClips = &Overlay(live, overlays, "LoadingGame", LoadingGameController::AnimName, "GET READY",
                                 def.loadingSeconds);
-    out.waitClips =
-        &Overlay(live, overlays, "WaitToFight", CampaignController::WaitAnim, "FIGHT!", def.waitSeconds);
+    out.waitClips = &Overlay(live, overlays, "WaitToFight", CampaignController::WaitAnim, "FIGHT!",
+                             def.waitSeconds, "Round");
+    RoundCaption& round = out.waitClips->gameObject().AddComponent<RoundCaption>();
+    round.text = out.waitClips->gameObject().Find("Round")->GetComponent<engine::Text>();
     campaign.waitAnim = out.waitClips;
     LoadingGameController& loading =
         live.CreateGameObject("LoadingGameController").AddComponent<LoadingGameController>();
@@ -269,6 +322,13 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
              .AddComponent<engine::Image>();
     out.loading = &loading;
     AddSurvivalAndBoss(live, out);
+    engine::GameObject& trainingObject = live.CreateGameObject("TrainingController");
+    trainingObject.AddComponent<TrainingDummy>();
+    TrainingController& training = trainingObject.AddComponent<TrainingController>();
+    training.playerTemplate = out.templates.player;
+    training.enemyTemplate = out.templates.enemy;
+    training.onPlay = out.onPlay;
+    out.training = &training;
     // After the fighter templates: setting the fight layers up resets the hazard layer's rules.
     AddHazards(live, templates, physics, out);
     out.effects = &AddHitEffects(live, templates);

@@ -32,6 +32,7 @@ class EffectPooler;
 class EnvironmentController;
 class SurvivalController;
 class SurvivalModeManager;
+class TrainingController;
 class CampaignModeManager;
 class GameController;
 class InputSource;
@@ -49,6 +50,10 @@ struct FightScreenNames {
     static constexpr const char* kResumeButton = "ResumeButton";
     static constexpr const char* kLeaveButton = "LeaveButton";
 };
+
+/// Sorting order of the pause panel's canvas: over the fight screen's (10) and its overlays, under
+/// the menus' (20), where the how-to-play panel opens over it.
+inline constexpr int kPauseCanvasOrder = 11;
 
 /// How far above the fight camera the picture's centre sits, in half view heights, so the floor
 /// lands low in the picture. The hazards that move with the view are laid out around that centre.
@@ -81,11 +86,14 @@ struct FightScene {
     SurvivalController* survival = nullptr;
     SurvivalModeManager* survivalMode = nullptr;
     BossModeController* bossMode = nullptr;
+    TrainingController* training = nullptr;        ///< the training room's fight
     EnvironmentController* environment = nullptr;  ///< the boss fights' hazard director
     EffectPooler* effects = nullptr;               ///< the pool of hit effects
     ShowComboUI* combo = nullptr;                  ///< the combo and critical labels
     int32_t bossCoinPrize = 0;               ///< the boss fight's coin prize (the boss screen's `coinPrize`)
     engine::GameObject* onPlayUi = nullptr;  ///< the fight screen's root (inactive until a match)
+    /// The touch buttons' group under `onPlayUi`, off unless the player picks that layout.
+    engine::GameObject* touchButtons = nullptr;
     /// Screen, music and ads hooks in use: by default the fight screen switches itself on and
     /// off; the caller may replace any hook (the object must stay where it is).
     ModeServices services;

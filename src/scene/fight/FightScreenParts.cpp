@@ -77,6 +77,10 @@ void AddComboSide(engine::Scene& s, engine::GameObject& ui, ShowComboUI& combo, 
     critText.text = "CRITICAL!";
     critText.fontSize = 64;
     critText.SetColour({1, 0.84f, 0.2f, 1});
+    // A dark rim: the label stands over the pale sky.
+    critText.outlineWidth = 5;
+    count.outlineWidth = 4;
+    hits.outlineWidth = 3;
     for (engine::Graphic* g : std::initializer_list<engine::Graphic*>{&back, &count, &hits, &critText})
         g->SetAlpha(0);
     (player ? combo.playerHitIm : combo.enemyHitIm) = &back;

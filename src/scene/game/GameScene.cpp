@@ -29,6 +29,7 @@
 #include "scene/screens/ScreenRoots.h"
 #include "scene/screens/SettingScreen.h"
 #include "scene/screens/ShopScreen.h"
+#include "scene/screens/TrainingScreen.h"
 
 namespace game {
 
@@ -87,7 +88,8 @@ std::unique_ptr<GameScene> GameScene::Create(const InputSource& input, std::vect
     for (void (*build)(ScreenContext&) :
          {BuildHomeScreen, BuildCharacterScreen, BuildSettingScreen, BuildHowToPlayScreen, BuildQuitScreen,
           BuildLoadingPageScreen, BuildInventoryScreen, BuildResultScreens, BuildCampaignScreen,
-          BuildBossListScreen, BuildDailyQuestScreen, BuildFreeRewardScreen, BuildControlsScreen})
+          BuildBossListScreen, BuildDailyQuestScreen, BuildFreeRewardScreen, BuildControlsScreen,
+          BuildTrainingScreen})
         build(screens);
     BuildShopScreen(screens, game->offers_, game->purchases_);
     UIManager* ui = screens.ui;

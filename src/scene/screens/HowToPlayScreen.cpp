@@ -25,11 +25,13 @@ struct KeyRow {
     const char* gamepad;
 };
 
-constexpr std::array<KeyRow, 8> kKeys{{{"Walk", "← →  or  A D", "stick, d-pad"},
-                                       {"Jump", "↑  or  W", "up"},
-                                       {"Block", "↓  or  S", "down"},
-                                       {"Punch", "J", "A or X"},
-                                       {"Kick", "K", "B or Y"},
+// The first rows (walk, jump, block, punch, kick) follow the player's bindings: their texts here
+// are placeholders that `BoundKeysTable` rewrites whenever the table shows.
+constexpr std::array<KeyRow, 8> kKeys{{{"Walk", "", ""},
+                                       {"Jump", "", ""},
+                                       {"Block", "", ""},
+                                       {"Punch", "", ""},
+                                       {"Kick", "", ""},
                                        {"Pause, back", "Esc", "Start, Back"},
                                        {"Menus", "arrows, Tab, Enter", "d-pad, A, B"},
                                        {"Full screen", "F11", ""}}};
@@ -44,11 +46,17 @@ void KeysTable(engine::Scene& s, engine::GameObject& card, size_t rows, float to
         {{"ACTION", 0.2f}, {"KEYBOARD", 0.52f}, {"GAMEPAD", 0.82f}}};
     for (const auto& [title, x] : columns)
         ScreenText(s, card, "Column", {x, top}, {300, 50}, title, 30, P::kMuted);
+    auto& bound = card.AddComponent<BoundKeysTable>();
     for (size_t i = 0; i < rows; ++i) {
         const float y = top + step * static_cast<float>(i + 1);
         ScreenText(s, card, "Action", {0.2f, y}, {280, 50}, kKeys[i].action, 34, P::kGold);
-        ScreenText(s, card, "Keyboard", {0.52f, y}, {340, 50}, kKeys[i].keyboard, 34, P::kText);
-        ScreenText(s, card, "Gamepad", {0.82f, y}, {300, 50}, kKeys[i].gamepad, 34, P::kText);
+        engine::Text& keyboard =
+            ScreenText(s, card, "Keyboard", {0.52f, y}, {340, 50}, kKeys[i].keyboard, 34, P::kText);
+        engine::Text& gamepad =
+            ScreenText(s, card, "Gamepad", {0.82f, y}, {300, 50}, kKeys[i].gamepad, 34, P::kText);
+        if (i >= kBoundKeyRows) continue;
+        bound.keyboardTexts.push_back(&keyboard);
+        bound.gamepadTexts.push_back(&gamepad);
     }
 }
 

@@ -64,6 +64,8 @@ void BuildSettingScreen(ScreenContext& c) {
     Volume(s, Row(s, managerObject, "MusicVolumeRow", 0.495f, "Music volume"), settings, true);
     Switch(s, Row(s, managerObject, "QuickInputRow", 0.63f, "Quick input"), settings.quickInputBtn,
            settings.quickInputIm);
+    Switch(s, Row(s, managerObject, "TouchButtonsRow", 0.765f, "Touch buttons"), settings.touchButtonsBtn,
+           settings.touchButtonsIm);
     engine::Button& controls = MenuButton(s, managerObject, "ControlsButton", {0.3f, 0.9f}, {440, 100},
                                           "CONTROLS", P::kPrimary, [ui] { ui->ShowControls(); });
     OpensWhen(controls, P::kPrimary, [ui] { return static_cast<bool>(ui->onControls); });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiTestCanvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecordingDrawTarget.h"
@@ -65,6 +67,34 @@ TEST(UiRenderer, ScaledParentsScaleTextToo) {
     ASSERT_EQ(target.commands.size(), 1u);
     EXPECT_EQ(target.commands[0].rect, (CanvasRect{0, 0, 400, 100}));
     EXPECT_FLOAT_EQ(target.commands[0].fontSize, 60);
+}
+
+TEST(UiRenderer, AnOutlinedTextDrawsItsRimAroundItThenTheLettersAndTheRimFadesWithIt) {
+    uitest::UiTestCanvas ui;
+    auto& text = ui.Widget("Label", {100, 100, 200, 50}).AddComponent<engine::Text>();
+    text.text = "CRITICAL!";
+    text.outlineWidth = 4;
+    text.outlineColour = {0, 0, 0, 1};
+    text.SetColour({1, 0.8f, 0.2f, 0.5f});
+    engine::RecordingDrawTarget target;
+    engine::UiRenderer::DrawScene(ui.scene, target);
+    ASSERT_EQ(target.commands.size(), 9u);
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (size_t i = 0; i < 8; ++i) {
+        const auto& rim = target.commands[i];
+        EXPECT_EQ(rim.content, "CRITICAL!");
+        EXPECT_EQ(rim.colour, (engine::UiColour{0, 0, 0, 0.5f})) << "half faded with the text";
+        left = std::min(left, rim.rect.x);
+        right = std::max(right, rim.rect.x);
+        top = std::min(top, rim.rect.y);
+        bottom = std::max(bottom, rim.rect.y);
+    }
+    EXPECT_FLOAT_EQ(left, 96);
+    EXPECT_FLOAT_EQ(right, 104);
+    EXPECT_FLOAT_EQ(top, 96);
+    EXPECT_FLOAT_EQ(bottom, 104);
+    EXPECT_EQ(target.commands[8].rect, (CanvasRect{100, 100, 200, 50})) << "the letters last, in place";
+    EXPECT_EQ(target.commands[8].colour, (engine::UiColour{1, 0.8f, 0.2f, 0.5f}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/NameTables.h"
 #include "game/input/PlayerController.h"
+#include "support/TriggersOnlyMachine.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ game::ComboData Table() {
     return t;
 }
 
-std::shared_ptr<const engine::StateMachineAsset> TriggersOnly() {
-    std::string params;
-    for (std::string_view p : game::Parameters::ALL)
-        params += std::string(params.empty() ? "" : ",") + "{\"name\":\"" + std::string(p) +
-                  "\",\"type\":\"trigger\"}";
-    return engine::StateMachineAsset::Load(
-        "{\"parameters\":[" + params +
-            "],\"defaultState\":\"idle\",\"states\":[{\"name\":\"idle\",\"animation\":\"x\"}],"
-            "\"transitions\":[]}",
-        "test");
-}
-
 // An opponent on EnemyAI beside a player; every trigger it fires is recorded with its frame. A
 // move keeps the opponent busy for `moveFrames` frames.
 struct Opponent {
@@ -51,7 +40,7 @@ struct Opponent {
     engine::GameObject& player = scene.CreateGameObject("Player");
     engine::GameObject& object = scene.CreateGameObject("Enemy");
     game::SkillState& state = object.AddComponent<game::SkillState>();
-    engine::Animator& animator = object.AddComponent<engine::Animator>(TriggersOnly());
+    engine::Animator& animator = object.AddComponent<engine::Animator>(testsupport::TriggersOnlyMachine());
     game::PlayerController& controller = object.AddComponent<game::PlayerController>();
     game::EnemyAI& ai = object.AddComponent<game::EnemyAI>();
     std::vector<std::pair<int, std::string>> fired;

@@ -77,7 +77,9 @@ TEST(ShippedContentTest, TheShippedContentIsSound) {
     for (const std::string& error : check.errors) ADD_FAILURE() << error;
     std::string summary;
     for (const std::string& line : check.summary) summary += line + "\n";
-    EXPECT_NE(summary.find("21 skeletons, 8 state machines, 22 weapon skins"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("21 skeletons (8 shared animation files), 8 state machines, 22 weapon skins"),
+              std::string::npos)
+        << summary;
     EXPECT_NE(summary.find("level files: 620 read"), std::string::npos) << summary;
     EXPECT_NE(summary.find("153 icons and frames"), std::string::npos) << summary;
     EXPECT_NE(summary.find("19 sounds"), std::string::npos) << summary;
@@ -134,15 +136,21 @@ const Breakage kBreakages[] = {
      {"tuning/GameConfig.json: field 'skinData.weaponDatas[", "].skinName' names skin 'blade1'",
       "Skeletons/player.json does not have"}},
     {"AnimationKeyAfterItsEnd",
-     "Skeletons/enemy5.json",
-     "\"duration\":1,",
-     "\"duration\":0.01,",
-     {"Skeletons/enemy5.json", "field 'animations[0]."}},
-    {"AnimationAStatePlaysIsMissing",
-     "Skeletons/player.json",
+     "Animations/blade.json",
+     "\"name\":\"blade_idle\",\"duration\":1,",
+     "\"name\":\"blade_idle\",\"duration\":0.01,",
+     {"Animations/blade.json", "field 'animations[0]."}},
+    {"AnimationASkeletonChangesIsMissing",
+     "Animations/blade.json",
      "\"name\":\"blade_block\",",
      "\"name\":\"blade_blocking\",",
-     {"StateMachines/blade.json: state 'block' names animation 'blade_block'", "Skeletons/player.json"}},
+     {"Skeletons/", ".json: field 'animationChanges[", "].name' names animation 'blade_block'"}},
+    {"AnimationAStatePlaysIsMissing",
+     "StateMachines/blade.json",
+     "{\"name\":\"block\",\"animation\":\"blade_block\"}",
+     "{\"name\":\"block\",\"animation\":\"blade_block\"},{\"name\":\"taunt\",\"animation\":\"blade_taunt\"}",
+     {"StateMachines/blade.json: state 'taunt' names animation 'blade_taunt', which skeleton "}},
+    {"AnimationFileNotJson", "Animations/punch.json", "", "[", {"Animations/punch.json"}},
     {"StateMachineStateNamesNoMove",
      "StateMachines/blade.json",
      "\"animation\":\"blade_block\"",

@@ -22,22 +22,11 @@
 #include "game/input/PlayerController.h"
 #include "game/input/ScriptedInput.h"
 #include "support/CaseNames.h"
+#include "support/TriggersOnlyMachine.h"
 
 namespace {
 
 using game::Command;
-
-std::shared_ptr<const engine::StateMachineAsset> TriggersOnly() {
-    std::string params;
-    for (std::string_view p : game::Parameters::ALL)
-        params += std::string(params.empty() ? "" : ",") + "{\"name\":\"" + std::string(p) +
-                  "\",\"type\":\"trigger\"}";
-    return engine::StateMachineAsset::Load(
-        "{\"parameters\":[" + params +
-            "],\"defaultState\":\"idle\",\"states\":[{\"name\":\"idle\",\"animation\":\"x\"}],"
-            "\"transitions\":[]}",
-        "test");
-}
 
 game::ComboData Table() {
     game::ComboData t;
@@ -67,7 +56,7 @@ struct Fighter {
     game::ScriptedInput input;
     engine::GameObject& object = scene.CreateGameObject("Player");
     game::SkillState& state = object.AddComponent<game::SkillState>();
-    engine::Animator& animator = object.AddComponent<engine::Animator>(TriggersOnly());
+    engine::Animator& animator = object.AddComponent<engine::Animator>(testsupport::TriggersOnlyMachine());
     game::PlayerController& controller = object.AddComponent<game::PlayerController>();
     game::GetCommandInput& commands = object.AddComponent<game::GetCommandInput>();
     game::GetInput& buttons = object.AddComponent<game::GetInput>();
@@ -157,7 +146,8 @@ TEST(GetCommandInputTest, FacingLeftTurnsScreenDirectionsAround) {
     Fighter f;
     f.object.SetLocalScale({-1, 1});
     f.Run(30, {{1, Key("d")}});
-    f.Run(30, {{31, [](Fighter& g) { g.input.SetStick(1, 0); }}});
+    f.Run(30, {{31, [](Fighter& g) { g.input.SetStick(1, 0); }},
+               {32, [](Fighter& g) { g.input.SetStick(0, 0); }}});
     EXPECT_EQ(f.Triggers(), (std::vector<std::string>{"MoveBackward", "MoveBackward"}));
 }
 

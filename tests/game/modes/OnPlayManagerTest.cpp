@@ -84,14 +84,51 @@ INSTANTIATE_TEST_SUITE_P(Sequences, BestOfThreeTest,
                                            SequenceCase{"LWW", 2, 1}, SequenceCase{"LL", 0, 2}),
                          testnames::IndexAnd([](const SequenceCase& c) { return c.rounds; }));
 
-TEST(OnPlayManagerTest, RoundIsDecidedAboutAQuarterSecondAfterTheBarEmpties) {
+TEST(OnPlayManagerTest, AnEmptyBarShowsAKnockOutAndDecidesTheRoundABeatLater) {
     Match m;
     m.Report(CharacterType::Enemy, 0);
-    m.Frames(14);
-    EXPECT_EQ(m.Results(), 0);
-    m.Frames(3);
-    EXPECT_EQ(m.Results(), 1);
+    m.Frames(16);  // the bar settles in a quarter second
     EXPECT_FLOAT_EQ(m.screen().rightHealth->fillAmount(), 0);
+    ASSERT_TRUE(m.screen().roundEndCaption->gameObject().activeInHierarchy());
+    EXPECT_EQ(m.screen().roundEndCaption->text, "K.O.");
+    EXPECT_FALSE(m.fight.campaign->p_Controller->enabled()) << "both fighters are held for the beat";
+    EXPECT_FALSE(m.fight.campaign->e_Controller->enabled());
+    const std::string clock = m.screen().timeCountDown->text;
+    m.Frames(57);
+    EXPECT_EQ(m.Results(), 0) << "the knock-down is seen before the round's result";
+    EXPECT_EQ(m.screen().timeCountDown->text, clock) << "the clock stops at the knock-out";
+    m.Frames(5);
+    EXPECT_EQ(m.Results(), 1);
+    EXPECT_EQ(m.fight.campaign->playerWinCount, 1);
+    // The next round's set-up clears the caption and puts the clock back.
+    m.RunUntil([&] { return m.fight.waitClips->IsPlaying(); });
+    EXPECT_FALSE(m.screen().roundEndCaption->gameObject().activeInHierarchy());
+    EXPECT_EQ(m.screen().timeCountDown->text, "99");
+}
+
+TEST(OnPlayManagerTest, TheWaitOverlayNamesEachRoundOfTheMatch) {
+    Match m;
+    const engine::Text& round = *m.fight.waitClips->gameObject().Find("Round")->GetComponent<engine::Text>();
+    EXPECT_EQ(round.text, "ROUND 1");
+    for (const char* next : {"ROUND 2", "ROUND 3"}) {
+        m.Report(next[6] == '2' ? CharacterType::Enemy : CharacterType::Player, 0);
+        m.RunUntil([&] { return m.fight.waitClips->IsPlaying(); });
+        EXPECT_EQ(round.text, next);
+        m.RunUntil([&] { return !m.fight.waitClips->IsPlaying(); });
+    }
+}
+
+TEST(OnPlayManagerTest, PauseDuringTheBeatHoldsTheResult) {
+    Match m;
+    m.Report(CharacterType::Player, 0);
+    m.Frames(30);
+    m.screen().Pause();
+    m.Frames(60 * 5);
+    EXPECT_EQ(m.Results(), 0);
+    m.screen().Resume();
+    m.Frames(60);
+    EXPECT_EQ(m.Results(), 1);
+    EXPECT_EQ(m.fight.campaign->enemyWinCount, 1);
 }
 
 TEST(OnPlayManagerTest, PauseFreezesTheCountdownAndResumeGoesOn) {
@@ -113,6 +150,10 @@ TEST(OnPlayManagerTest, TimeOutLosesOnceEvenWithABarEmptyingAtTheSameTime) {
     // The opponent's bar was emptying when the clock ran out: the round stays a loss.
     m.Report(CharacterType::Enemy, 0);
     m.Frames(30);
+    EXPECT_EQ(m.screen().roundEndCaption->text, "TIME");
+    EXPECT_TRUE(m.screen().roundEndCaption->gameObject().activeInHierarchy());
+    EXPECT_EQ(m.Results(), 0) << "the result follows the caption's beat";
+    m.Frames(60);
     EXPECT_EQ(m.screen().timeCountDown->text, "0");
     EXPECT_EQ(std::count(m.events.begin(), m.events.end(), EventID::OnCampaignModeLose), 1);
     EXPECT_EQ(std::count(m.events.begin(), m.events.end(), EventID::OnCampaignModeWin), 0);
@@ -135,7 +176,7 @@ TEST(OnPlayManagerTest, BothBarsEmptyingTogetherDecideTheRoundOnce) {
     Match m;
     m.Report(CharacterType::Player, 0);
     m.Report(CharacterType::Enemy, 0);
-    m.Frames(60);
+    m.Frames(120);
     EXPECT_EQ(m.Results(), 1);
     EXPECT_EQ(m.fight.campaign->playerWinCount + m.fight.campaign->enemyWinCount, 1);
 }

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "engine/animation/TrackEntry.h"
+#include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/API.h"
+#include "game/ads/AdsOverlay.h"
 #include "game/ads/LocalAds.h"
 #include "game/ads/TestAPI.h"
+#include "game/equipment/GraphicAnimationShow.h"
+#include "game/equipment/PreviewFighterView.h"
 #include "game/quests/FreeRewardController.h"
 #include "game/quests/FreeRewardItem.h"
 #include "game/ui/FocusNavigator.h"
@@ -75,6 +81,50 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { API::Instance->ShowFull(nullptr); }, &UIManager::homePageUI,
                               [](UIManager& ui) { return ui.quitUI->activeSelf(); }}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AdsScreensTest, TheVideosFighterPlaysEachComboItNamesAgainWithEveryPassOfTheKeys) {
+    Seconds(1);
+    AdsOverlay& overlay = *game->live().FindObjectOfType<AdsOverlay>();
+    ASSERT_NE(overlay.fighter, nullptr);
+    engine::GameObject& fighter = overlay.fighter->gameObject();
+    auto& skeleton = *fighter.GetComponent<engine::SkeletonAnimation>();
+    auto move = [&skeleton]() -> std::pair<std::string, double> {
+        const engine::TrackEntryPtr entry = skeleton.state().GetCurrent(0);
+        return entry ? std::pair{entry->AnimationName(), entry->TrackTime()} : std::pair{std::string(), 0.0};
+    };
+    EXPECT_FALSE(fighter.activeInHierarchy()) << "no video, no fighter";
+    std::string firstTitle;
+    for (size_t video = 0; video < 2; ++video) {
+        API::Instance->ShowVideo([] {});
+        Frame();
+        Frame();
+        ASSERT_TRUE(fighter.activeInHierarchy());
+        bool drawn = false;
+        for (const PreviewFighterView* stage : game->live().FindObjectsOfType<PreviewFighterView>())
+            drawn = drawn || (stage->fighter == &fighter && stage->gameObject().activeInHierarchy());
+        EXPECT_TRUE(drawn) << "a stage on the card draws it";
+        const auto [played, since] = move();
+        EXPECT_EQ(played.find("idle"), std::string::npos) << "the combo plays from the start: " << played;
+        const std::string title = overlay.videoTitle->text;
+        EXPECT_NE(title.find(overlay.demos[video].name), std::string::npos) << title;
+
+        const float pass = static_cast<float>(overlay.demos[video].keys.size() + 1) * AdsOverlay::kKeySeconds;
+        const LocalRewardedVideo& playing = *LocalAds::ins->PlayingVideo();
+        while (playing.elapsed() < pass) Frame();
+        Frame();
+        Frame();
+        EXPECT_EQ(move().first, played) << "the next pass of the keys plays it again";
+        EXPECT_LT(move().second, 0.1);
+
+        LocalAds::ins->SkipVideo();
+        Frame();
+        EXPECT_FALSE(fighter.activeInHierarchy());
+        if (video == 0)
+            firstTitle = title;
+        else
+            EXPECT_NE(title, firstTitle) << "the next video shows the next combo, from either service";
+    }
+}
 
 TEST_F(AdsScreensTest, TheTestScreenOpensFromTheSettingsAndReachesEveryVideoPath) {
     Seconds(1);

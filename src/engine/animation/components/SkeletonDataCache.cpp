@@ -6,8 +6,21 @@
 namespace engine {
 namespace {
 
+// The skeletons share their weapon families' animation files: each is read once.
+ResourceCache<AnimationFile>& AnimationFiles() {
+    static ResourceCache<AnimationFile> cache("animation file", &SkeletonJson::LoadAnimationFileResource);
+    return cache;
+}
+
+// A broken animation file's own faults go with the skeleton's, so its file and field are named.
+std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view resourcePath,
+                                                 std::vector<std::string>* errors) {
+    return SkeletonJson::LoadResource(
+        resourcePath, errors, [errors](std::string_view path) { return AnimationFiles().Get(path, errors); });
+}
+
 ResourceCache<SkeletonData>& Cache() {
-    static ResourceCache<SkeletonData> cache("skeleton data", &SkeletonJson::LoadResource);
+    static ResourceCache<SkeletonData> cache("skeleton data", &LoadSkeleton);
     return cache;
 }
 
@@ -18,8 +31,14 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(std::string_view reso
     return Cache().Get(resourcePath, errors);
 }
 
+std::shared_ptr<const AnimationFile> SkeletonDataCache::GetAnimationFile(std::string_view resourcePath,
+                                                                         std::vector<std::string>* errors) {
+    return AnimationFiles().Get(resourcePath, errors);
+}
+
 void SkeletonDataCache::Clear() {
     Cache().Clear();
+    AnimationFiles().Clear();
 }
 
 }  // namespace engine

@@ -17,14 +17,19 @@ std::vector<Physics2D*>& Registry() {
     return registry;
 }
 
-using Callback = void (Component::*)(const Contact2D&);
+/// A contact callback and its bit in `Component::ContactCallbacks`.
+struct Callback {
+    void (Component::*call)(const Contact2D&);
+    Component::ContactCallback bit;
+};
 
 void CallComponents(const GameObject& object, Callback callback, const Contact2D& contact) {
     // By index: a callback may add components.
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
-        if (component.isActiveAndEnabled()) (component.*callback)(contact);
+        if (component.HandlesContact(callback.bit) && component.isActiveAndEnabled())
+            (component.*callback.call)(contact);
     }
 }
 
@@ -47,22 +52,22 @@ void Deliver(Callback callback, bool exit, const Collider& self, const Collider&
 }  // namespace
 
 void Physics2D::Dispatcher::OnTriggerEnter(Collider& self, Collider& other) {
-    Deliver(&Component::OnTriggerEnter2D, false, self, other);
+    Deliver({&Component::OnTriggerEnter2D, Component::kTriggerEnter}, false, self, other);
 }
 void Physics2D::Dispatcher::OnTriggerStay(Collider& self, Collider& other) {
-    Deliver(&Component::OnTriggerStay2D, false, self, other);
+    Deliver({&Component::OnTriggerStay2D, Component::kTriggerStay}, false, self, other);
 }
 void Physics2D::Dispatcher::OnTriggerExit(Collider& self, Collider& other) {
-    Deliver(&Component::OnTriggerExit2D, true, self, other);
+    Deliver({&Component::OnTriggerExit2D, Component::kTriggerExit}, true, self, other);
 }
 void Physics2D::Dispatcher::OnCollisionEnter(Collider& self, Collider& other) {
-    Deliver(&Component::OnCollisionEnter2D, false, self, other);
+    Deliver({&Component::OnCollisionEnter2D, Component::kCollisionEnter}, false, self, other);
 }
 void Physics2D::Dispatcher::OnCollisionStay(Collider& self, Collider& other) {
-    Deliver(&Component::OnCollisionStay2D, false, self, other);
+    Deliver({&Component::OnCollisionStay2D, Component::kCollisionStay}, false, self, other);
 }
 void Physics2D::Dispatcher::OnCollisionExit(Collider& self, Collider& other) {
-    Deliver(&Component::OnCollisionExit2D, true, self, other);
+    Deliver({&Component::OnCollisionExit2D, Component::kCollisionExit}, true, self, other);
 }
 
 Physics2D::Physics2D() : world_(std::make_unique<PhysicsWorld>()) {}

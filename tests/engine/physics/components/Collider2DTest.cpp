@@ -80,6 +80,34 @@ TEST_F(Collider2DTest, FlippedFighterMirrorsItsChildColliders) {
     EXPECT_NEAR(fist.position().x, 1.4f, 1e-5f);
 }
 
+// --- which components hear a contact ---------------------------------------------------------
+
+/// Hears only entering; delivery may skip it for every other callback.
+class EnterCounter : public ComponentOf<EnterCounter> {
+  public:
+    int enters = 0;
+    void OnTriggerEnter2D(const Contact2D&) override { ++enters; }
+};
+
+/// Adds the stays its base lacks: a type derived from a component keeps every callback.
+class EnterAndStayCounter : public EnterCounter {
+  public:
+    int stays = 0;
+    void OnTriggerStay2D(const Contact2D&) override { ++stays; }
+};
+
+TEST_F(Collider2DTest, EveryCallbackAComponentTypeHasReachesIt) {
+    GameObject& fist = Duel();
+    auto& enterOnly = fist.AddComponent<EnterCounter>();
+    auto& both = fist.AddComponent<EnterAndStayCounter>();
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_EQ(enterOnly.enters, 1);
+    EXPECT_EQ(both.enters, 1);
+    EXPECT_EQ(both.stays, 2);
+}
+
 // --- ground ---------------------------------------------------------------------------------
 
 TEST_F(Collider2DTest, FallingFighterCollidesWithTheGroundOnItsOwnObjectAndLeavesItWhenItJumps) {
