@@ -1,6 +1,7 @@
 #include "app/FightGame.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/SurvivalController.h"
 #include "game/modes/SurvivalModeManager.h"
+#include "game/modes/TrainingController.h"
 #include "game/progress/GameManager.h"
 #include "game/replay/ReplayLibrary.h"
 #include "game/ui/AudioManager.h"
@@ -95,7 +97,7 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
               game::EventID::OnWaitToFightBossMode})
             game::EventDispatcher::Instance().RegisterListener(released,
                                                                game::Callback(this, &FightGame::PauseOnce));
-    StartFirstFight();
+    StartFight(*options_.mode, index_);
 }
 
 void FightGame::OpenFirstScreen() {
@@ -114,13 +116,32 @@ void FightGame::PauseOnce() {
 
 FightGame::~FightGame() {
     engine::Input::SetOnScreenControls(nullptr);
+    DropScene();
+}
+
+void FightGame::DropScene() {
     engine::Input::SetInterfaceHitTest({});
-    KeepReplay();  // a fight under way when the window closes is kept too
+    KeepReplay();  // a fight under way when the scene goes is kept too
     game::EventDispatcher::DestroyInstance();
     widgets_.reset();
     audio_ = nullptr;
     scene_.reset();
     game::ModeServices::ins = nullptr;
+}
+
+void FightGame::StartFightInNewScene(FightRequest request) {
+    DropScene();
+    std::vector<std::string> errors;
+    scene_ = game::GameScene::Create(*input_, errors);
+    if (scene_ == nullptr) {
+        // The content loaded when the window opened; it can only fail now if it changed on disk.
+        for (const std::string& error : errors) engine::Log::Error(error);
+        engine::Log::Error("fight: the game scene could not be made again; the program ends");
+        std::exit(1);
+    }
+    WireScene();
+    moments_ = FightMoments{};
+    StartFight(request.mode, request.index);
 }
 
 void FightGame::WireScene() {
@@ -134,6 +155,11 @@ void FightGame::WireScene() {
         RouteWidgetPointer();
     });
     scene_->SetRecordFights(true);
+    // Every fight the screens start gets a scene of its own after this step (see Step).
+    scene_->fight().services.StartFight = [this](game::GameMode mode, int32_t index) {
+        requested_ = FightRequest{mode, index};
+        return true;
+    };
     WireSound();
 
     using game::EventID;
@@ -200,15 +226,15 @@ void FightGame::RouteWidgetPointer() {
     if (pointer.released) widgets_->PointerUp(pointer.position);
 }
 
-void FightGame::StartFirstFight() {
-    switch (*options_.mode) {
+void FightGame::StartFight(game::GameMode mode, int32_t index) {
+    switch (mode) {
         case game::GameMode::Campaign:
-            engine::Log::Info("fight: campaign level " + std::to_string(index_ + 1));
-            scene_->StartCampaign(index_);
+            engine::Log::Info("fight: campaign level " + std::to_string(index + 1));
+            scene_->StartCampaign(index);
             break;
         case game::GameMode::BossMode:
-            engine::Log::Info("fight: boss " + std::to_string(index_ + 1));
-            scene_->StartBoss(index_);
+            engine::Log::Info("fight: boss " + std::to_string(index + 1));
+            scene_->StartBoss(index);
             break;
         case game::GameMode::Survival:
             engine::Log::Info("fight: survival run");
@@ -243,6 +269,8 @@ void FightGame::Step() {
     scene_->Frame(kStep);
     // The replay is kept after the step that ended the fight, so that step's hash is in.
     if (std::exchange(fightOver_, false)) KeepReplay();
+    if (const std::optional<FightRequest> request = std::exchange(requested_, std::nullopt))
+        StartFightInNewScene(*request);
     const game::GameController* root = fight().gameController;
     moments_.Update(fight().effects, {root->playerCache, FightRenderer::Opponent(fight())},
                     engine::Time::deltaTime());
@@ -281,6 +309,9 @@ FightView FightGame::View() const {
 }
 
 std::string FightGame::RivalName() const {
+    if (const game::TrainingController* training = fight().training;
+        training != nullptr && training->isTraining)
+        return "DUMMY  LV " + std::to_string(training->level + 1);
     switch (fight().gameController->mode) {
         case game::GameMode::BossMode:
             return "BOSS " + std::to_string(fight().bossMode->curIndex + 1);

@@ -31,7 +31,9 @@ namespace app {
 /// and fights. It opens on the loading page, then the home page, from which the selection
 /// screens and the survival button start fights. Given a mode, it goes straight into a fight of
 /// it instead (a campaign level, by default the next; a boss, by default the first not beaten; a
-/// survival run); after any fight its result screen leads on. Keys and gamepad drive the
+/// survival run); after any fight its result screen leads on. Every fight the screens start
+/// (map, boss list, survival button, a result screen's retry) gets a new scene, so it plays from
+/// the same state its replay starts from. Keys and gamepad drive the
 /// screens through the focus navigator; Esc pauses a fight (so do the pause button and focus
 /// loss). The sounds and both music tracks go
 /// through `game::AudioManager`; the picture shows the touch controls from the first mouse or
@@ -79,7 +81,17 @@ class FightGame : public DesktopGame {
     void OnRoundWon();
     void OnRoundLost();
     void OnCritical(const game::CharacterType& striker);
-    void StartFirstFight();
+    /// A fight the screens asked for: mode, and campaign level or boss (0-based).
+    struct FightRequest {
+        game::GameMode mode;
+        int32_t index;
+    };
+    void StartFight(game::GameMode mode, int32_t index);
+    /// Replaces the scene by a new one (the progress store keeps everything) and starts the
+    /// fight there, exactly as a replay starts it.
+    void StartFightInNewScene(FightRequest request);
+    /// Keeps the replay of a fight under way and takes the scene down with its wiring.
+    void DropScene();
     void OpenFirstScreen();
     /// Hooks the front-end (devices, widgets, sound, bus listeners) into `scene_`.
     void WireScene();
@@ -102,6 +114,7 @@ class FightGame : public DesktopGame {
     FightRenderer renderer_;
     int32_t index_ = 0;
     bool fightOver_ = false;  // a fight ended in the step now running: its replay is kept after it
+    std::optional<FightRequest> requested_;  // started in a new scene after the step now running
     // The touch controls show from the first press of the mouse or a finger: keyboard and
     // gamepad players keep the whole picture.
     bool touchControlsShown_ = false;

@@ -13,10 +13,14 @@
 #include "engine/platform/TempFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/modes/BossSelection.h"
+#include "game/modes/LevelMap.h"
 #include "game/replay/GameSceneRun.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayLibrary.h"
+#include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
 
 namespace app {
@@ -36,12 +40,14 @@ class FightGameReplayTest : public ::testing::Test {
         engine::Log::SetEcho(false);
         Launch();
     }
-    /// A launch straight into campaign level 2 (the last one ends first).
-    void Launch() {
+    /// A launch straight into campaign level 2 (the last one ends first), or onto the screens.
+    void Launch(bool onScreens = false) {
         game.reset();
         FightGameOptions options;
-        options.mode = game::GameMode::Campaign;
-        options.index = 1;
+        if (!onScreens) {
+            options.mode = game::GameMode::Campaign;
+            options.index = 1;
+        }
         std::vector<std::string> errors;
         game = FightGame::Create(options, errors);
         ASSERT_NE(game, nullptr);
@@ -66,7 +72,10 @@ class FightGameReplayTest : public ::testing::Test {
     void Click(const char* name) {
         const engine::GameObject* button = game->live().Find(name);
         ASSERT_NE(button, nullptr) << name;
-        const engine::Vector2 at = button->GetComponent<engine::RectTransform>()->canvasRect().centre();
+        Click(*button);
+    }
+    void Click(const engine::GameObject& button) {
+        const engine::Vector2 at = button.GetComponent<engine::RectTransform>()->canvasRect().centre();
         engine::Input::PointerDown(at);
         game->Step();
         engine::Input::PointerUp(at);
@@ -109,6 +118,49 @@ TEST_F(FightGameReplayTest, EachFightIsKeptAndPlaysBackToTheSameHashAtEveryStep)
         EXPECT_FALSE(run.scene->replay().divergedAt().has_value())
             << file << " diverged at step " << run.scene->replay().divergedAt().value_or(-1);
         EXPECT_TRUE(run.scene->replay().playbackDone());
+    }
+}
+
+// Fights started from the screens, one after another in one window: each is kept, and each plays
+// back exactly in a scene of its own, whatever was played before it.
+TEST_F(FightGameReplayTest, FightsStartedFromTheScreensAreKeptAndEachPlaysBackExactly) {
+    Launch(true);
+    const size_t earlier = game::ReplayLibrary::Files().size();  // the fight the fixture began
+    Fight(4 * kSecond);  // the loading page gives way to the home page
+    game->ui().ShowCampaignStage();
+    ASSERT_NE(game::ShowLevel::ins, nullptr);
+    game::ShowLevel::ins->ShowLevelMap(0);  // the first stage's map
+    Fight(kSecond);
+    Click("Level");  // its first level
+    PlayAndLeave(8 * kSecond);
+    Fight(kSecond);
+    game->ui().ShowBossStage();
+    Fight(kSecond);
+    ASSERT_NE(game::ShowBossUI::ins, nullptr);
+    game::ShowBossUI::ins->StartNewMatch();  // the list's "new match" for its first boss
+    PlayAndLeave(6 * kSecond);
+    Fight(kSecond);
+    game->ui().OnPlaySurvivalMode();  // the home page's survival button
+    PlayAndLeave(6 * kSecond);
+    game.reset();
+
+    std::vector<std::string> files = game::ReplayLibrary::Files();
+    ASSERT_EQ(files.size(), earlier + 3);
+    files.erase(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(earlier));
+    const game::GameMode modes[] = {game::GameMode::Campaign, game::GameMode::BossMode,
+                                    game::GameMode::Survival};
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::string error;
+        const std::optional<game::Replay> replay = game::LoadReplay(
+            files[i], game::ShippedContentVersion(game::LoadReplaySettings().settings), error);
+        ASSERT_TRUE(replay.has_value()) << error;
+        EXPECT_EQ(replay->setup.mode, modes[i]) << files[i];
+        game::test::GameSceneRun run;
+        run.scene->StartReplay(*replay);
+        run.Steps(static_cast<long>(replay->steps.size()), {});
+        EXPECT_FALSE(run.scene->replay().divergedAt().has_value())
+            << files[i] << " diverged at step " << run.scene->replay().divergedAt().value_or(-1);
+        EXPECT_TRUE(run.scene->replay().playbackDone()) << files[i];
     }
 }
 

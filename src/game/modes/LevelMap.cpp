@@ -10,6 +10,7 @@
 #include "game/modes/CampaignRecords.h"
 #include "game/modes/EnemyLooks.h"
 #include "game/modes/GameController.h"
+#include "game/modes/ModeServices.h"
 #include "game/modes/Money.h"
 #include "game/modes/StageSelection.h"
 #include "game/progress/GameManager.h"
@@ -75,7 +76,7 @@ void CampaignLV::Show(int32_t index, const PlayerCampaignLevelData& records, int
 }
 
 void CampaignLV::PlayCampaignGame() {
-    if (!isCanPlay) return;
+    if (!isCanPlay || ModeServices::FightStartedElsewhere(GameMode::Campaign, levelIndex)) return;
     if (GameController::ins != nullptr) GameController::ins->mode = GameMode::Campaign;
     if (CampaignController::ins != nullptr) CampaignController::ins->PlayNewGame(levelIndex);
 }

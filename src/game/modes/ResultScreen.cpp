@@ -106,7 +106,9 @@ void ResultScreen::Retry() {
 }
 
 void ResultScreen::Again() {
-    switch (MatchResults::ModeOf(outcome())) {
+    const GameMode mode = MatchResults::ModeOf(outcome());
+    if (ModeServices::FightStartedElsewhere(mode, mode == GameMode::Survival ? 0 : curIndex)) return;
+    switch (mode) {
         case GameMode::Campaign:
             return Bus::PostEvent(*this, EventID::OnPlayCampaignGame);
         case GameMode::BossMode:

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modes/GameController.h"
+#include "game/modes/ModeServices.h"
 #include "game/progress/GameManager.h"
 
 namespace game {
@@ -110,6 +111,7 @@ void UIManager::ShowHomePage() {
 }
 
 void UIManager::OnPlaySurvivalMode() {
+    if (ModeServices::FightStartedElsewhere(GameMode::Survival, 0)) return;
     ShowDefaults();
     if (GameController::ins != nullptr) GameController::ins->mode = GameMode::Survival;
     SetActive(homePageUI, false);

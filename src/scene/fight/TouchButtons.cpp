@@ -64,11 +64,19 @@ engine::GameObject& AddTouchButtons(engine::Scene& live, FightScene& fight) {
     GetInput& handlers = group.AddComponent<GetInput>();
     for (const TouchButton& b : kButtons) {
         engine::GameObject& o = Widget(live, group, b.name, b.anchor, {b.size, b.size});
-        Panel(o, engine::Image::kCircle, b.colour, true);
+        engine::Image& disc = Panel(o, engine::Image::kCircle, b.colour, true);
         Label(live, o, "Caption", {0.5f, 0.5f}, {b.size, b.size * 0.6f}, b.caption, b.fontSize);
         auto& button = o.AddComponent<engine::HoldButton>();
-        button.onPress.AddListener([&handlers, press = b.press] { (handlers.*press)(); });
-        if (b.direction) button.onRelease.AddListener([&handlers] { handlers.MovePointerUp(); });
+        // Held, the disc is drawn solid, so the finger sees what it holds.
+        const engine::UiColour held{b.colour.r, b.colour.g, b.colour.b, 1};
+        button.onPress.AddListener([&handlers, press = b.press, &disc, held] {
+            disc.SetColour(held);
+            (handlers.*press)();
+        });
+        button.onRelease.AddListener([&handlers, &disc, rest = b.colour, direction = b.direction] {
+            disc.SetColour(rest);
+            if (direction) handlers.MovePointerUp();
+        });
     }
     group.SetActive(false);
     return group;

@@ -88,6 +88,24 @@ TEST_F(FightScreenPartsTest, ComboAndCriticalEventsShowTheirSidesLabels) {
     EXPECT_FLOAT_EQ(combo.playerHitIm->colour().a, 0) << "the badge fades out when its clip ends";
 }
 
+// The badge's two clips look as their names say: a new count pops in from larger than the bump a
+// count already on screen takes, and both settle at full size.
+TEST_F(FightScreenPartsTest, ANewComboCountPopsInLargerThanARunningCountBumps) {
+    engine::GameObject& badge = world.fight.combo->playerHitIm->gameObject();
+    auto* clips = badge.GetComponent<engine::ClipPlayer>();
+    ASSERT_NE(clips, nullptr);
+    float firstScale[2] = {};
+    const std::string_view names[2] = {game::ShowComboUI::newCombo, game::ShowComboUI::addCombo};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(clips->Play(names[i]));
+        firstScale[i] = badge.localScale().x;
+        for (int k = 0; k < kSecond / 2; ++k) world.Step();
+        EXPECT_NEAR(badge.localScale().x, 1, 1e-3f) << names[i];
+    }
+    EXPECT_GT(firstScale[0], firstScale[1] + 0.1f) << "the new count's pop";
+    EXPECT_GT(firstScale[1], 1.05f) << "the running count's bump";
+}
+
 TEST_F(FightScreenPartsTest, ThePauseButtonPausesAndThePanelsButtonsResumeAndLeave) {
     Press(FightScreenNames::kPauseButton);
     EXPECT_TRUE(Paused());
