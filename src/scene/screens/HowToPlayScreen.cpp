@@ -33,7 +33,7 @@ constexpr std::array<KeyRow, 8> kKeys{{{"Walk", "", ""},
                                        {"Punch", "", ""},
                                        {"Kick", "", ""},
                                        {"Pause, back", "Esc", "Start, Back"},
-                                       {"Menus", "arrows, Tab, Enter", "d-pad, A, B"},
+                                       {"Menus", "arrows, Enter", "d-pad, A, B"},
                                        {"Full screen", "F11", ""}}};
 
 /// The basic keys: what a first fight shows, and the first rows of the keys table.
@@ -95,10 +95,10 @@ void BuildHowToPlayScreen(ScreenContext& c) {
     panel.heading = &ScreenText(s, combos, "Heading", {0.5f, 0.07f}, {820, 70}, "COMBOS", 46, P::kGold);
     for (size_t i = 0; i < kComboRows; ++i) {
         const float y = 0.16f + 0.065f * static_cast<float>(i);
-        panel.keyTexts.push_back(&ScreenText(s, combos, "Keys", {0.16f, y}, {220, 48}, "", 34, P::kText));
-        panel.padTexts.push_back(&ScreenText(s, combos, "Pad", {0.38f, y}, {220, 48}, "", 34, P::kMuted));
+        panel.keyTexts.push_back(&ScreenText(s, combos, "Keys", {0.14f, y}, {200, 48}, "", 34, P::kText));
+        panel.padTexts.push_back(&ScreenText(s, combos, "Pad", {0.34f, y}, {200, 48}, "", 34, P::kMuted));
         panel.moveTexts.push_back(
-            &ScreenText(s, combos, "Move", {0.74f, y}, {420, 48}, "", 34, P::kText, true));
+            &ScreenText(s, combos, "Move", {0.71f, y}, {470, 48}, "", 32, P::kText, true));
     }
     ScreenText(s, combos, "Rule", {0.5f, 0.95f}, {840, 50}, "Three hits within 0.8 s knock down", 32,
                P::kMuted);
