@@ -22,14 +22,14 @@ using engine::UiColour;
 constexpr UiColour kRow{0.17f, 0.19f, 0.26f, 1};
 constexpr UiColour kHint{0.7f, 0.74f, 0.82f, 1};
 constexpr UiColour kDone{0.45f, 0.85f, 0.5f, 1};
-constexpr engine::Vector2 kCard{1800, 1010};
+constexpr engine::Vector2 kCard{1800, 960};  // clear of the banner strip at the foot
 constexpr int kRowsPerColumn = 5;
 
 void BuildRow(engine::Scene& s, engine::GameObject& card, DailyQuestController& panel,
               const DailyQuestRow& quest, int index) {
     const float x = index < kRowsPerColumn ? 0.26f : 0.74f;
     const float y = 0.2f + static_cast<float>(index % kRowsPerColumn) * 0.14f;
-    engine::GameObject& o = Widget(s, card, ("Quest" + std::to_string(index)).c_str(), {x, y}, {860, 128});
+    engine::GameObject& o = Widget(s, card, ("Quest" + std::to_string(index)).c_str(), {x, y}, {860, 122});
     Panel(o, engine::Image::kRoundedRectangle, kRow, false);
     DailyQuestItem& row = o.AddComponent<DailyQuestItem>();
     row.index = index;

@@ -241,4 +241,41 @@ TEST_F(FreeRewardScreenTest, AClockSetBackTheSameDayNeverShowsANegativeWait) {
     EXPECT_EQ(Wait(1), "2 : 39");
 }
 
+struct MidnightCase {
+    const char* name;
+    int32_t claimed;  // before the video; its row is the one watched
+    int32_t counted;
+    bool pays;  // the new day's first reward is paid by it
+};
+
+class FreeRewardAcrossMidnight : public FreeRewardScreenTest,
+                                 public ::testing::WithParamInterface<MidnightCase> {};
+
+TEST_P(FreeRewardAcrossMidnight, AVideoThatEndsOnTheNextDayPaysAtMostOnce) {
+    const MidnightCase& c = GetParam();
+    Store(GameManager::GET_FREE_REWARD, c.claimed);
+    Store(GameManager::TIME_COUNT_REWARD, c.counted);
+    Store(GameManager::IS_CAN_GET_REWARD, 0);
+    clock->Set({2026, 3, 10, 23, 59, 58});
+    Open();
+    ASSERT_TRUE(Claimable(c.claimed));
+    const int32_t before = progress().GetCoin() + progress().GetGem();
+    row(c.claimed).rewardBtn->Click();
+    Seconds(3);  // midnight passes while it plays
+    ASSERT_NE(LocalAds::ins->PlayingVideo(), nullptr);
+    ASSERT_EQ(progress().GetFreeRewardCount(), 0) << "the new day began";
+    LocalAds::ins->FinishVideo();
+    Frame();
+    Frame();
+    EXPECT_EQ(progress().GetCoin() + progress().GetGem() - before,
+              c.pays ? row(0).value * progress().heSo : 0);
+    EXPECT_EQ(progress().GetFreeRewardCount(), c.pays ? 1 : 0);
+    EXPECT_EQ(Claimable(0), !c.pays) << "the new day's first reward is claimable unless it was just paid";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FreeRewardAcrossMidnight,
+                         ::testing::Values(MidnightCase{"TheFirstCountsForTheNewDay", 0, 0, true},
+                                           MidnightCase{"TheThirdPaysNothing", 2, 480, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
