@@ -46,6 +46,12 @@ class FreeRewardScreenTest : public game::testing::MenuSceneFixture {
         Frame();  // a first-service reward runs on the next frame
     }
     void Store(std::string_view key, int32_t value) { engine::KeyValueStore::Shared().SetInt(key, value); }
+    /// `claimed` rewards claimed today and `counted` seconds of play counted, the count running.
+    void StoreDay(int32_t claimed, int32_t counted) {
+        Store(GameManager::GET_FREE_REWARD, claimed);
+        Store(GameManager::TIME_COUNT_REWARD, counted);
+        Store(GameManager::IS_CAN_GET_REWARD, 0);
+    }
 };
 
 TEST_F(FreeRewardScreenTest, FirstOpeningOfADayOffersTheFirstRewardAndShowsTheOtherWaits) {
@@ -95,9 +101,7 @@ class FreeRewardAvailability : public FreeRewardScreenTest,
 
 TEST_P(FreeRewardAvailability, TheNextRewardComesAtItsThreshold) {
     const AvailabilityCase& c = GetParam();
-    Store(GameManager::GET_FREE_REWARD, c.claimed);
-    Store(GameManager::TIME_COUNT_REWARD, c.counted);
-    Store(GameManager::IS_CAN_GET_REWARD, 0);
+    StoreDay(c.claimed, c.counted);
     Open();
     for (int k = 0; k < c.claimed; ++k) EXPECT_TRUE(Claimed(k)) << "row " << k;
     EXPECT_EQ(Claimable(c.claimed), c.claimable);
@@ -253,9 +257,7 @@ class FreeRewardAcrossMidnight : public FreeRewardScreenTest,
 
 TEST_P(FreeRewardAcrossMidnight, AVideoThatEndsOnTheNextDayPaysAtMostOnce) {
     const MidnightCase& c = GetParam();
-    Store(GameManager::GET_FREE_REWARD, c.claimed);
-    Store(GameManager::TIME_COUNT_REWARD, c.counted);
-    Store(GameManager::IS_CAN_GET_REWARD, 0);
+    StoreDay(c.claimed, c.counted);
     clock->Set({2026, 3, 10, 23, 59, 58});
     Open();
     ASSERT_TRUE(Claimable(c.claimed));
