@@ -138,6 +138,12 @@ class FrameLoop {
     }
 
     void HandleWindow(Uint8 what) {
+        if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            int width = 0, height = 0;
+            SDL_GetRendererOutputSize(platform_.renderer, &width, &height);
+            game_.OnWindowSize(width, height);
+            return;
+        }
         if (what != SDL_WINDOWEVENT_FOCUS_GAINED && what != SDL_WINDOWEVENT_FOCUS_LOST) return;
         const bool focused = what == SDL_WINDOWEVENT_FOCUS_GAINED;
         if (focused == focused_) return;

@@ -25,6 +25,8 @@ class DesktopGame {
     virtual void OnBack() = 0;
     /// A key or gamepad button that moves through the screens (arrows, Tab, Enter, d-pad, A, B).
     virtual void OnMenu(game::NavCommand) {}
+    /// The window now shows `width` x `height` pixels (resized, or in or out of full screen).
+    virtual void OnWindowSize(int /*width*/, int /*height*/) {}
     /// The window gained (true) or lost (false) the focus. Logic steps stop while it is unfocused.
     virtual void OnFocus(bool focused) = 0;
     /// False when the game cannot go on; the program then ends.

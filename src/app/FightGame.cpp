@@ -8,6 +8,7 @@
 #include "app/EquipmentSprites.h"
 #include "app/FightSprites.h"
 #include "app/ScreenNames.h"
+#include "app/sim/SimulatedProgress.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -15,12 +16,14 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "game/combat/Entity.h"
 #include "game/combat/FightServices.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/LevelFiles.h"
 #include "game/hazards/EnvironmentController.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
+#include "game/modes/CampaignModeManager.h"
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
@@ -31,6 +34,7 @@
 #include "game/replay/ReplayLibrary.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/LoadingPage.h"
+#include "game/ui/Resolution.h"
 #include "game/ui/UIManager.h"
 #include "scene/fighters/GameManagerProgress.h"
 
@@ -57,6 +61,13 @@ std::vector<engine::VectorShape> GameSprites(const game::GameScene& scene) {
 }  // namespace
 
 std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vector<std::string>& errors) {
+    // A result picture pays and records into a store of its own, never the player's; its
+    // player has seen the first fight's keys, so they do not stand over the result.
+    std::unique_ptr<SimulatedProgress> pictureProgress;
+    if (ResultPictureNamed(options.screen)) {
+        pictureProgress = std::make_unique<SimulatedProgress>(std::nullopt);
+        engine::KeyValueStore::Shared().SetInt(game::GameManager::BASIC_KEYS_SHOWN, 1);
+    }
     // The scene polls the input source the game owns, so the game is made around it; the keys
     // are read through the player's bindings.
     game::KeyBindings::Current() = game::KeyBindings::Load(engine::KeyValueStore::Shared());
@@ -64,17 +75,28 @@ std::unique_ptr<FightGame> FightGame::Create(FightGameOptions options, std::vect
     auto input = std::make_unique<game::EngineInputSource>();
     std::unique_ptr<game::GameScene> scene = game::GameScene::Create(*input, errors);
     if (scene == nullptr) return nullptr;
-    return std::unique_ptr<FightGame>(new FightGame(options, std::move(scene), std::move(input)));
+    return std::unique_ptr<FightGame>(
+        new FightGame(options, std::move(pictureProgress), std::move(scene), std::move(input)));
 }
 
-FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
-                     std::unique_ptr<game::EngineInputSource> input)
-    : options_(options), input_(std::move(input)), scene_(std::move(scene)), renderer_(GameSprites(*scene_)) {
+FightGame::FightGame(FightGameOptions options, std::unique_ptr<SimulatedProgress> pictureProgress,
+                     std::unique_ptr<game::GameScene> scene, std::unique_ptr<game::EngineInputSource> input)
+    : options_(options),
+      pictureProgress_(std::move(pictureProgress)),
+      input_(std::move(input)),
+      scene_(std::move(scene)),
+      renderer_(GameSprites(*scene_)),
+      resultPicture_(ResultPictureNamed(options_.screen)) {
     engine::Input::SetOnScreenControls(&controls_);
     WireScene();
 
     // The pause panel's picture needs a fight: the next campaign level, paused once released.
     if (options_.screen == kPauseScreen && !options_.mode) options_.mode = game::GameMode::Campaign;
+    // A result picture: the first fight of its mode, decided as soon as the fighters are released.
+    if (resultPicture_) {
+        options_.mode = resultPicture_->mode;
+        options_.index = 0;
+    }
     if (!options_.mode) {
         OpenFirstScreen();
         return;
@@ -91,13 +113,22 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> 
         case game::GameMode::Survival:
             break;
     }
-    if (options_.screen == kPauseScreen)
-        for (game::EventID released :
-             {game::EventID::OnWaitTFightCampaign, game::EventID::OnWaitToFightSurvival,
-              game::EventID::OnWaitToFightBossMode})
-            game::EventDispatcher::Instance().RegisterListener(released,
-                                                               game::Callback(this, &FightGame::PauseOnce));
+    for (game::EventID released : {game::EventID::OnWaitTFightCampaign, game::EventID::OnWaitToFightSurvival,
+                                   game::EventID::OnWaitToFightBossMode}) {
+        auto& bus = game::EventDispatcher::Instance();
+        if (options_.screen == kPauseScreen)
+            bus.RegisterListener(released, game::Callback(this, &FightGame::PauseOnce));
+        if (resultPicture_)
+            bus.RegisterListener(released, game::Callback(this, &FightGame::DecideForPicture));
+    }
     StartFight(*options_.mode, index_);
+}
+
+void FightGame::DecideForPicture() {
+    const engine::GameObject* loser =
+        resultPicture_->playerWins ? FightRenderer::Opponent(fight()) : fight().gameController->playerCache;
+    if (auto* entity = loser != nullptr ? loser->GetComponent<game::Entity>() : nullptr)
+        entity->TakenDamageBody(1e9f);
 }
 
 void FightGame::OpenFirstScreen() {
@@ -205,11 +236,22 @@ void FightGame::WireSound() {
 }
 
 void FightGame::OnRoundWon() {
-    audio_->PlayAudio(game::AudioType::Win);
+    roundSound_ = game::AudioType::Win;
 }
 
 void FightGame::OnRoundLost() {
-    audio_->PlayAudio(game::AudioType::Lose);
+    roundSound_ = game::AudioType::Lose;
+}
+
+void FightGame::PlayRoundSound() {
+    const std::optional<game::AudioType> sound = std::exchange(roundSound_, std::nullopt);
+    if (!sound || audio_ == nullptr) return;
+    // The round that ends the match is heard from its result screen alone.
+    const game::FightScene& f = fight();
+    for (const engine::GameObject* result : {f.campaignMode->winUI, f.campaignMode->loseUI, f.bossMode->winUi,
+                                             f.bossMode->loseUi, f.survivalMode->loseUI})
+        if (result->activeSelf()) return;
+    audio_->PlayAudio(*sound);
 }
 
 void FightGame::OnCritical(const game::CharacterType&) {
@@ -267,6 +309,7 @@ void FightGame::ApplyTouchLayout() {
 void FightGame::Step() {
     ApplyTouchLayout();
     scene_->Frame(kStep);
+    PlayRoundSound();
     // The replay is kept after the step that ended the fight, so that step's hash is in.
     if (std::exchange(fightOver_, false)) KeepReplay();
     if (const std::optional<FightRequest> request = std::exchange(requested_, std::nullopt))
@@ -294,6 +337,10 @@ void FightGame::OnFocus(bool focused) {
     // Only a fight in progress pauses: a result screen (it has buttons) stays as it is.
     const bool fighting = fight().onPlayUi->activeInHierarchy() && navigator().ActiveScreen() == nullptr;
     if (!focused && fighting && !paused()) fight().onPlay->Pause();
+}
+
+void FightGame::OnWindowSize(int width, int height) {
+    if (fight().resolution != nullptr) fight().resolution->OnWindowSize(width, height);
 }
 
 FightView FightGame::View() const {

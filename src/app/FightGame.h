@@ -11,6 +11,7 @@
 #include "app/FightGameOptions.h"
 #include "app/FightMoments.h"
 #include "app/FightRenderer.h"
+#include "app/ScreenNames.h"
 #include "engine/input/OnScreenControls.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -26,6 +27,8 @@ class UIManager;
 }  // namespace game
 
 namespace app {
+
+class SimulatedProgress;
 
 /// The desktop program's game: the one game scene with the player's saved progress, its screens
 /// and fights. It opens on the loading page, then the home page, from which the selection
@@ -58,6 +61,8 @@ class FightGame : public DesktopGame {
     void OnMenu(game::NavCommand command) override;
     /// Losing the focus pauses the fight.
     void OnFocus(bool focused) override;
+    /// Told to the view's `game::Resolution` (the picture keeps its shape, letterboxed).
+    void OnWindowSize(int width, int height) override;
 
     /// The mode given at start (none when the game opened on its screens).
     std::optional<game::GameMode> mode() const { return options_.mode; }
@@ -71,15 +76,19 @@ class FightGame : public DesktopGame {
     const FightMoments& moments() const { return moments_; }
 
   private:
-    FightGame(FightGameOptions options, std::unique_ptr<game::GameScene> scene,
-              std::unique_ptr<game::EngineInputSource> input);
+    FightGame(FightGameOptions options, std::unique_ptr<SimulatedProgress> pictureProgress,
+              std::unique_ptr<game::GameScene> scene, std::unique_ptr<game::EngineInputSource> input);
     FightView View() const;
     void PauseOnce();
+    /// A result picture's fight: the side that loses falls at once.
+    void DecideForPicture();
     void OnFightOver() { fightOver_ = true; }
     int32_t FirstUnbeatenBoss();
     // Sounds of the fight posted on the bus rather than through a fighter's hook.
     void OnRoundWon();
     void OnRoundLost();
+    /// The sound of a round that ended in the step just run, unless it ended the match.
+    void PlayRoundSound();
     void OnCritical(const game::CharacterType& striker);
     /// A fight the screens asked for: mode, and campaign level or boss (0-based).
     struct FightRequest {
@@ -105,7 +114,8 @@ class FightGame : public DesktopGame {
     std::string RivalName() const;
 
     FightGameOptions options_;
-    std::unique_ptr<game::EngineInputSource> input_;  // polled by the scene: declared before it
+    std::unique_ptr<SimulatedProgress> pictureProgress_;  // a result picture's store: outlives the scene
+    std::unique_ptr<game::EngineInputSource> input_;      // polled by the scene: declared before it
     std::unique_ptr<game::GameScene> scene_;
     std::unique_ptr<engine::EventSystem> widgets_;
     engine::OnScreenControls controls_;
@@ -113,6 +123,7 @@ class FightGame : public DesktopGame {
     FightMoments moments_;
     FightRenderer renderer_;
     int32_t index_ = 0;
+    std::optional<game::AudioType> roundSound_;  // a round ended in the step now running
     bool fightOver_ = false;  // a fight ended in the step now running: its replay is kept after it
     std::optional<FightRequest> requested_;  // started in a new scene after the step now running
     // The touch controls show from the first press of the mouse or a finger: keyboard and
@@ -120,6 +131,7 @@ class FightGame : public DesktopGame {
     bool touchControlsShown_ = false;
     bool pausedForPicture_ = false;                 // --screen pause: paused once, then the player's
     std::optional<game::TouchLayout> touchLayout_;  // the layout in use, once applied
+    std::optional<ResultPicture> resultPicture_;    // --screen of a result screen
 };
 
 }  // namespace app

@@ -259,21 +259,34 @@ const engine::GameObject* FightRenderer::Opponent(const game::FightScene& fight)
 }
 
 void FightRenderer::DrawBackdrop(engine::Renderer& r, const FightView& view) {
-    if (view.fight->onPlayUi->activeInHierarchy())
+    if (view.fight->onPlayUi->activeInHierarchy()) {
         ArenaBackdrop::Draw(r, WorldCamera(view.fight->camera->camera));
+        return;
+    }
+    // Without a fight the screens' widgets are the back layer: they change only on a press, a
+    // new text or a switch of screen, so the program mostly copies them from its texture.
+    r.UseCanvas();
+    DrawWidgets(r, view, backWidgets_);
+}
+
+void FightRenderer::DrawWidgets(engine::Renderer& r, const FightView& view, WidgetTarget& target) {
+    if (target.renderer != &r) {
+        target.widgets = std::make_unique<engine::UiRendererTarget>(r);
+        for (const engine::VectorShape& sprite : sprites_) target.widgets->AddShape(sprite);
+        target.renderer = &r;
+    }
+    engine::UiRenderer::DrawScene(*view.live, *target.widgets);
 }
 
 void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
     const game::FightScene& fight = *view.fight;
-    if (fight.onPlayUi->activeInHierarchy()) DrawWorld(r, view);
+    const bool fighting = fight.onPlayUi->activeInHierarchy();
+    if (fighting) DrawWorld(r, view);
     r.UseCanvas();
-    if (fight.onPlayUi->activeInHierarchy()) DrawHudFrames(r, view);
-    if (widgetsFor_ != &r) {
-        widgets_ = std::make_unique<engine::UiRendererTarget>(r);
-        for (const engine::VectorShape& sprite : sprites_) widgets_->AddShape(sprite);
-        widgetsFor_ = &r;
+    if (fighting) {
+        DrawHudFrames(r, view);
+        DrawWidgets(r, view, frontWidgets_);
     }
-    engine::UiRenderer::DrawScene(*view.live, *widgets_);
     DrawPreviews(r, *view.live, shapes_);
     DrawButtonStates(r, view.navigator, view.pressed);
     if (view.controls != nullptr && fight.onPlayUi->activeInHierarchy() &&

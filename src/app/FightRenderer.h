@@ -43,7 +43,8 @@ struct FightView {
 };
 
 /// Draws the game as it stands, back to front. While the fight screen is up: the arena seen
-/// through the fight camera (its own layer, so the program can keep it in a texture), the boss
+/// through the fight camera (its own layer, so the program can keep it in a texture; without a
+/// fight the screens' widgets are that layer), the boss
 /// fight's hazards that lie on the floor, both fighters from their skeletons (flat fills, dark
 /// outlines, a white flash when struck, a marker in their side's colour), the hazards that strike
 /// from around them, the hit effects fading as they age, the bar frames and name plates. Then
@@ -61,7 +62,8 @@ class FightRenderer {
     /// Draws widgets' named sprites from `sprites`.
     explicit FightRenderer(std::vector<engine::VectorShape> sprites) : sprites_(std::move(sprites)) {}
 
-    /// The arena seen through the fight camera (the picture's back layer).
+    /// The picture's back layer: the arena seen through the fight camera, or with no fight up the
+    /// screens' widgets.
     void DrawBackdrop(engine::Renderer& renderer, const FightView& view);
     /// Everything in front of the arena.
     void Draw(engine::Renderer& renderer, const FightView& view);
@@ -76,10 +78,18 @@ class FightRenderer {
     /// The arena's front layer: hazards, fighters, effects (world space).
     void DrawWorld(engine::Renderer& renderer, const FightView& view);
 
+    /// The widget target of the renderer a layer was drawn on last (it remembers which sprites
+    /// it has warned of).
+    struct WidgetTarget {
+        std::unique_ptr<engine::UiRendererTarget> widgets;
+        const engine::Renderer* renderer = nullptr;
+    };
+    /// Every screen's widgets.
+    void DrawWidgets(engine::Renderer& renderer, const FightView& view, WidgetTarget& target);
+
     std::vector<engine::VectorShape> sprites_;
-    // The widget target of the renderer drawn on last (it remembers which sprites it has warned of).
-    std::unique_ptr<engine::UiRendererTarget> widgets_;
-    const engine::Renderer* widgetsFor_ = nullptr;
+    WidgetTarget frontWidgets_;  // over the fight
+    WidgetTarget backWidgets_;   // the menus' back layer, with no fight under them
     // Reused between frames.
     std::vector<engine::DrawShape> shapes_;
     std::vector<const game::HazardLook*> hazards_;

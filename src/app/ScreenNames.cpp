@@ -63,16 +63,31 @@ constexpr std::array<NamedScreen, 14> kScreens{{
      }},
 }};
 
+constexpr std::array<ResultPicture, 5> kResults{{
+    {"campaignwin", game::GameMode::Campaign, true},
+    {"campaignlose", game::GameMode::Campaign, false},
+    {"bosswin", game::GameMode::BossMode, true},
+    {"bosslose", game::GameMode::BossMode, false},
+    {"survivallose", game::GameMode::Survival, false},
+}};
+
 }  // namespace
+
+std::optional<ResultPicture> ResultPictureNamed(std::string_view name) {
+    for (const ResultPicture& picture : kResults)
+        if (picture.name == name) return picture;
+    return std::nullopt;
+}
 
 std::string ScreenNameList() {
     std::string list;
     for (const NamedScreen& screen : kScreens) list += std::string(screen.name) + ", ";
+    for (const ResultPicture& picture : kResults) list += std::string(picture.name) + ", ";
     return list + std::string(kLoadingScreen) + ", " + std::string(kPauseScreen);
 }
 
 bool IsScreenName(std::string_view name) {
-    if (name == kPauseScreen || name == kLoadingScreen) return true;
+    if (name == kPauseScreen || name == kLoadingScreen || ResultPictureNamed(name)) return true;
     for (const NamedScreen& screen : kScreens)
         if (screen.name == name) return true;
     return false;

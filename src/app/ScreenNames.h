@@ -3,8 +3,11 @@
 // The screens the desktop program can open by name at start (`--screen NAME`), so a picture of
 // each can be taken from the real program.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/core/Enums.h"
 
 namespace game {
 class UIManager;
@@ -16,6 +19,17 @@ namespace app {
 inline constexpr std::string_view kLoadingScreen = "loading";
 /// The pause panel: a fight starts and pauses as soon as it is released.
 inline constexpr std::string_view kPauseScreen = "pause";
+
+/// A result screen's picture: a fight of `mode` (its first level, boss or rival) decided at once
+/// each time its fighters are released, the player winning or falling, on a progress store of its
+/// own (a fresh temporary one, so a picture never pays into the player's progress).
+struct ResultPicture {
+    std::string_view name;
+    game::GameMode mode;
+    bool playerWins;
+};
+/// The result picture called `name`, if it is one.
+std::optional<ResultPicture> ResultPictureNamed(std::string_view name);
 
 /// Every name `--screen` takes, separated by ", ".
 std::string ScreenNameList();

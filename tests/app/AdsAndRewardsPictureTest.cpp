@@ -56,10 +56,12 @@ class AdsAndRewardsPictureTest : public ::testing::Test {
     }
     /// Draws the frame as the window does and saves it as `name`.bmp when asked to.
     void Picture(const char* name) {
-        engine::Renderer drawing;
+        engine::Renderer backdrop, drawing;
+        backdrop.BeginFrame(engine::Hex(0x000000));
+        game->DrawBackdrop(backdrop);
         drawing.BeginFrame(engine::Hex(0x000000));
         game->Draw(drawing);
-        SdlCanvasRenderer(renderer).Draw(drawing.drawList());
+        SdlCanvasRenderer(renderer).Draw(drawing.drawList(), &backdrop.drawList());
         if (const char* out = std::getenv("CLASHBORN_PICTURES"))
             SDL_SaveBMP(surface, (std::string(out) + "/" + name + ".bmp").c_str());
     }

@@ -30,10 +30,13 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/CampaignModeManager.h"
 #include "game/modes/GameController.h"
+#include "game/modes/MatchResults.h"
 #include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/ResultScreen.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/Resolution.h"
 #include "game/ui/UIManager.h"
 #include "scene/screens/ResultScreens.h"
 #include "support/CaseNames.h"
@@ -474,6 +477,153 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"BossTimedOut", game::GameMode::BossMode, 0, TimeOut, &game::UIManager::bossMode},
         ResultCase{"SurvivalRunOver", game::GameMode::Survival, 0, Loss, &game::UIManager::mapChoose}),
     testnames::IndexAnd([](const ResultCase& c) { return c.name; }));
+
+struct EndSoundCase {
+    const char* name;
+    game::GameMode mode;
+    int32_t index;
+    bool playerFalls;  ///< the deciding round is lost (else won)
+    const char* clip;  ///< the sound of the match's end
+};
+
+class FightGameEndSoundTest : public FightGameTest, public ::testing::WithParamInterface<EndSoundCase> {};
+
+// The window sounds each round's end; the round that ends the match is heard from its result
+// screen, once.
+TEST_P(FightGameEndSoundTest, TheMatchsEndIsHeardOnce) {
+    const EndSoundCase& c = GetParam();
+    engine::RecordingAudioDevice device;
+    engine::AudioDevice::SetCurrent(&device);
+    auto heard = [&device](const char* clip) {
+        const auto& plays = device.plays();
+        return std::count_if(plays.begin(), plays.end(), [clip](const auto& p) { return p.clip == clip; });
+    };
+    Start(c.index, c.mode);
+    ToFight();
+    if (c.mode == game::GameMode::Campaign) {
+        // A first round that does not decide the match still has its sound.
+        device.ClearRecord();
+        KnockOut(c.playerFalls);
+        Steps(3 * kSecond);  // the fall in slow motion, the round's end
+        EXPECT_EQ(heard(c.clip), 1) << "the first round";
+        Steps(4 * kSecond);  // the next round under way
+        ASSERT_FALSE(game->fight().campaignMode->winUI->activeSelf());
+        ASSERT_FALSE(game->fight().campaignMode->loseUI->activeSelf());
+    }
+    device.ClearRecord();
+    KnockOut(c.playerFalls);
+    Steps(5 * kSecond);
+    EXPECT_EQ(heard(c.clip), 1);
+    engine::AudioDevice::SetCurrent(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FightGameEndSoundTest,
+    ::testing::Values(EndSoundCase{"CampaignWon", game::GameMode::Campaign, 0, false, "Win"},
+                      EndSoundCase{"CampaignLost", game::GameMode::Campaign, 0, true, "Lose"},
+                      EndSoundCase{"BossWon", game::GameMode::BossMode, 2, false, "Win"},
+                      EndSoundCase{"BossLost", game::GameMode::BossMode, 2, true, "Lose"},
+                      EndSoundCase{"SurvivalRunOver", game::GameMode::Survival, 0, true, "Lose"}),
+    testnames::IndexAnd([](const EndSoundCase& c) { return c.name; }));
+
+struct FirstStrikeCase {
+    const char* name;
+    bool playerHurtFirst;
+    bool firstStrike;
+};
+
+class FightGameFirstStrikeTest : public FightGameTest,
+                                 public ::testing::WithParamInterface<FirstStrikeCase> {};
+
+// The match's first hit earns the player the first-strike line when it was the player's; what
+// comes after, and the set-up of the next round, change nothing.
+TEST_P(FightGameFirstStrikeTest, TheMatchsFirstHitDecidesTheFirstStrike) {
+    const FirstStrikeCase& c = GetParam();
+    Start(0);
+    ToFight();
+    const game::GameController& root = *game->fight().gameController;
+    EXPECT_FALSE(root.isFirstStrike) << "nothing landed yet";
+    Fighter(c.playerHurtFirst).TakenDamageBody(10);
+    Fighter(!c.playerHurtFirst).TakenDamageBody(10);
+    EXPECT_EQ(root.isFirstStrike, c.firstStrike);
+
+    Fighter(true).maxHealth = Fighter(true).curHealth = 1e7f;
+    KnockOut(false);
+    Steps(7 * kSecond);  // the next round, both fighters set up again
+    EXPECT_EQ(root.isFirstStrike, c.firstStrike);
+    KnockOut(false);
+    for (int i = 0; i < 5 * kSecond && !game->fight().campaignMode->winUI->activeSelf(); ++i) game->Step();
+    ASSERT_TRUE(game->fight().campaignMode->winUI->activeSelf());
+    const auto* line =
+        game->fight().campaignMode->winUI->GetComponent<game::OnCampaignWinUI>()->firstStrikeText;
+    EXPECT_EQ(line->text, c.firstStrike ? std::to_string(game::MatchResults::kWinFirstStrike) : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, FightGameFirstStrikeTest,
+                         ::testing::Values(FirstStrikeCase{"PlayerStrikesFirst", false, true},
+                                           FirstStrikeCase{"PlayerIsHitFirst", true, false}),
+                         testnames::IndexAnd([](const FirstStrikeCase& c) { return c.name; }));
+
+// The picture keeps the canvas's shape in any window (bars fill the rest), so the view's half
+// extents, and what boss fights lay out from them, stay the same when the window changes.
+TEST_F(FightGameTest, TheViewsHalfExtentsComeFromTheCameraAndOutlastAResizedWindow) {
+    Start(2, game::GameMode::BossMode);
+    const engine::Vector2 published = game::Resolution::CameraSize;
+    const engine::Vector2 camera = game->fight().camera->camera.HalfExtents();
+    EXPECT_FLOAT_EQ(published.x, camera.x);
+    EXPECT_FLOAT_EQ(published.y, camera.y);
+    EXPECT_FLOAT_EQ(game->fight().environment->cameraSize.x, published.x) << "the hazards lay out from it";
+
+    engine::Log::Clear();
+    for (auto [width, height] : {std::pair{1000, 1000}, std::pair{2560, 1080}})
+        game->OnWindowSize(width, height);
+    EXPECT_FLOAT_EQ(game::Resolution::CameraSize.x, published.x);
+    EXPECT_FLOAT_EQ(game::Resolution::CameraSize.y, published.y);
+    const std::vector<std::string>& lines = engine::Log::Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(
+        lines[0],
+        "info: resolution: window 1000x1000, picture 1000x563; camera half extents 6.40 x 3.60 world units");
+    EXPECT_EQ(
+        lines[1],
+        "info: resolution: window 2560x1080, picture 1920x1080; camera half extents 6.40 x 3.60 world units");
+}
+
+struct PictureCase {
+    const char* screen;
+    engine::GameObject* (*result)(const game::FightScene&);
+};
+
+class FightGamePictureTest : public FightGameTest, public ::testing::WithParamInterface<PictureCase> {};
+
+// `--screen` of a result screen plays its fight out at once and shows the result, paid into a
+// store of its own: the player's progress stays as it was.
+TEST_P(FightGamePictureTest, AResultPictureShowsItsScreenAndLeavesThePlayersProgressAlone) {
+    const PictureCase& c = GetParam();
+    FightGameOptions options;
+    options.screen = c.screen;
+    std::vector<std::string> errors;
+    game = FightGame::Create(options, errors);
+    ASSERT_NE(game, nullptr);
+    engine::GameObject* result = c.result(game->fight());
+    for (int i = 0; i < 30 * kSecond && !result->activeInHierarchy(); ++i) game->Step();
+    EXPECT_TRUE(result->activeInHierarchy());
+    EXPECT_NE(folder.Path(), ::getenv("CLASHBORN_DATA_DIR")) << "the picture's own store";
+    game.reset();
+    engine::KeyValueStore::SetShared(nullptr);
+    EXPECT_FALSE(engine::KeyValueStore::Shared().HasKey("Coin"));
+    EXPECT_FALSE(engine::KeyValueStore::Shared().HasKey("Max pass campaign"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FightGamePictureTest,
+    ::testing::Values(
+        PictureCase{"campaignwin", [](const game::FightScene& f) { return f.campaignMode->winUI; }},
+        PictureCase{"campaignlose", [](const game::FightScene& f) { return f.campaignMode->loseUI; }},
+        PictureCase{"bosswin", [](const game::FightScene& f) { return f.bossMode->winUi; }},
+        PictureCase{"bosslose", [](const game::FightScene& f) { return f.bossMode->loseUi; }},
+        PictureCase{"survivallose", [](const game::FightScene& f) { return f.survivalMode->loseUI; }}),
+    testnames::IndexAnd([](const PictureCase& c) { return c.screen; }));
 
 TEST_F(FightGameTest, ABeatenBossIsKeptAndTheNextLaunchStartsAtTheBossAfterIt) {
     Start(0, game::GameMode::BossMode);

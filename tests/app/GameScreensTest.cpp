@@ -107,7 +107,8 @@ TEST_F(GameScreensTest, TheGameOpensOnTheLoadingPageThenHomeWithCampaignFocused)
     game->Step();
     EXPECT_TRUE(ui().loadingPage->activeInHierarchy());
     EXPECT_FALSE(ui().homePageUI->activeInHierarchy());
-    EXPECT_EQ(Screen(), "none") << "nothing to press while loading";
+    EXPECT_EQ(Screen(), "LoadingPage");
+    EXPECT_TRUE(game->navigator().Targets().empty()) << "nothing to press while loading";
     Steps(2 * kSecond);
     EXPECT_FALSE(ui().loadingPage->activeInHierarchy());
     EXPECT_TRUE(ui().mapChoose->activeInHierarchy());

@@ -8,6 +8,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Component.h"
+#include "game/ui/Resolution.h"
 
 namespace engine {
 class GameObject;
@@ -17,15 +18,15 @@ namespace game {
 
 class SpawnerItem : public engine::ComponentOf<SpawnerItem> {
   public:
-    const engine::GameObject* templateObject = nullptr;  ///< what to show (a template scene object)
-    engine::GameObject* goCache = nullptr;               ///< the one object, once made
-    float timeToSpawn = 4;                               ///< seconds between two showings
-    float timeToSpawnCount = 0;                          ///< seconds until the next
-    float timeToDespawn = 1.8f;                          ///< seconds an object stays shown
-    engine::Vector2 cameraSize{6.4f, 3.6f};              ///< half the view's width and height, world units
-    engine::Vector2 border{};                            ///< half-extent of the area, worked out at start
-    engine::Vector2 offset{};                            ///< added to `cameraSize` to give `border`
-    engine::Vector2 baseVector{};                        ///< where the first object is made (its x is drawn)
+    const engine::GameObject* templateObject = nullptr;   ///< what to show (a template scene object)
+    engine::GameObject* goCache = nullptr;                ///< the one object, once made
+    float timeToSpawn = 4;                                ///< seconds between two showings
+    float timeToSpawnCount = 0;                           ///< seconds until the next
+    float timeToDespawn = 1.8f;                           ///< seconds an object stays shown
+    engine::Vector2 cameraSize = Resolution::CameraSize;  ///< half the view's width and height, world units
+    engine::Vector2 border{};                             ///< half-extent of the area, worked out at start
+    engine::Vector2 offset{};                             ///< added to `cameraSize` to give `border`
+    engine::Vector2 baseVector{};                         ///< where the first object is made (its x is drawn)
 
     void Start() override;
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/HealthInfor.h"
 #include "game/modes/CampaignController.h"
 
 namespace game {
@@ -19,6 +20,10 @@ void GameController::Start() {
     Bus::RegisterListener(*this, EventID::OnPlayBossMode, Callback(this, &GameController::OnPlayBossMode));
     Bus::RegisterListener(*this, EventID::OnPlaySurvivalMode,
                           Callback(this, &GameController::OnPlaySurvival));
+    Bus::RegisterListener(*this, EventID::OnUpdateHealth, Callback(this, &GameController::OnUpdateHealth));
+    for (EventID released :
+         {EventID::OnWaitTFightCampaign, EventID::OnWaitToFightSurvival, EventID::OnWaitToFightBossMode})
+        Bus::RegisterListener(*this, released, Callback(this, &GameController::OnFightReleased));
 }
 
 void GameController::OnDestroy() {
@@ -28,6 +33,8 @@ void GameController::OnDestroy() {
 void GameController::ResetFight(GameMode newMode) {
     maxCombo = 0;
     isFirstStrike = false;
+    firstHitSeen_ = false;
+    released_ = false;
     coinGetInLevel = 0;
     mode = newMode;
     ++matchCount;
@@ -43,6 +50,22 @@ void GameController::OnPlayBossMode() {
 
 void GameController::OnPlaySurvival() {
     ResetFight(GameMode::Survival);
+}
+
+void GameController::OnFightReleased() {
+    released_ = true;
+}
+
+void GameController::OnUpdateHealth(const HealthInfor& infor) {
+    const auto side = static_cast<size_t>(infor.type);
+    if (side >= lastHealth_.size()) return;
+    // A fall from the health last reported, once the fighters are released, is a hit; the set-up
+    // before (full health, or a boss continued at what it had left) and a new round's are not.
+    const float before = lastHealth_[side] >= 0 ? lastHealth_[side] : infor.maxHealth;
+    lastHealth_[side] = infor.curHealth;
+    if (!released_ || firstHitSeen_ || !(infor.curHealth < before)) return;
+    firstHitSeen_ = true;
+    isFirstStrike = infor.type != CharacterType::Player;
 }
 
 void GameController::HideCharacter() {

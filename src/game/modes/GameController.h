@@ -3,6 +3,7 @@
 // The root of the fight: the current mode, the mode sequencers, the fighter objects every mode
 // shares with their start positions, and the per-fight counters the result screens read.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Vector2.h"
@@ -17,6 +18,7 @@ namespace game {
 
 class CampaignController;
 class ModeSequencer;
+struct HealthInfor;
 
 class GameController : public engine::ComponentOf<GameController> {
   public:
@@ -34,6 +36,7 @@ class GameController : public engine::ComponentOf<GameController> {
     engine::Vector2 p_Pos{};     ///< shared start position of the player, world units
     engine::Vector2 e_Pos{};     ///< shared start position of the opponent, world units
     int32_t coinGetInLevel = 0;  ///< coin prize of the current fight
+    /// The match's first hit was the player's (on the opponent, before anything hurt the player).
     bool isFirstStrike = false;
     int32_t maxCombo = 0;
     /// Matches started since the scene was built (each mode start counts one): a result screen
@@ -49,6 +52,10 @@ class GameController : public engine::ComponentOf<GameController> {
     void OnPlayCampaign();
     void OnPlayBossMode();
     void OnPlaySurvival();
+    /// Bus `OnUpdateHealth`: the match's first hit decides `isFirstStrike`.
+    void OnUpdateHealth(const HealthInfor& infor);
+    /// Bus wait-to-fight events: the fighters are released, so hits count from here.
+    void OnFightReleased();
     /// Deactivates whichever of the three fighters exist.
     void HideCharacter();
     /// The sequencer of `mode` (null when that mode has none in this scene).
@@ -56,6 +63,10 @@ class GameController : public engine::ComponentOf<GameController> {
 
   private:
     void ResetFight(GameMode newMode);
+
+    bool firstHitSeen_ = false;
+    bool released_ = false;
+    std::array<float, 3> lastHealth_{-1, -1, -1};  // by `CharacterType`; below 0 before a report
 };
 
 }  // namespace game

@@ -52,6 +52,8 @@ void CampaignLV::Show(int32_t index, const PlayerCampaignLevelData& records, int
         list != nullptr ? list->lockColor : engine::UiColour{0.35f, 0.35f, 0.4f, 1};
     const PlayerCampaignLevelInfor record = CampaignRecords::Of(records, index);
     isCanPlay = index <= maxPass + 1;
+    // A locked level cannot be pressed, so the keyboard focus passes over it.
+    if (playBtn != nullptr) playBtn->interactable = isCanPlay;
     const bool shownOpen = isCanPlay && record.lvType != LevelType::Lock;
     if (image != nullptr) image->SetColour(shownOpen ? open : locked);
     SetActive(lockImage, !shownOpen);

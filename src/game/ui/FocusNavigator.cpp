@@ -62,6 +62,12 @@ class Collector : public engine::CanvasVisitor {
     const std::vector<const engine::Button*>& skipped_;
 };
 
+std::string Caption(const engine::Button& button) {
+    for (const engine::Text* text : button.gameObject().GetComponentsInChildren<engine::Text>())
+        if (text->isActiveAndEnabled() && !text->text.empty()) return text->text;
+    return button.gameObject().name();
+}
+
 }  // namespace
 
 void FocusNavigator::Awake() {
@@ -148,6 +154,11 @@ void FocusNavigator::ReportScreen() const {
         if (text->isActiveAndEnabled() && !text->text.empty() && text->colour().a > 0)
             line += " | " + text->text;
     engine::Log::Info(line);
+    // What can be pressed there, each button by its first shown text (or its name), and the focus.
+    std::string buttons = "screen buttons: " + screen_->name();
+    for (const Target& target : targets_) buttons += " | " + Caption(*target.button);
+    if (focused_ != nullptr) buttons += " ; focus " + Caption(*focused_);
+    engine::Log::Info(buttons);
 }
 
 void FocusNavigator::Update() {

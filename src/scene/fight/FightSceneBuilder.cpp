@@ -35,6 +35,7 @@
 #include "game/modes/TrainingController.h"
 #include "game/modes/TrainingDummy.h"
 #include "game/modes/UIAnimation.h"
+#include "game/ui/Resolution.h"
 #include "scene/fight/FightScreenParts.h"
 #include "scene/fight/FightWidgets.h"
 #include "scene/fight/TouchButtons.h"
@@ -260,7 +261,7 @@ constexpr float kHudBand = 1.0f;
 // The boss fights' hazard director with its templates. Hazards that move with the view are laid
 // out for the part of the picture below the bars and go under a point of the camera at its centre.
 void AddHazards(engine::Scene& live, engine::Scene& templates, engine::Physics2D& physics, FightScene& out) {
-    const engine::Vector2 picture = out.camera->camera.HalfExtents();
+    const engine::Vector2 picture = Resolution::CameraSize;
     const HazardArena arena{{picture.x, picture.y - kHudBand / 2}, 0};
     const HazardTemplates made = BuildHazardTemplates(templates, physics, arena);
     EnvironmentController& director =
@@ -298,6 +299,12 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     engine::GameObject& cameraObject = live.CreateGameObject("MainCamera");
     MultiTarget& camera = cameraObject.AddComponent<MultiTarget>();
     out.camera = &camera;
+    // The view's half extents, published before anything is laid out across the view.
+    engine::GameObject& resolution = live.CreateGameObject("Resolution", &cameraObject);
+    resolution.SetActive(false);
+    out.resolution = &resolution.AddComponent<Resolution>();
+    out.resolution->camera = &camera.camera;
+    resolution.SetActive(true);
     BuildFightScreen(live, out);
     // Before the result screens, which draw over it.
     out.touchButtons = &AddTouchButtons(live, out);

@@ -32,6 +32,7 @@ class EffectPooler;
 class EnvironmentController;
 class SurvivalController;
 class SurvivalModeManager;
+class Resolution;
 class TrainingController;
 class CampaignModeManager;
 class GameController;
@@ -80,6 +81,7 @@ struct FightScene {
     CampaignController* campaign = nullptr;
     CampaignModeManager* campaignMode = nullptr;
     MultiTarget* camera = nullptr;
+    Resolution* resolution = nullptr;  ///< the view's half extents, on the camera
     LoadingGameController* loading = nullptr;
     engine::ClipPlayer* loadingClips = nullptr;
     engine::ClipPlayer* waitClips = nullptr;

@@ -12,7 +12,7 @@
 #include "game/ui/PagedSnap.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightWidgets.h"
-#include "scene/screens/MenuWidgets.h"
+#include "scene/screens/ScreenWidgets.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ constexpr engine::Vector2 kPage{720, 560};
 BossItem& Page(engine::Scene& s, engine::GameObject& content, int32_t index) {
     const float x = (static_cast<float>(index) + 0.5f) / static_cast<float>(GameManager::BOSS_COUNT);
     engine::Image& face =
-        Card(s, content, "Boss", {x, 0.5f}, {kPage.x - 40, kPage.y - 20}, MenuPalette::kCard);
+        Card(s, content, "Boss", {x, 0.5f}, {kPage.x - 40, kPage.y - 20}, ScreenPalette::kPanel);
     engine::GameObject& o = face.gameObject();
     BossItem& item = o.AddComponent<BossItem>();
     item.curIndex = index;
@@ -54,13 +54,13 @@ void BuildBossListScreen(ScreenContext& context) {
     pages.nextBtn = &SquareButton(s, screen, BossListScreenNames::kNextButton, {0.73f, 0.4f}, 120, ">");
     list.snapScroll = &pages;
 
-    list.bossName = &Label(s, screen, "BossName", {0.5f, 0.72f}, {900, 80}, "", 60, MenuPalette::kGold);
+    list.bossName = &Label(s, screen, "BossName", {0.5f, 0.72f}, {900, 80}, "", 60, ScreenPalette::kGold);
     engine::GameObject& bar = Widget(s, screen, "HealthBar", {0.5f, 0.8f}, {640, 40});
-    Panel(bar, engine::Image::kRectangle, MenuPalette::kRim, false);
+    Panel(bar, engine::Image::kRectangle, ScreenPalette::kInk, false);
     list.foreIm = &Panel(Widget(s, bar, "Fill", {0.5f, 0.5f}, {630, 30}), engine::Image::kRectangle,
                          {0.85f, 0.2f, 0.2f, 1}, false);
     list.percentText = &Label(s, screen, "Percent", {0.72f, 0.8f}, {200, 50}, "100%", 40);
-    AddButton(s, screen, BossListScreenNames::kStartButton, {0.37f, 0.91f}, "FIGHT", MenuPalette::kAccent,
+    AddButton(s, screen, BossListScreenNames::kStartButton, {0.37f, 0.91f}, "FIGHT", ScreenPalette::kGo,
               [] {});
     AddButton(s, screen, BossListScreenNames::kContinueButton, {0.63f, 0.91f}, "CONTINUE (AD)",
               {0.2f, 0.5f, 0.8f, 1}, [] {});

@@ -11,9 +11,10 @@
 #include "game/modes/LevelMap.h"
 #include "game/modes/StageSelection.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightWidgets.h"
-#include "scene/screens/MenuWidgets.h"
+#include "scene/screens/ScreenWidgets.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ engine::Image& Picture(engine::Scene& s, engine::GameObject& parent, const char*
 }
 
 StageChildUI& StageEntry(engine::Scene& s, engine::GameObject& row, const char* name, float x) {
-    engine::Image& face = Card(s, row, name, {x, 0.5f}, kStageSize, MenuPalette::kCard);
+    engine::Image& face = Card(s, row, name, {x, 0.5f}, kStageSize, ScreenPalette::kPanel);
     engine::GameObject& o = face.gameObject();
     StageChildUI& entry = o.AddComponent<StageChildUI>();
     entry.frame = &face;
@@ -62,7 +63,7 @@ ShowStage& StageList(engine::Scene& s, engine::GameObject& root) {
 CampaignLV& LevelEntry(engine::Scene& s, engine::GameObject& map, int32_t i) {
     const float x = 0.14f + 0.18f * static_cast<float>(i % kLevelColumns);
     const float y = 0.27f + 0.2f * static_cast<float>(i / kLevelColumns);
-    engine::Image& face = Card(s, map, "Level", {x, y}, kLevelSize, MenuPalette::kCard);
+    engine::Image& face = Card(s, map, "Level", {x, y}, kLevelSize, ScreenPalette::kPanel);
     engine::GameObject& o = face.gameObject();
     CampaignLV& level = o.AddComponent<CampaignLV>();
     level.playBtn = o.GetComponent<engine::Button>();
@@ -80,13 +81,13 @@ StageReward& RewardPopup(engine::Scene& s, engine::GameObject& map) {
     popup.GetComponent<engine::RectTransform>()->Stretch();
     Panel(popup, engine::Image::kRectangle, {0, 0, 0, 0.6f}, true);
     popup.AddComponent<engine::Button>();
-    engine::Image& face = Card(s, popup, "Card", {0.5f, 0.5f}, {900, 520}, MenuPalette::kCard);
+    engine::Image& face = Card(s, popup, "Card", {0.5f, 0.5f}, {900, 520}, ScreenPalette::kPanel);
     face.raycastTarget = false;
-    Label(s, face.gameObject(), "Title", {0.5f, 0.15f}, {800, 90}, "STAGE REWARD", 64, MenuPalette::kGold);
+    Label(s, face.gameObject(), "Title", {0.5f, 0.15f}, {800, 90}, "STAGE REWARD", 64, ScreenPalette::kGold);
     StageReward& reward = popup.AddComponent<StageReward>();
     Label(s, face.gameObject(), "CoinLabel", {0.3f, 0.45f}, {300, 70}, "COINS", 48);
     reward.coinValue =
-        &Label(s, face.gameObject(), "Coins", {0.7f, 0.45f}, {300, 70}, "0", 48, MenuPalette::kGold);
+        &Label(s, face.gameObject(), "Coins", {0.7f, 0.45f}, {300, 70}, "0", 48, ScreenPalette::kGold);
     Label(s, face.gameObject(), "GemLabel", {0.3f, 0.65f}, {300, 70}, "GEMS", 48);
     reward.gemValue =
         &Label(s, face.gameObject(), "Gems", {0.7f, 0.65f}, {300, 70}, "0", 48, {0.5f, 0.85f, 1, 1});
@@ -103,9 +104,8 @@ ShowLevel& LevelMap(engine::Scene& s, engine::GameObject& root) {
     for (int32_t i = 0; i < GameManager::LEVELS_PER_STAGE; ++i)
         levels.levels.push_back(&LevelEntry(s, map, i));
     levels.stageStarText =
-        &Label(s, map, "StageStars", {0.6f, 0.07f}, {500, 110}, "0/45", 40, MenuPalette::kGold);
-    AddButton(s, map, CampaignScreenNames::kRewardButton, {0.85f, 0.07f}, "CLAIM", MenuPalette::kAccent,
-              [] {});
+        &Label(s, map, "StageStars", {0.6f, 0.07f}, {500, 110}, "0/45", 40, ScreenPalette::kGold);
+    AddButton(s, map, CampaignScreenNames::kRewardButton, {0.85f, 0.07f}, "CLAIM", ScreenPalette::kGo, [] {});
     levels.reward = ButtonUnder(map, CampaignScreenNames::kRewardButton);
     BackButton(s, map, [] {});
     levels.backBtn = ButtonUnder(map, "BackButton");
@@ -120,7 +120,11 @@ void BuildCampaignScreen(ScreenContext& context) {
     engine::Scene& s = *context.scene;
     engine::GameObject& root = *context.ui->campaignMode;
     ShowStage& stages = StageList(s, root);
-    stages.showLevel = &LevelMap(s, root);
+    ShowLevel& levels = LevelMap(s, root);
+    stages.showLevel = &levels;
+    // The level map covers the stage list: Esc goes back to the list, not to the home page.
+    if (context.navigator != nullptr)
+        context.navigator->AddScreen(*levels.levelMap, [&levels] { levels.Back(); });
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@
 #include "game/ui/ControlsPanel.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightWidgets.h"
-#include "scene/screens/MenuWidgets.h"
 #include "scene/screens/ScreenContext.h"
+#include "scene/screens/ScreenWidgets.h"
 
 namespace game {
 namespace {
@@ -35,8 +35,8 @@ void BuildControlsScreen(ScreenContext& context) {
         const std::string title(KeyBindings::Title(command));
         Label(s, root, (title + "Title").c_str(), {0.25f, y}, {360, 80}, title.c_str(), kFont);
         panel.keyLabels[i] =
-            &Label(s, root, (title + "Key").c_str(), {0.42f, y}, {260, 80}, "", kFont, MenuPalette::kGold);
-        AddButton(s, root, (title + "Change").c_str(), {0.6f, y}, "CHANGE", MenuPalette::kAccent,
+            &Label(s, root, (title + "Key").c_str(), {0.42f, y}, {260, 80}, "", kFont, ScreenPalette::kGold);
+        AddButton(s, root, (title + "Change").c_str(), {0.6f, y}, "CHANGE", ScreenPalette::kGo,
                   [&panel, command] { panel.BeginRebind(command); });
         if (command != BoundCommand::Punch && command != BoundCommand::Kick) continue;
         engine::Text& pad = Label(s, root, (title + "Pad").c_str(), {0.78f, y}, {300, 80}, "", kFont);

@@ -27,7 +27,7 @@
 
 namespace game {
 
-using Colours = EquipmentColours;
+using Colours = ScreenPalette;
 
 void EquipmentPage(engine::Scene& s, engine::GameObject& root, const char* title) {
     engine::GameObject& back = Widget(s, root, "Backdrop", {0.5f, 0.5f}, {0, 0});
@@ -43,24 +43,6 @@ ItemPooler& ItemPoolerOf(const ScreenContext& context) {
     if (engine::GameObject* found = context.scene->Find("ItemPooler"))
         return *found->GetComponent<ItemPooler>();
     return context.scene->CreateGameObject("ItemPooler").AddComponent<ItemPooler>();
-}
-
-engine::GameObject& Box(engine::Scene& s, engine::GameObject& parent, const char* name,
-                        engine::Vector2 anchor, engine::Vector2 size, engine::UiColour colour) {
-    engine::GameObject& o = Widget(s, parent, name, anchor, size);
-    Panel(o, engine::Image::kRoundedRectangle, colour, true);
-    return o;
-}
-
-engine::Button& SizedButton(engine::Scene& s, engine::GameObject& parent, const char* name,
-                            engine::Vector2 anchor, engine::Vector2 size, const std::string& caption,
-                            engine::UiColour colour, std::function<void()> click, float fontSize) {
-    engine::GameObject& o = Box(s, parent, name, anchor, size, colour);
-    Label(s, o, "Caption", {0.5f, 0.5f}, {size.x - 16, size.y - 8}, caption.c_str(), fontSize,
-          Colours::kText);
-    engine::Button& button = o.AddComponent<engine::Button>();
-    if (click) button.AddListener(std::move(click));
-    return button;
 }
 
 PriceButton PricedButton(engine::Scene& s, engine::GameObject& parent, const char* name,

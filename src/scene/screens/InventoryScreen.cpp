@@ -26,7 +26,7 @@ namespace game {
 
 namespace {
 
-using Colours = EquipmentColours;
+using Colours = ScreenPalette;
 using engine::Vector2;
 
 constexpr float kSlotSize = 150;

@@ -14,9 +14,10 @@
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/ResultScreen.h"
 #include "game/modes/SurvivalModeManager.h"
+#include "game/ui/FocusNavigator.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/FightWidgets.h"
-#include "scene/screens/MenuWidgets.h"
+#include "scene/screens/ScreenWidgets.h"
 
 namespace game {
 namespace {
@@ -112,6 +113,14 @@ void BuildResultScreens(ScreenContext& context) {
     Lay<OnBossWin>(s, *fight.bossMode->winUi, kWin).bossUI = fight.onPlay->bossMode;
     Lay<OnBossLoseUI>(s, *fight.bossMode->loseUi, kLose).bossUI = fight.onPlay->bossMode;
     Lay<OnSurvivalLose>(s, *fight.survivalMode->loseUI, kLose).survivalUI = fight.survivalMode->survivalMode;
+    // Each is a screen of its own in front of the fight; Esc leaves it as continue does.
+    if (context.navigator == nullptr) return;
+    for (engine::GameObject* screen :
+         {fight.campaignMode->winUI, fight.campaignMode->loseUI, fight.bossMode->winUi,
+          fight.bossMode->loseUi, fight.survivalMode->loseUI}) {
+        engine::Button* leave = ButtonUnder(*screen, ResultScreenNames::kContinueButton);
+        context.navigator->AddScreen(*screen, [leave] { leave->Click(); });
+    }
 }
 
 }  // namespace game

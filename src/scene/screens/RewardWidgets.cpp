@@ -14,21 +14,17 @@ using engine::UiColour;
 
 constexpr UiColour kShade{0.02f, 0.03f, 0.06f, 0.8f};
 constexpr UiColour kCard{0.11f, 0.13f, 0.19f, 1};
-constexpr UiColour kButton{0.3f, 0.33f, 0.42f, 1};
-constexpr UiColour kGold{0.98f, 0.77f, 0.18f, 1};
-constexpr UiColour kGem{0.35f, 0.85f, 0.95f, 1};
-constexpr UiColour kClaim{0.2f, 0.66f, 0.34f, 1};
 
 }  // namespace
 
 MoneyIcon RewardLook::Coin() {
-    return {engine::Image::kCircle, kGold};
+    return {engine::Image::kCircle, ScreenPalette::kGold};
 }
 MoneyIcon RewardLook::Gem() {
-    return {engine::Image::kRoundedRectangle, kGem};
+    return {engine::Image::kRoundedRectangle, ScreenPalette::kGem};
 }
 MoneyIcon RewardLook::Claimable() {
-    return {engine::Image::kRoundedRectangle, kClaim};
+    return {engine::Image::kRoundedRectangle, ScreenPalette::kGo};
 }
 
 engine::GameObject& RewardPanel(engine::Scene& s, engine::GameObject& root, const char* title,
@@ -41,17 +37,7 @@ engine::GameObject& RewardPanel(engine::Scene& s, engine::GameObject& root, cons
     Label(s, card, "Title", {0.5f, 0.06f}, {cardSize.x - 80, 80}, title, 60);
     engine::Image* image = nullptr;
     closeButton = &CompactButton(s, card, "Close", {0.5f, 0.94f}, {320, 84}, "CLOSE", image);
-    image->SetColour(kButton);
     return card;
-}
-
-engine::Button& CompactButton(engine::Scene& s, engine::GameObject& parent, const char* name,
-                              engine::Vector2 anchor, engine::Vector2 size, const char* caption,
-                              engine::Image*& image) {
-    engine::GameObject& o = Widget(s, parent, name, anchor, size);
-    image = &Panel(o, engine::Image::kRoundedRectangle, kButton, true);
-    Label(s, o, "Caption", {0.5f, 0.5f}, {size.x - 20, size.y - 10}, caption, size.y * 0.45f);
-    return o.AddComponent<engine::Button>();
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #pragma once
 
-// Widgets the quest and free-reward panels share: the panel's frame with a title and a close
-// button, a compact button, and the coin and gem pictures.
-
-#include <functional>
+// Parts the quest and free-reward panels share: the panel's frame with a title and a close
+// button, and the coin and gem pictures (the buttons are the screens' own, `ScreenWidgets`).
 
 #include "engine/core/Vector2.h"
 #include "game/quests/MoneyIcon.h"
+#include "scene/screens/ScreenWidgets.h"
 
 namespace engine {
 class Button;
@@ -27,10 +26,5 @@ struct RewardLook {
 /// foot (returned in `closeButton`); returns the card.
 engine::GameObject& RewardPanel(engine::Scene& s, engine::GameObject& root, const char* title,
                                 engine::Vector2 cardSize, engine::Button*& closeButton);
-
-/// A rounded button of `size` with `caption`; its picture in `image`.
-engine::Button& CompactButton(engine::Scene& s, engine::GameObject& parent, const char* name,
-                              engine::Vector2 anchor, engine::Vector2 size, const char* caption,
-                              engine::Image*& image);
 
 }  // namespace game

@@ -32,6 +32,8 @@ void AddBackSteps(ScreenContext& c) {
     navigator.AddScreen(*ui->homePageUI, [ui] { ui->AskQuit(); });
     navigator.AddScreen(*ui->howToPlayUI, [ui] { ui->HideHowToPlay(); });
     navigator.AddScreen(*ui->quitUI, [ui] { ui->CloseQuit(); });
+    // Nothing to press on the loading page, but it is the screen in front until home shows.
+    navigator.AddScreen(*ui->loadingPage);
     if (c.fight == nullptr) return;
     OnPlayManager* fightScreen = c.fight->onPlay;
     navigator.AddScreen(*fightScreen->pauseUI, [fightScreen] { fightScreen->Resume(); });

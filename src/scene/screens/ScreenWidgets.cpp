@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/EntryButton.h"
+#include "game/ui/FocusNavigator.h"
 #include "scene/fight/FightWidgets.h"
 
 namespace game {
@@ -61,6 +62,68 @@ void BringToFront(engine::GameObject& o) {
     if (parent == nullptr) return;
     o.SetParent(nullptr);
     o.SetParent(parent);
+}
+
+engine::GameObject& Box(engine::Scene& s, engine::GameObject& parent, const char* name,
+                        engine::Vector2 anchor, engine::Vector2 size, engine::UiColour colour) {
+    engine::GameObject& o = Widget(s, parent, name, anchor, size);
+    Panel(o, engine::Image::kRoundedRectangle, colour, true);
+    return o;
+}
+
+engine::Button& SizedButton(engine::Scene& s, engine::GameObject& parent, const char* name,
+                            engine::Vector2 anchor, engine::Vector2 size, const std::string& caption,
+                            engine::UiColour colour, std::function<void()> click, float fontSize) {
+    engine::GameObject& o = Box(s, parent, name, anchor, size, colour);
+    Label(s, o, "Caption", {0.5f, 0.5f}, {size.x - 16, size.y - 8}, caption.c_str(), fontSize,
+          ScreenPalette::kText);
+    engine::Button& button = o.AddComponent<engine::Button>();
+    if (click) button.AddListener(std::move(click));
+    return button;
+}
+
+engine::Button& CompactButton(engine::Scene& s, engine::GameObject& parent, const char* name,
+                              engine::Vector2 anchor, engine::Vector2 size, const char* caption,
+                              engine::Image*& image) {
+    engine::Button& button =
+        SizedButton(s, parent, name, anchor, size, caption, ScreenPalette::kNeutral, {}, size.y * 0.45f);
+    image = button.gameObject().GetComponent<engine::Image>();
+    return button;
+}
+
+engine::Button& SquareButton(engine::Scene& s, engine::GameObject& parent, const char* name,
+                             engine::Vector2 anchor, float side, const char* caption) {
+    return SizedButton(s, parent, name, anchor, {side, side}, caption, ScreenPalette::kNeutral, {},
+                       side * 0.6f);
+}
+
+engine::Image& Card(engine::Scene& s, engine::GameObject& parent, const char* name, engine::Vector2 anchor,
+                    engine::Vector2 size, engine::UiColour fill) {
+    engine::GameObject& rim = Widget(s, parent, name, anchor, size);
+    Panel(rim, engine::Image::kRoundedRectangle, ScreenPalette::kInk, false);
+    engine::GameObject& face = Widget(s, rim, "Face", {0.5f, 0.5f}, {size.x - 10, size.y - 10});
+    engine::Image& image = Panel(face, engine::Image::kRoundedRectangle, fill, true);
+    face.AddComponent<engine::Button>();
+    return image;
+}
+
+engine::GameObject& Backdrop(engine::Scene& s, engine::GameObject& parent, const char* name,
+                             const char* title) {
+    engine::GameObject& o = Widget(s, parent, name, {0.5f, 0.5f}, {1920, 1080});
+    o.GetComponent<engine::RectTransform>()->Stretch();
+    Panel(o, engine::Image::kRectangle, ScreenPalette::kBackdrop, true);
+    Label(s, o, "Title", {0.5f, 0.06f}, {900, 100}, title, 72);
+    return o;
+}
+
+void BackButton(engine::Scene& s, engine::GameObject& parent, std::function<void()> back) {
+    AddButton(s, parent, FocusNavigator::kBackButtonName, {0.13f, 0.06f}, "BACK", ScreenPalette::kNeutral,
+              std::move(back));
+}
+
+engine::Button* ButtonUnder(engine::GameObject& parent, const char* name) {
+    engine::GameObject* o = parent.Find(name);
+    return o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
 }
 
 engine::GameObject& ScreenPage(engine::Scene& s, engine::GameObject& root, const char* title,

@@ -1,10 +1,12 @@
 #pragma once
 
-// The menus' look, shared by every screen builder: one palette and a few widget builders in the
+// The menus' look, shared by every screen builder: one palette and the widget builders in the
 // fight's style (flat fills, dark outlines, the DejaVu font). A button's pressed and focused
 // states are drawn by the front-end for every `engine::Button`, so screens only lay them out.
+// Compound parts of one screen family (equipment icons and lists, reward panels) build on these.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Vector2.h"
 #include "engine/ui/UiColour.h"
@@ -12,6 +14,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Scene;
 class Text;
 }  // namespace engine
@@ -57,6 +60,41 @@ engine::GameObject& OutlinedBox(engine::Scene& s, engine::GameObject& parent, co
 engine::Text& ScreenText(engine::Scene& s, engine::GameObject& parent, const char* name,
                          engine::Vector2 anchor, engine::Vector2 size, const char* text, float fontSize,
                          engine::UiColour colour, bool left = false);
+
+/// A plain box of `colour` at `anchor` of `parent`, `size` canvas pixels, with rounded corners;
+/// it catches the pointer.
+engine::GameObject& Box(engine::Scene& s, engine::GameObject& parent, const char* name,
+                        engine::Vector2 anchor, engine::Vector2 size, engine::UiColour colour);
+
+/// A plain rounded button of `size` with `caption`, calling `click` (may be empty).
+engine::Button& SizedButton(engine::Scene& s, engine::GameObject& parent, const char* name,
+                            engine::Vector2 anchor, engine::Vector2 size, const std::string& caption,
+                            engine::UiColour colour, std::function<void()> click, float fontSize = 34);
+
+/// A `SizedButton` in the neutral colour with a caption fitted to its height; its picture in
+/// `image` (for callers that recolour it).
+engine::Button& CompactButton(engine::Scene& s, engine::GameObject& parent, const char* name,
+                              engine::Vector2 anchor, engine::Vector2 size, const char* caption,
+                              engine::Image*& image);
+
+/// A square `SizedButton` of `side` canvas pixels with a short caption ("<", ">").
+engine::Button& SquareButton(engine::Scene& s, engine::GameObject& parent, const char* name,
+                             engine::Vector2 anchor, float side, const char* caption);
+
+/// A pressable card of `size` at `anchor`: a dark rim around a `fill` face; returns its face image,
+/// whose object holds the button.
+engine::Image& Card(engine::Scene& s, engine::GameObject& parent, const char* name, engine::Vector2 anchor,
+                    engine::Vector2 size, engine::UiColour fill);
+
+/// A panel stretched over `parent` in the backdrop colour, titled at its top.
+engine::GameObject& Backdrop(engine::Scene& s, engine::GameObject& parent, const char* name,
+                             const char* title);
+
+/// The "BACK" button of a selection screen (named `FocusNavigator::kBackButtonName`), calling `back`.
+void BackButton(engine::Scene& s, engine::GameObject& parent, std::function<void()> back);
+
+/// The button of the widget `name` under `parent` (null when absent).
+engine::Button* ButtonUnder(engine::GameObject& parent, const char* name);
 
 /// Moves `o` after its siblings, so it draws over them and takes the pointer first.
 void BringToFront(engine::GameObject& o);

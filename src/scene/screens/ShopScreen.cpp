@@ -21,6 +21,7 @@
 #include "game/equipment/ShopManager.h"
 #include "game/equipment/ShopOffers.h"
 #include "game/equipment/SkinShopController.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/ScrollViewController.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightWidgets.h"
@@ -30,7 +31,7 @@ namespace game {
 
 namespace {
 
-using Colours = EquipmentColours;
+using Colours = ScreenPalette;
 using engine::Vector2;
 
 constexpr float kEntrySize = 170;
@@ -126,7 +127,7 @@ void BuildItemTab(const ScreenContext& context, engine::GameObject& normal, Shop
     m.lockText = &Label(s, panel, "Locked", {0.5f, 0.84f}, {560, 60}, "", 36, Colours::kMuted);
 }
 
-void BuildPopup(engine::Scene& s, engine::GameObject& root, ShopManager& m) {
+void BuildPopup(engine::Scene& s, engine::GameObject& root, ShopManager& m, FocusNavigator* navigator) {
     engine::GameObject& shade = Widget(s, root, "BuyPopup", {0.5f, 0.5f}, {0, 0});
     shade.GetComponent<engine::RectTransform>()->Stretch();
     Panel(shade, engine::Image::kRectangle, {0, 0, 0, 0.55f}, true);
@@ -136,6 +137,11 @@ void BuildPopup(engine::Scene& s, engine::GameObject& root, ShopManager& m) {
     m.noBtn = &SizedButton(s, box, "No", {0.7f, 0.74f}, {280, 110}, "No", Colours::kDanger, {});
     m.buyPopup = &shade;
     shade.SetActive(false);
+    // The question covers the shop: the keys stay on its two answers, Esc answers no.
+    if (navigator == nullptr) return;
+    engine::Button* no = m.noBtn;
+    navigator->AddScreen(shade, [no] { no->Click(); });
+    navigator->PreferFocus(*m.yesBtn);
 }
 
 // One offer: its name, what it holds, its price and a buy button through the purchase service.
@@ -223,7 +229,7 @@ void BuildShopScreen(ScreenContext& context, const ShopOffers& offers, PurchaseS
     BuildSkinTab(context, normal, m);
     BuildItemTab(context, normal, m);
     BuildOfferPages(context, root, m, offers, purchases);
-    BuildPopup(s, root, m);
+    BuildPopup(s, root, m, context.navigator);
     ItemPoolerOf(context).pools.push_back(
         {&EntryTemplate(*context.templates, "ShopItem", kEntrySize, {.lock = true}), PoolType::ShopItem});
     context.templates->Find("ShopItem")->AddComponent<UIItem>();

@@ -16,7 +16,6 @@
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/FightWidgets.h"
-#include "scene/screens/MenuWidgets.h"
 #include "scene/screens/ScreenWidgets.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/input/KeyBindings.h"
 #include "game/replay/GameSceneRun.h"
-#include "scene/screens/MenuWidgets.h"
+#include "scene/screens/ScreenWidgets.h"
 
 namespace game {
 namespace {

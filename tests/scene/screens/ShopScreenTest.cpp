@@ -10,6 +10,7 @@
 #include "game/equipment/PurchaseService.h"
 #include "game/equipment/ShopManager.h"
 #include "game/modes/GameController.h"
+#include "game/ui/FocusNavigator.h"
 #include "scene/screens/EquipmentScreenTest.h"
 
 namespace game::test {
@@ -58,6 +59,32 @@ TEST_F(ShopScreenTest, BuyingAsksFirstAndNoLeavesEverythingAsItWas) {
     EXPECT_EQ(progress().GetCoin(), 1000 - price);
     ASSERT_EQ(progress().itemInfors.size(), 1u) << "only the last confirmation was pending";
     EXPECT_EQ(progress().GetWeaponIndex(), progress().itemInfors[0].id) << "the empty slot wears it at once";
+}
+
+TEST_F(ShopScreenTest, TheQuestionHoldsTheKeysOnItsAnswersAndEscAnswersNo) {
+    Launch();
+    progress().SetCoin(1000);
+    ui().ShowShop();
+    engine::GameObject& shop = *ui().shopUI;
+    Click(shop, "NormalShop/Weapon");
+    Click(shop, kBuy);
+    Frames(0.1f);
+    FocusNavigator& keys = *game->screens().navigator;
+    ASSERT_EQ(keys.ActiveScreen(), &At(shop, "BuyPopup"));
+    std::vector<std::string> reachable;
+    for (const FocusNavigator::Target& target : keys.Targets())
+        reachable.push_back(target.button->gameObject().name());
+    EXPECT_EQ(reachable, (std::vector<std::string>{"Yes", "No"})) << "nothing of the shop behind it";
+    EXPECT_EQ(keys.focused(), At(shop, kYes).GetComponent<engine::Button>());
+    for (int tab = 0; tab < 3; ++tab) keys.Queue(NavCommand::Next);
+    Frames(0.1f);
+    EXPECT_EQ(keys.ActiveScreen(), &At(shop, "BuyPopup")) << "Tab stays on the question";
+
+    keys.Queue(NavCommand::Back);
+    Frames(0.1f);
+    EXPECT_FALSE(At(shop, "BuyPopup").activeSelf());
+    EXPECT_EQ(progress().GetCoin(), 1000);
+    EXPECT_EQ(keys.ActiveScreen(), ui().shopUI);
 }
 
 TEST_F(ShopScreenTest, AnUnaffordableBuyButtonIsDimmedShowsWhatIsMissingAndDoesNothing) {
