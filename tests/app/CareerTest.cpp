@@ -140,7 +140,7 @@ TEST(CareerTest, AShortCareerPaysRecordsAndSpendsInItsProgressFolder) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(table, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "level\tmatches\twins\tattempts\tcoins\topponent\tgear");
+    EXPECT_EQ(lines[0], "level\tmatches\twins\tattempts\tcoins\topponent\tgear\trounds\ton the clock");
     EXPECT_EQ(lines[1].substr(0, 2), "1\t");
 
     // What the result screens recorded and the spending bought is in the store.

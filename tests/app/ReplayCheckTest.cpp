@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"cut_short", CutShort, "not a complete replay"},
         Damage{"older_content", Edit<OlderContent>,
-               "recorded with an older content version (0; this game has content version 2)"},
+               "recorded with an older content version (0; this game has content version "},
         Damage{"newer_content", Edit<NewerContent>, "recorded with a newer content version (9"},
-        Damage{"changed_content", Edit<ChangedContent>, "recorded with other content of version 2"},
+        Damage{"changed_content", Edit<ChangedContent>, "recorded with other content of version "},
         Damage{"unknown_mode", Edit<UnknownMode>, "'mode' must be campaign, survival or boss, not 'arcade'"},
         Damage{"garbled_step", Edit<GarbledStep>, "step 10 is not"},
         Damage{"step_dropped", Edit<StepDropped>, "steps but says"},

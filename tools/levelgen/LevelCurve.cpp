@@ -12,18 +12,20 @@ constexpr double kOpponentDamageScale = 1.4;  // the fight multiplies a file's d
 
 // What the model player brings at campaign progress p (0 at the first level, 1 at the last).
 double PlayerDamageAt(double p) {
-    return kPlayerDamage * (1 + 2.5 * p);
+    return kPlayerDamage * (1 + 2.0 * p);
 }
 double PlayerHealthAt(double p) {
-    return kPlayerHealth * (1 + 2.0 * p);
+    return kPlayerHealth * (1 + 1.5 * p);
 }
 
-// Strikes the player needs at progress p, and the pressure of the fight.
+// Strikes the player needs at progress p, and the pressure of the fight. The first levels take
+// 14 strikes, so a new player's round lasts about half a minute; both level off over the last
+// stages, where the shop no longer keeps a career's gear up with the curve.
 double StrikesAt(double p) {
-    return 11 + 17 * p;
+    return 14 + 14 * p - 2 * p * p * p;
 }
 double PressureAt(double p) {
-    return 0.22 + 0.63 * p;
+    return 0.22 + 0.63 * p - 0.1 * p * p * p;
 }
 
 int32_t RoundTo(double value, int32_t step) {
@@ -59,15 +61,32 @@ OpponentStats CampaignStats(int32_t index) {
     stats.coinPrize = RoundTo(50 + 5.0 * index, 5);
     if (warden) {
         // The warden's edge grows over the first stages, so a beginner's first warden is a step up
-        // rather than a wall: +6 % health at the first stage's end, +30 % from the eighth on.
+        // rather than a wall: +2 % health at the first stage's end, +12 % from the eighth on. More
+        // (a third, and an extra option) made wardens walls that stopped even skilled players.
         const double edge = std::min(1.0, (stage + 1) / 8.0);
-        stats.health = RoundTo(stats.health * (1 + 0.3 * edge) + 20, 10);
-        stats.damage = static_cast<int32_t>(std::lround(stats.damage * (1 + 0.15 * edge)));
-        stats.critRate = Hundredths(stats.critRate + 0.03);
+        stats.health = RoundTo(stats.health * (1 + 0.12 * edge) + 20, 10);
+        stats.damage = static_cast<int32_t>(std::lround(stats.damage * (1 + 0.06 * edge))) + 1;
+        stats.critRate = Hundredths(stats.critRate + 0.02);
         stats.critDamage = Hundredths(stats.critDamage + 0.1);
-        stats.optionCount += 1;
         stats.optionLevel = std::min(stats.optionLevel + 1, 9);
         stats.coinPrize *= 2;
+    }
+    return stats;
+}
+
+OpponentStats WithFamily(OpponentStats stats, std::string_view skinName) {
+    struct Family {
+        std::string_view prefix;
+        double health, damage;
+    };
+    // Fists strike from closest in and are beaten most often; daggers press in fastest and spears
+    // keep a skilled player furthest off.
+    static constexpr Family kFamilies[] = {
+        {"fist", 1.04, 1.04}, {"dagger", 0.94, 0.94}, {"spear", 0.94, 0.94}};
+    for (const Family& family : kFamilies) {
+        if (!skinName.starts_with(family.prefix)) continue;
+        stats.health = RoundTo(stats.health * family.health, 10);
+        stats.damage = static_cast<int32_t>(std::lround(stats.damage * family.damage));
     }
     return stats;
 }

@@ -139,7 +139,8 @@ std::vector<LevelInfor> CampaignLevels(Rng& rng, NameBook& names) {
     for (int32_t i = 0; i < levelgen::kCampaignLevels; ++i) {
         const int32_t stage = i / levelgen::kLevelsPerStage;
         const bool warden = i % levelgen::kLevelsPerStage == levelgen::kLevelsPerStage - 1;
-        LevelInfor level = FromStats(levelgen::CampaignStats(i), rng, i);
+        const OpponentStats stats = levelgen::CampaignStats(i);
+        LevelInfor level = FromStats(stats, rng, i);
         const int32_t pool = std::min<int32_t>(7 + stage, kSkinsByTier.size());
         // Wardens take turns with the three most fearsome weapons open so far.
         int32_t next = warden ? pool - 3 + stage % 3 : rng.Below(pool);
@@ -147,6 +148,9 @@ std::vector<LevelInfor> CampaignLevels(Rng& rng, NameBook& names) {
         skin = next;
         look = OtherThan(rng, kEnemyLooks, look);
         level.skinName = kSkinsByTier[skin];
+        const OpponentStats family = levelgen::WithFamily(stats, level.skinName);
+        level.health = family.health;
+        level.damage = family.damage;
         level.skeletonIndex = look;
         level.name = names.Next();
         if (warden) level.name += std::string(" ") + kWardenTitles[stage];

@@ -32,8 +32,17 @@ struct LevelRecord {
     int wins = 0;
     int attempts = 0;  // matches up to and including the first win
     int coins = 0;     // balance once the level is done
+    int rounds = 0;    // rounds played at this level, and how many of them ended on the clock
+    int roundsOnTheClock = 0;
     std::string gear;
     std::string opponentFamily;  // the opponent's weapon family: its skin name without the number
+
+    void Add(const MatchResult& result) {
+        ++matches;
+        wins += result.playerWon ? 1 : 0;
+        rounds += static_cast<int>(result.roundSeconds.size());
+        roundsOnTheClock += result.roundsOnTheClock;
+    }
 };
 
 std::string OpponentFamily(int level) {
@@ -136,8 +145,7 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
                 return 1;
             }
             ++record.attempts;
-            ++record.matches;
-            record.wins += result.playerWon ? 1 : 0;
+            record.Add(result);
             CareerSpending::Spend(progressStore);
         }
         stalled = record.wins == 0;
@@ -146,8 +154,7 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
             const int32_t coins = progressStore.GetCoin(), gems = progressStore.GetGem();
             const MatchResult result = PlayMatch(match, played++, errors);
             if (!errors.empty()) break;
-            ++record.matches;
-            record.wins += result.playerWon ? 1 : 0;
+            record.Add(result);
             progressStore.SetCoin(coins);
             progressStore.SetGem(gems);
         }
@@ -164,10 +171,11 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
 
     if (!options.table.empty()) {
         std::ofstream table(options.table);
-        table << "level\tmatches\twins\tattempts\tcoins\topponent\tgear\n";
+        table << "level\tmatches\twins\tattempts\tcoins\topponent\tgear\trounds\ton the clock\n";
         for (const LevelRecord& r : records)
             table << r.level + 1 << '\t' << r.matches << '\t' << r.wins << '\t' << r.attempts << '\t'
-                  << r.coins << '\t' << r.opponentFamily << '\t' << r.gear << '\n';
+                  << r.coins << '\t' << r.opponentFamily << '\t' << r.gear << '\t' << r.rounds << '\t'
+                  << r.roundsOnTheClock << '\n';
         if (!table) err << "career: cannot write " << options.table << "\n";
     }
     const auto most =

@@ -5,8 +5,8 @@ namespace {
 
 // The reactions to the watched fighter, shared by the middle and the close band; they differ in
 // the step-back chance and the table.
-const AiData* ReactToWatched(ForcedCommands& forced, WatchedFighter watched, float stepBackBelow,
-                             const AiData& table, engine::Random& random) {
+const AiData* ReactToWatched(ForcedCommands& forced, WatchedFighter watched, float blockChance,
+                             float stepBackChance, const AiData& table, engine::Random& random) {
     if (watched.isFallOver) {
         const float x = random.Value();
         forced.isNextBW = false;
@@ -20,11 +20,11 @@ const AiData* ReactToWatched(ForcedCommands& forced, WatchedFighter watched, flo
     }
     if (watched.isAttack) {
         const float x = random.Value();
-        if (x < 0.3f) {
+        if (x < blockChance) {
             forced = {true, false, false};
             return nullptr;
         }
-        if (x < stepBackBelow) {
+        if (x < blockChance + stepBackChance) {
             forced = {false, true, false};
             return nullptr;
         }
@@ -35,7 +35,8 @@ const AiData* ReactToWatched(ForcedCommands& forced, WatchedFighter watched, flo
 }  // namespace
 
 const AiData* ChooseTable(float d, const DistanceInfor& r, const EnemyAIData& t, LastExchange& last,
-                          ForcedCommands& forced, WatchedFighter watched, engine::Random& random) {
+                          ForcedCommands& forced, WatchedFighter watched, float blockChance,
+                          engine::Random& random) {
     if (d > r.range1) return &t.comboRange1;
     if (d > r.range2) return &t.comboRange2;
     if (d > r.range3) return &t.comboRange3;
@@ -48,9 +49,9 @@ const AiData* ChooseTable(float d, const DistanceInfor& r, const EnemyAIData& t,
         if (last.isLastATHit) return &t.comboInATHit;
         if (last.isLastATMiss) return &t.comboInATMiss;
         if (last.isLastATBlock) return &t.comboInATBlock;
-        return ReactToWatched(forced, watched, 0.35f, t.comboInATNormal, random);
+        return ReactToWatched(forced, watched, blockChance, 0.05f, t.comboInATNormal, random);
     }
-    return ReactToWatched(forced, watched, 0.5f, t.NearCombo, random);
+    return ReactToWatched(forced, watched, blockChance, 0.2f, t.NearCombo, random);
 }
 
 std::vector<Command> PickSequence(ForcedCommands& forced, const AiData* table, engine::Random& random) {

@@ -34,11 +34,17 @@ struct WatchedFighter {
     bool isFallOver = false;  ///< knocked down
 };
 
+/// The design's chance of blocking a strike of the watched fighter nearby.
+inline constexpr float kDesignBlockChance = 0.3f;
+
 /// The table for distance `d` (world units), or null when the decision is a forced command only
 /// and the previous table stays. Far bands pick by distance alone; the middle band reacts to the
 /// last exchange, then to the watched fighter; the close band reacts to the watched fighter only.
+/// While the watched fighter strikes, the opponent blocks with `blockChance` (the level band's)
+/// and steps back with 0.05 (middle) or 0.2 (close) more.
 const AiData* ChooseTable(float d, const DistanceInfor& ranges, const EnemyAIData& tables, LastExchange& last,
-                          ForcedCommands& forced, WatchedFighter watched, engine::Random& random);
+                          ForcedCommands& forced, WatchedFighter watched, float blockChance,
+                          engine::Random& random);
 
 /// The sequence to play: a forced command (consumed), else `WeightedPick` of `table` with a
 /// uniform draw. Empty when `table` is null or empty.

@@ -58,6 +58,14 @@ void ShortATAI::ChangeType(WeaponType newType) {
     type = newType;
 }
 
+void ShortATAI::ChangeLevel(GameMode mode, int32_t index) {
+    if (bands == nullptr) return;
+    const AiBand& band = bands->For(mode, index);
+    timeWaitCombo = band.timeWaitCombo;
+    timeWaitComboCount = timeWaitCombo;
+    blockChance = band.blockChance;
+}
+
 WatchedFighter ShortATAI::Watched() const {
     const AnimationDelegate* watched = controller != nullptr ? controller->animDelegate : nullptr;
     if (watched == nullptr) return {};
@@ -69,8 +77,8 @@ void ShortATAI::GetCombo() {
     const float d = engine::Vector2::Distance(gameObject().position(), player->position());
     LastExchange last{skillState->isLastGetHit, skillState->isLastATHit, skillState->isLastATMiss,
                       skillState->isLastATBlock};
-    const AiData* table =
-        ChooseTable(d, distanceData->distance, *aiData, last, forced, Watched(), engine::Random::Shared());
+    const AiData* table = ChooseTable(d, distanceData->distance, *aiData, last, forced, Watched(),
+                                      blockChance, engine::Random::Shared());
     skillState->isLastGetHit = last.isLastGetHit;
     if (table != nullptr) curAIData = table;
 }

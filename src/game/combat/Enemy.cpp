@@ -33,6 +33,7 @@ bool Enemy::Config(int32_t levelIndex, GameMode mode) {
         *coins = mode == GameMode::Campaign ? load.level->coinPrize : *coins + load.level->coinPrize;
     }
     data = DressOpponent(*this, *plan, *config, ai, *path);
+    if (ai != nullptr) ai->ChangeLevel(mode, levelIndex);
     SetUpData();
     return true;
 }

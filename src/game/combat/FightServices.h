@@ -48,6 +48,8 @@ class IOpponentBehaviour {
     virtual ~IOpponentBehaviour() = default;
     /// Selects the behaviour tables for `type`.
     virtual void ChangeType(WeaponType type) = 0;
+    /// Selects the pace of level `index` of `mode` (how quickly it decides, how often it blocks).
+    virtual void ChangeLevel(GameMode mode, int32_t index) = 0;
 };
 
 struct FightServices {

@@ -43,6 +43,9 @@ std::string Describe(const EnemyAIData& ai) {
     for (const auto& [name, table] : NamedTables(ai)) sequences += table->data.size();
     return Count(NamedTables(ai).size(), "AI tables") + ", " + Count(sequences, "sequences");
 }
+std::string Describe(const AiBandData& bands) {
+    return Count(bands.campaign.size() + bands.survival.size() + bands.boss.size(), "pace bands");
+}
 std::string Describe(const std::vector<ClipInfor>& clips) {
     return Count(clips.size(), "audio clips");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/serialization/JsonSerializer.h"
+#include "game/core/AiBandData.h"
 #include "game/core/ClipInfor.h"
 #include "game/core/ComboData.h"
 #include "game/core/ContentReport.h"
@@ -36,6 +37,7 @@ struct TuningFiles {
     static constexpr std::string_view NEAR_AI = "tuning/EnemyAI/Near";
     static constexpr std::string_view FAR_AI = "tuning/EnemyAI/Far";
     static constexpr std::string_view NORMAL_AI = "tuning/EnemyAI/Normal";
+    static constexpr std::string_view AI_BANDS = "tuning/EnemyAI/Bands";
     static constexpr std::string_view AUDIO_CLIPS = "tuning/AudioClips";
 };
 
@@ -54,6 +56,7 @@ struct TuningDatabase {
     EnemyAIData nearAi;  ///< behaviour tables per weapon reach class
     EnemyAIData farAi;
     EnemyAIData normalAi;
+    AiBandData aiBands;                 ///< opponents' pace per level band of each mode
     std::vector<ClipInfor> audioClips;  ///< the audio manager's clip list
 
     /// The behaviour tables of a reach class (an invalid value gives the Normal set).
@@ -78,6 +81,7 @@ void ForEachTuningFile(Database& db, Visit&& visit) {
     visit(TuningFiles::NEAR_AI, db.nearAi);
     visit(TuningFiles::FAR_AI, db.farAi);
     visit(TuningFiles::NORMAL_AI, db.normalAi);
+    visit(TuningFiles::AI_BANDS, db.aiBands);
     visit(TuningFiles::AUDIO_CLIPS, db.audioClips);
 }
 

@@ -242,4 +242,25 @@ void Validate(const std::vector<ClipInfor>& clips, ContentReport& report) {
     }
 }
 
+void Validate(const AiBandData& bands, ContentReport& report) {
+    CheckValues(bands, "", report);
+    const std::pair<const char*, const std::vector<AiBand>*> modes[] = {
+        {"campaign", &bands.campaign}, {"survival", &bands.survival}, {"boss", &bands.boss}};
+    for (const auto& [name, list] : modes) {
+        if (list->empty()) report.Error(name, "must hold at least one band");
+        for (size_t i = 0; i < list->size(); ++i) {
+            const AiBand& band = (*list)[i];
+            const std::string path = ElementPath(name, i);
+            if (i == 0 && band.fromLevel != 0)
+                report.Error(FieldPath(path, "fromLevel"), "must be 0: the first band starts the mode");
+            if (i > 0 && band.fromLevel <= (*list)[i - 1].fromLevel)
+                report.Error(FieldPath(path, "fromLevel"),
+                             "must be above the band before (bands run in level order)");
+            CheckRange(band.timeWaitCombo, kFastestDecision, 5.f, FieldPath(path, "timeWaitCombo"), report);
+            // The step back when the watched fighter strikes nearby is drawn above the block.
+            CheckRange(band.blockChance, 0.f, kMostBlockChance, FieldPath(path, "blockChance"), report);
+        }
+    }
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/serialization/JsonSerializer.h"
+#include "game/core/AiBandData.h"
 #include "game/core/ClipInfor.h"
 #include "game/core/ComboData.h"
 #include "game/core/ContentReport.h"
@@ -27,6 +28,10 @@ inline constexpr size_t kEnemySkinCount = 20;
 inline constexpr int32_t kMaxLevelCondition = 399;
 /// How far the rates of one behaviour table may stray from 1.
 inline constexpr double kRateSumTolerance = 1e-4;
+/// Shortest pause between an opponent's decisions, seconds: quicker than any person.
+inline constexpr float kFastestDecision = 0.1f;
+/// Highest block chance of a behaviour band: the close band's step back (0.2) is drawn above it.
+inline constexpr float kMostBlockChance = 0.8f;
 
 void Validate(const GameConfig& config, ContentReport& report);
 void Validate(const DamageCharacterDamage& damage, ContentReport& report);
@@ -34,6 +39,7 @@ void Validate(const ComboData& combos, ContentReport& report);
 void Validate(const DistanceData& distance, ContentReport& report);
 void Validate(const EnemyAIData& ai, ContentReport& report);
 void Validate(const std::vector<ClipInfor>& clips, ContentReport& report);
+void Validate(const AiBandData& bands, ContentReport& report);
 
 /// True when `sequence` starts with the non-empty `entry` (the command table's matching rule).
 bool StartsWith(const std::vector<Command>& sequence, const std::vector<Command>& entry);

@@ -137,6 +137,7 @@ void AddControls(FighterTemplates& t, const FightSceneDef& def) {
         ai.nearDt = &tuning.nearDistance;
         ai.normalDt = &tuning.normalDistance;
         ai.farDt = &tuning.farDistance;
+        ai.bands = &tuning.aiBands;
         ai.scaler = fighter == t.boss ? 1.2f : 1.0f;
         ai.ChangeType(WeaponType::Normal);
     }

@@ -35,8 +35,8 @@ struct Fixture {
     engine::Random random{42};
 
     // The table's name, "none" when the decision only forced a command.
-    std::string Decide(float d, WatchedFighter watched = {}) {
-        const AiData* t = game::ChooseTable(d, kRanges, tables, last, forced, watched, random);
+    std::string Decide(float d, WatchedFighter watched = {}, float blockChance = game::kDesignBlockChance) {
+        const AiData* t = game::ChooseTable(d, kRanges, tables, last, forced, watched, blockChance, random);
         for (const auto& [name, table] : game::NamedTables(tables))
             if (table == t) return name;
         return "none";
@@ -82,12 +82,12 @@ TEST(AiDecisionTest, BeingStruckIsReactedToOnce) {
 }
 
 // Over many seeded draws: how often each outcome comes while the watched fighter does something.
-std::map<std::string, double> Outcomes(float distance, WatchedFighter watched, int draws) {
+std::map<std::string, double> Outcomes(float distance, WatchedFighter watched, float blockChance, int draws) {
     Fixture f;
     std::map<std::string, int> counts;
     for (int i = 0; i < draws; ++i) {
         f.forced = {};
-        const std::string table = f.Decide(distance, watched);
+        const std::string table = f.Decide(distance, watched, blockChance);
         const std::string forced = f.forced.isNextBlock ? "block"
                                    : f.forced.isNextBW  ? "back"
                                    : f.forced.isIdle    ? "idle"
@@ -104,13 +104,14 @@ struct ChanceCase {
     float distance;
     WatchedFighter watched;
     std::map<std::string, double> expected;
+    float blockChance = game::kDesignBlockChance;  // a later level band's blocks more
 };
 
 class ChanceTest : public ::testing::TestWithParam<ChanceCase> {};
 
 TEST_P(ChanceTest, SharesMatchTheBehaviourChances) {
     const ChanceCase& c = GetParam();
-    const auto shares = Outcomes(c.distance, c.watched, 20000);
+    const auto shares = Outcomes(c.distance, c.watched, c.blockChance, 20000);
     ASSERT_EQ(shares.size(), c.expected.size()) << c.what;
     for (const auto& [outcome, p] : c.expected) {
         ASSERT_TRUE(shares.count(outcome)) << c.what << ": " << outcome;
@@ -127,7 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, false},
                    {{"block", 0.3}, {"back", 0.05}, {"comboInATNormal", 0.65}}},
         ChanceCase{"close, watched one down", 1, {false, true}, {{"idle", 0.3}, {"NearCombo", 0.7}}},
-        ChanceCase{"middle, watched one down", 3, {true, true}, {{"idle", 0.3}, {"comboInATNormal", 0.7}}}),
+        ChanceCase{"middle, watched one down", 3, {true, true}, {{"idle", 0.3}, {"comboInATNormal", 0.7}}},
+        ChanceCase{"close, attacked, warier band",
+                   1,
+                   {true, false},
+                   {{"block", 0.5}, {"back", 0.2}, {"NearCombo", 0.3}},
+                   0.5f},
+        ChanceCase{"middle, attacked, unwary band",
+                   3,
+                   {true, false},
+                   {{"back", 0.05}, {"comboInATNormal", 0.95}},
+                   0.0f}),
     testnames::IndexAnd([](const ChanceCase& c) { return c.what; }));
 
 TEST(AiDecisionTest, ForcedCommandsComeBeforeTheTableAndAreConsumed) {

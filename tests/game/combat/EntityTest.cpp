@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/ai/ShortATAI.h"
 #include "game/combat/Boss.h"
 #include "game/combat/CombatTestSupport.h"
 #include "game/combat/Enemy.h"
@@ -183,6 +184,37 @@ TEST_F(OpponentTest, CampaignLevelSetsStatsLookWeaponAndPrize) {
     EXPECT_EQ(enemy.skillState()->weaponType, weapon->type);
     EXPECT_NE(enemy.anim->skeleAnim->skeletonData(), FighterSkeleton()) << "wears the level's look";
     EXPECT_EQ(enemy.anim->skeleAnim->SkinName(), level.skinName);
+}
+
+TEST_F(OpponentTest, LaterOpponentsOfEachModeDecideFasterAndBlockMore) {
+    ASSERT_TRUE(Tuning().Ok());
+    Enemy& enemy = Opponent<Enemy>(*enemyTemplate);
+    Boss& boss = Opponent<Boss>(*bossTemplate);
+    ShortATAI& enemyAi = enemy.gameObject().AddComponent<ShortATAI>();
+    ShortATAI& bossAi = boss.gameObject().AddComponent<ShortATAI>();
+    for (ShortATAI* ai : {&enemyAi, &bossAi}) ai->bands = &Tuning().database.aiBands;
+    enemy.ai = &enemyAi;
+    boss.ai = &bossAi;
+    struct Pace {
+        float wait = 0, block = 0;
+    };
+    // The pace the opponent of `level` plays at, once configured for it.
+    auto pace = [&](GameMode mode, int32_t level) {
+        const bool built =
+            mode == GameMode::BossMode ? boss.Config(level, false, 1) : enemy.Config(level, mode);
+        EXPECT_TRUE(built);
+        const ShortATAI& ai = mode == GameMode::BossMode ? bossAi : enemyAi;
+        return Pace{ai.timeWaitCombo, ai.blockChance};
+    };
+    const std::pair<GameMode, int32_t> lastOfEach[] = {
+        {GameMode::Campaign, LevelFiles::kCampaignLevelCount - 1},
+        {GameMode::Survival, LevelFiles::kSurvivalMinCount - 1},
+        {GameMode::BossMode, LevelFiles::kBossCount - 1}};
+    for (const auto& [mode, last] : lastOfEach) {
+        const Pace early = pace(mode, 0), late = pace(mode, last);
+        EXPECT_LT(late.wait, early.wait) << static_cast<int>(mode);
+        EXPECT_GT(late.block, early.block) << static_cast<int>(mode);
+    }
 }
 
 TEST_F(OpponentTest, SurvivalOpponentsAddTheirPrizes) {

@@ -62,6 +62,10 @@ DistanceData SmallDistance() {
     return {{9, 7, 5, 3, 1}};
 }
 
+AiBandData SmallBands() {
+    return {{{0, 1, 0.3f}, {100, 0.8f, 0.4f}}, {{0, 1, 0.3f}}, {{0, 0.9f, 0.35f}}};
+}
+
 // Serializes `valid`, lets `mutate` break the document, and reads it back strictly.
 template <class T>
 std::vector<std::string> ReadBroken(const T& valid, std::string_view file,
@@ -84,6 +88,7 @@ TEST(TuningDatabaseTest, SmallValidDocumentsReadWithoutErrors) {
     EXPECT_EQ(ReadUnchanged(SmallCombos()), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(SmallAi()), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(SmallDistance()), std::vector<std::string>{});
+    EXPECT_EQ(ReadUnchanged(SmallBands()), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(DamageCharacterDamage{1.5f, 1, 0.7f, 0.8f}), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(std::vector<ClipInfor>{{SoundType::effect, AudioType::Win, "sounds/Win.wav", 1}}),
               std::vector<std::string>{});
@@ -100,6 +105,7 @@ TEST(TuningDatabaseTest, EachBrokenDocumentIsReportedWithItsFileAndField) {
     const char* combos = "tuning/Combos/Enemy.json";
     const char* ai = "tuning/EnemyAI/Far.json";
     const char* distance = "tuning/Distance/Near.json";
+    const char* bands = "tuning/EnemyAI/Bands.json";
     auto weapon = [](Json& j) -> Json& { return j["skinData"]["weaponDatas"][0]; };
     const BrokenCase cases[] = {
         {"missing field",
@@ -214,6 +220,24 @@ TEST(TuningDatabaseTest, EachBrokenDocumentIsReportedWithItsFileAndField) {
         {"thresholds out of order",
          [&] { return ReadBroken(SmallDistance(), distance, [](Json& j) { j["distance"]["range4"] = 6; }); },
          "tuning/Distance/Near.json: field 'distance.range4' must be below range3"},
+        {"pace band before the one it follows",
+         [&] { return ReadBroken(SmallBands(), bands, [](Json& j) { j["campaign"][1]["fromLevel"] = 0; }); },
+         "tuning/EnemyAI/Bands.json: field 'campaign[1].fromLevel' must be above the band before"},
+        {"first pace band after level 0",
+         [&] { return ReadBroken(SmallBands(), bands, [](Json& j) { j["boss"][0]["fromLevel"] = 3; }); },
+         "tuning/EnemyAI/Bands.json: field 'boss[0].fromLevel' must be 0"},
+        {"mode without a pace band",
+         [&] { return ReadBroken(SmallBands(), bands, [](Json& j) { j["survival"] = Json::array(); }); },
+         "tuning/EnemyAI/Bands.json: field 'survival' must hold at least one band"},
+        {"decisions quicker than a person",
+         [&] {
+             return ReadBroken(SmallBands(), bands,
+                               [](Json& j) { j["campaign"][0]["timeWaitCombo"] = 0.02; });
+         },
+         "tuning/EnemyAI/Bands.json: field 'campaign[0].timeWaitCombo' is 0.02, outside [0.1, 5]"},
+        {"block chance leaving no room for the step back",
+         [&] { return ReadBroken(SmallBands(), bands, [](Json& j) { j["boss"][0]["blockChance"] = 0.9; }); },
+         "tuning/EnemyAI/Bands.json: field 'boss[0].blockChance' is 0.9, outside [0, 0.8]"},
         {"volume above 1",
          [&] {
              return ReadBroken(
