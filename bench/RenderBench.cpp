@@ -1,8 +1,9 @@
 // Drawing a real fight frame, and the home page's: the campaign's first level built as the desktop program
 // builds it, played by its fighters for a few seconds, then drawn (arena, both skeletons, hit effects, the
 // fight screen and the touch controls) through engine::Renderer and played by SDL's software
-// renderer into an off-screen 1280x720 surface. Also the cold start (building the whole fight
-// to its first picture) and the process's resident memory during the fight.
+// renderer into an off-screen 1280x720 surface. Also the start-up inside this process (the content
+// check and building the whole fight to its first picture) and the process's resident memory
+// during the fight.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/content/ShippedContent.h"
 #include "game/modes/MultiTarget.h"
 #include "scene/fight/FightSceneBuilder.h"
 
@@ -192,9 +194,10 @@ void BM_RecordFightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordFightFrame)->Unit(benchmark::kMicrosecond);
 
-/// Cold start: tuning, catalogue, progress store, fighters, fight screen, the first step and the
-/// first picture on the software renderer (the font opened, the texts rendered).
-void BM_ColdStartToFirstFrame(benchmark::State& state) {
+/// Start-up inside this process (a new process is `BM_ColdStartToFirstFrame`): the check of all
+/// shipped content, tuning, catalogue, progress store, fighters, fight screen, the first step and
+/// the first picture on the software renderer (the font opened, the texts rendered).
+void BM_StartUpInProcess(benchmark::State& state) {
     FightData data;
     Surface out;
     if (!data.Ok() || out.sdl == nullptr) {
@@ -208,6 +211,10 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         engine::StateMachineAssetCache::Clear();
         state.ResumeTiming();
         engine::KeyValueStore::SetShared(nullptr);
+        if (!game::CheckShippedContent().Ok()) {
+            state.SkipWithError("the shipped content is broken");
+            return;
+        }
         std::vector<std::string> errors;
         app::FightGameOptions options;
         options.mode = game::GameMode::Campaign;
@@ -228,6 +235,6 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     }
     engine::Input::Reset();
 }
-BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpInProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

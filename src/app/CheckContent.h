@@ -1,7 +1,7 @@
 #pragma once
 
-// The content check behind `clashborn --headless --check-content`: loads every shipped content
-// file, checks it, and prints what it found.
+// The content check behind `clashborn --headless --check-content` and every start-up: loads
+// every shipped content file, checks it and every name the files give each other.
 
 #include <ostream>
 
@@ -11,5 +11,9 @@ namespace app {
 /// per file to `out` and every problem to `err`. Returns the exit code: 0 when all is sound, 1
 /// otherwise.
 int RunCheckContent(std::ostream& out, std::ostream& err);
+
+/// The check every other mode runs before it starts: true when the content is sound; else the
+/// first problem (naming the file and the field) and the count of the others go to `err`.
+bool ContentSoundAtStartUp(std::ostream& err);
 
 }  // namespace app

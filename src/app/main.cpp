@@ -18,22 +18,26 @@ int main(int argc, char** argv) {
         std::cerr << app::Usage();
         return 2;
     }
+    if (line.mode == app::AppMode::Help) {
+        std::cout << app::Usage();
+        return 0;
+    }
+    if (line.mode == app::AppMode::CheckContent) {
+        // The report lists every problem itself; the log would print each a second time.
+        engine::Log::SetEcho(false);
+        return app::RunCheckContent(std::cout, std::cerr);
+    }
+    // Everything shipped is checked once before anything plays: broken content stops here, with
+    // its file and field, rather than in the middle of a fight.
+    if (!app::ContentSoundAtStartUp(std::cerr)) return 1;
     switch (line.mode) {
-        case app::AppMode::Help:
-            std::cout << app::Usage();
-            return 0;
-        case app::AppMode::CheckContent:
-            // The report lists every problem itself; the log would print each a second time.
-            engine::Log::SetEcho(false);
-            return app::RunCheckContent(std::cout, std::cerr);
         case app::AppMode::Simulate:
             return app::RunSimulation(line.simulation, std::cout, std::cerr);
         case app::AppMode::Career:
             return app::RunCareer(line.career, std::cout, std::cerr);
         case app::AppMode::CheckReplay:
             return app::RunReplayCheck(line.replayFile, std::cout, std::cerr);
-        case app::AppMode::Window:
-        case app::AppMode::WatchReplay:
+        default:  // the window, or a replay watched in it
             break;
     }
     std::string error;

@@ -399,10 +399,14 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Load(std::string_view text, st
 }
 
 std::shared_ptr<const SkeletonData> SkeletonJson::LoadResource(std::string_view resourcePath,
+                                                               std::vector<std::string>* errors,
                                                                const AnimationFiles& animationFiles) {
     const std::optional<std::string> text = Resources::LoadText(resourcePath);
-    if (!text) return nullptr;
-    return Load(*text, Resources::PathOf(resourcePath), nullptr, animationFiles);
+    if (!text) {
+        if (errors != nullptr) errors->push_back(Resources::PathOf(resourcePath) + ": cannot be read");
+        return nullptr;
+    }
+    return Load(*text, Resources::PathOf(resourcePath), errors, animationFiles);
 }
 
 std::shared_ptr<const AnimationFile> SkeletonJson::LoadAnimationFile(std::string_view text,
@@ -421,10 +425,14 @@ std::shared_ptr<const AnimationFile> SkeletonJson::LoadAnimationFile(std::string
     return shared;
 }
 
-std::shared_ptr<const AnimationFile> SkeletonJson::LoadAnimationFileResource(std::string_view resourcePath) {
+std::shared_ptr<const AnimationFile> SkeletonJson::LoadAnimationFileResource(
+    std::string_view resourcePath, std::vector<std::string>* errors) {
     const std::optional<std::string> text = Resources::LoadText(resourcePath);
-    if (!text) return nullptr;
-    return LoadAnimationFile(*text, Resources::PathOf(resourcePath));
+    if (!text) {
+        if (errors != nullptr) errors->push_back(Resources::PathOf(resourcePath) + ": cannot be read");
+        return nullptr;
+    }
+    return LoadAnimationFile(*text, Resources::PathOf(resourcePath), errors);
 }
 
 }  // namespace engine

@@ -76,14 +76,20 @@ class SkeletonJson {
                                                     std::vector<std::string>* errors = nullptr,
                                                     const AnimationFiles& animationFiles = {});
     /// Loads the resource at `resourcePath` (see Resources); null with a log line when it fails.
+    /// `errors`, when given, receives each fault (a file that cannot be read is one), those of
+    /// the animation files it names included.
     static std::shared_ptr<const SkeletonData> LoadResource(std::string_view resourcePath,
+                                                            std::vector<std::string>* errors = nullptr,
                                                             const AnimationFiles& animationFiles = {});
 
     /// Parses an animation file, with messages as `Load`'s.
     static std::shared_ptr<const AnimationFile> LoadAnimationFile(std::string_view text,
                                                                   std::string_view file,
                                                                   std::vector<std::string>* errors = nullptr);
-    static std::shared_ptr<const AnimationFile> LoadAnimationFileResource(std::string_view resourcePath);
+    /// Loads the animation file at `resourcePath`; null with a log line when it fails, and each
+    /// fault in `errors` when given.
+    static std::shared_ptr<const AnimationFile> LoadAnimationFileResource(
+        std::string_view resourcePath, std::vector<std::string>* errors = nullptr);
 };
 
 }  // namespace engine

@@ -148,10 +148,14 @@ std::shared_ptr<const StateMachineAsset> StateMachineAsset::Load(std::string_vie
     return std::make_shared<const StateMachineAsset>(std::move(loader.Asset()));
 }
 
-std::shared_ptr<const StateMachineAsset> StateMachineAsset::LoadResource(std::string_view resourcePath) {
+std::shared_ptr<const StateMachineAsset> StateMachineAsset::LoadResource(std::string_view resourcePath,
+                                                                         std::vector<std::string>* errors) {
     const std::optional<std::string> text = Resources::LoadText(resourcePath);
-    if (!text) return nullptr;
-    return Load(*text, Resources::PathOf(resourcePath));
+    if (!text) {
+        if (errors != nullptr) errors->push_back(Resources::PathOf(resourcePath) + ": cannot be read");
+        return nullptr;
+    }
+    return Load(*text, Resources::PathOf(resourcePath), errors);
 }
 
 std::vector<std::string> StateMachineAsset::Validate(const SkeletonData& skeleton) const {

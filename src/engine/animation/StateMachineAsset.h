@@ -68,7 +68,9 @@ struct StateMachineAsset {
     static std::shared_ptr<const StateMachineAsset> Load(std::string_view text, std::string_view file,
                                                          std::vector<std::string>* errors = nullptr);
     /// Loads the resource at `resourcePath` (see Resources); null with a log line when it fails.
-    static std::shared_ptr<const StateMachineAsset> LoadResource(std::string_view resourcePath);
+    /// `errors`, when given, receives each fault (a file that cannot be read is one).
+    static std::shared_ptr<const StateMachineAsset> LoadResource(std::string_view resourcePath,
+                                                                 std::vector<std::string>* errors = nullptr);
 
     /// Checks that every state's animation exists in `skeleton`; logs and returns one line per
     /// missing animation (empty when all are present).

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -69,6 +70,9 @@ std::string Log::Excerpt(std::string_view text, size_t maxBytes) {
 void Log::Write(std::string_view prefix, std::string_view message) {
     std::string line(prefix);
     line += Excerpt(message, kMaxLineBytes);
+    // Content is read on several threads at start-up; each line is written whole.
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> hold(mutex);
     if (Echo()) std::fprintf(stderr, "%s\n", line.c_str());
     auto& lines = Record();
     if (lines.size() >= kMaxRecordedLines) lines.erase(lines.begin());

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// The diagnostic log: each line goes to stderr and into a bounded in-memory record that tests read.
-/// Main thread only.
+/// `Info`, `Warning` and `Error` may be called from any thread; the rest is main thread only, at a
+/// time no other thread writes.
 class Log {
   public:
     static void Info(std::string_view message);

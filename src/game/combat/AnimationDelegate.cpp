@@ -287,12 +287,12 @@ void AnimationDelegate::OnComplete(engine::TrackEntry& entry) {
             SetTrigger(Parameters::IS_IDLE);
         }
     } else if (suffix == A::JUMP_UP) {
-        if (animator != nullptr) animator->SetBool("IsFall", fallen);
+        if (animator != nullptr) animator->SetBool(Parameters::IS_FALL, fallen);
         if (!fallen) s.isUsingSkill = true;
     } else if (suffix == A::KICK_JUMP_UP) {
         if (fallen) return;
         s.isUsingSkill = true;
-        if (animator != nullptr) animator->SetBool("IsFall", false);
+        if (animator != nullptr) animator->SetBool(Parameters::IS_FALL, false);
         SetVelocity({moveSpeed * 1.5f * Facing(), 0});
     } else if (suffix == A::KICK_JUMP) {
         s.isUsingSkill = true;

@@ -163,7 +163,8 @@ std::vector<std::string> LevelFiles::Check(const LevelInfor& level, GameMode mod
     return faults;
 }
 
-std::vector<std::string> LevelFiles::ValidateAll(const LevelContentRules& rules) {
+std::vector<std::string> LevelFiles::ValidateAll(const LevelContentRules& rules,
+                                                 std::vector<LevelInfor>* levels) {
     std::vector<std::string> faults;
     auto fault = [&](std::string message) {
         engine::Log::Error(message);
@@ -205,6 +206,7 @@ std::vector<std::string> LevelFiles::ValidateAll(const LevelContentRules& rules)
             for (std::string& message :
                  Check(*load.level, expected.mode, engine::Resources::PathOf(resource), rules))
                 fault(std::move(message));
+            if (levels != nullptr) levels->push_back(std::move(*load.level));
         }
     }
     return faults;

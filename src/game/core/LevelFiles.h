@@ -57,8 +57,10 @@ class LevelFiles {
                                           const LevelContentRules& rules);
 
     /// Reads and checks every shipped level file of every mode and the number of files per mode
-    /// (no gap in the numbering). Empty when all is well; every fault is also logged.
-    static std::vector<std::string> ValidateAll(const LevelContentRules& rules);
+    /// (no gap in the numbering). Empty when all is well; every fault is also logged. Each record
+    /// read soundly is appended to `levels` when given.
+    static std::vector<std::string> ValidateAll(const LevelContentRules& rules,
+                                                std::vector<LevelInfor>* levels = nullptr);
 };
 
 }  // namespace game

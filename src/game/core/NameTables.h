@@ -10,6 +10,12 @@
 
 namespace game {
 
+/// Resource paths the game itself names.
+struct SkeletonPaths {
+    /// The player's skeleton; it wears every weapon skin of the catalogue.
+    static constexpr std::string_view PLAYER = "Skeletons/player";
+};
+
 /// Object tags of scene objects.
 struct Tags {
     static constexpr std::string_view PLAYER = "Player";
@@ -32,9 +38,10 @@ struct LayerNames {
     static constexpr std::string_view GROUND = "Ground";
 };
 
-/// Triggers of a fighter's animation state machine; every weapon family's machine has them all.
-/// (The machines also have the boolean "IsFall", which is not a trigger.)
+/// Triggers of a fighter's animation state machine; every weapon family's machine has them all,
+/// and the boolean `IS_FALL`, which is not a trigger.
 struct Parameters {
+    static constexpr std::string_view IS_FALL = "IsFall";
     static constexpr std::string_view IS_IDLE = "IsIdle";
     static constexpr std::string_view MOVE_FORWARD = "MoveForward";
     static constexpr std::string_view MOVE_BACKWARD = "MoveBackward";

@@ -174,7 +174,7 @@ FighterTemplates BuildFighterTemplates(engine::Scene& templates, engine::Physics
         def.damageData = first.damageData;
     }
     FighterTemplates out;
-    def.skeleton = engine::SkeletonDataCache::Get("Skeletons/player");
+    def.skeleton = engine::SkeletonDataCache::Get(SkeletonPaths::PLAYER);
     def.damageCharater = tuning.playerDamage;
     out.player = &BuildFighterTemplate(templates, physics, def);
 

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/combat/SkillState.h"
+#include "game/core/NameTables.h"
 #include "game/core/TuningDatabase.h"
 #include "game/equipment/GraphicAnimationShow.h"
 #include "game/equipment/GraphicInventory.h"
@@ -110,7 +111,7 @@ PreviewFighter BuildPreviewFighter(const ScreenContext& context, engine::GameObj
     const Weapon* first = skins.weaponDatas.empty() ? nullptr : &skins.weaponDatas.front();
     engine::GameObject& o = context.scene->CreateGameObject("PreviewFighter", &owner);
     o.SetLocalPosition({worldX, 0});
-    o.AddComponent<engine::SkeletonAnimation>(engine::SkeletonDataCache::Get("Skeletons/player"),
+    o.AddComponent<engine::SkeletonAnimation>(engine::SkeletonDataCache::Get(SkeletonPaths::PLAYER),
                                               first != nullptr ? first->skinName : std::string());
     o.AddComponent<engine::Animator>(first != nullptr ? engine::StateMachineAssetCache::Get(first->controller)
                                                       : nullptr);

@@ -12,9 +12,11 @@ ResourceCache<AnimationFile>& AnimationFiles() {
     return cache;
 }
 
-std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view resourcePath) {
-    return SkeletonJson::LoadResource(resourcePath,
-                                      [](std::string_view path) { return AnimationFiles().Get(path); });
+// A broken animation file's own faults go with the skeleton's, so its file and field are named.
+std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view resourcePath,
+                                                 std::vector<std::string>* errors) {
+    return SkeletonJson::LoadResource(
+        resourcePath, errors, [errors](std::string_view path) { return AnimationFiles().Get(path, errors); });
 }
 
 ResourceCache<SkeletonData>& Cache() {
@@ -24,8 +26,14 @@ ResourceCache<SkeletonData>& Cache() {
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(std::string_view resourcePath) {
-    return Cache().Get(resourcePath);
+std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(std::string_view resourcePath,
+                                                           std::vector<std::string>* errors) {
+    return Cache().Get(resourcePath, errors);
+}
+
+std::shared_ptr<const AnimationFile> SkeletonDataCache::GetAnimationFile(std::string_view resourcePath,
+                                                                         std::vector<std::string>* errors) {
+    return AnimationFiles().Get(resourcePath, errors);
 }
 
 void SkeletonDataCache::Clear() {

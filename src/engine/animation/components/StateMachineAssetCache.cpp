@@ -12,8 +12,9 @@ ResourceCache<StateMachineAsset>& Cache() {
 
 }  // namespace
 
-std::shared_ptr<const StateMachineAsset> StateMachineAssetCache::Get(std::string_view resourcePath) {
-    return Cache().Get(resourcePath);
+std::shared_ptr<const StateMachineAsset> StateMachineAssetCache::Get(std::string_view resourcePath,
+                                                                     std::vector<std::string>* errors) {
+    return Cache().Get(resourcePath, errors);
 }
 
 void StateMachineAssetCache::Clear() {
