@@ -268,9 +268,12 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
     size_t nextShape = 0;
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
+    // An empty list has no vertex storage at all: no offset may be taken from its null data.
     const auto* xy = reinterpret_cast<const float*>(vertices.data());
-    const auto* colours = reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(vertices.data()) +
-                                                             offsetof(engine::DrawVertex, colour));
+    const auto* colours =
+        vertices.empty() ? nullptr
+                         : reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(vertices.data()) +
+                                                              offsetof(engine::DrawVertex, colour));
     // Consecutive geometry of the same opacity shares one call. Opaque runs are drawn without
     // blending, which the software renderer fills several times faster.
     int runStart = -1, runEnd = -1;

@@ -43,6 +43,18 @@ TEST_F(SdlCanvasRendererTest, DrawsTheCanvasLetterboxedWithBlackBars) {
     EXPECT_EQ(Pixel(1000, 500), 0xff0000ffu);  // right half the background
 }
 
+// The cached back layer can leave the front list with nothing in it: it draws as just its
+// background (and, under the sanitizers, without arithmetic on the empty list's null storage).
+TEST_F(SdlCanvasRendererTest, AnEmptyFrontListOverAFullBackLayerLeavesTheBackLayerShowing) {
+    Open(1280, 720);
+    engine::Renderer back;
+    back.BeginFrame(engine::Hex(0x00ff00));
+    back.FillRect({0, 0, 1920, 1080}, engine::Hex(0xff0000));
+    engine::DrawList empty;
+    SdlCanvasRenderer(renderer).Draw(empty, &back.drawList());
+    EXPECT_EQ(Pixel(640, 360), 0xffff0000u);
+}
+
 TEST_F(SdlCanvasRendererTest, ClipsCutDrawingAndTextsLeaveInk) {
     Open(1920, 1080);
     engine::Renderer drawing;

@@ -60,8 +60,10 @@ window_begin() {
   window_data=$(mktemp -d)
   window_log=$window_data/window.log
   trap window_cleanup EXIT
-  # Xvfb picks a free display itself and writes its number to the descriptor given.
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$window_data/display" >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and writes its number to the descriptor given. -noreset: the
+  # server would otherwise reset when a closed game was its last client, and a game started again
+  # during that reset finds no display.
+  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$window_data/display" >/dev/null 2>&1 &
   window_xvfb=$!
   local display= deadline=$((SECONDS + WINDOW_TIMEOUT))
   until display=$(head -n1 "$window_data/display") && [ -n "$display" ]; do
