@@ -66,6 +66,28 @@ struct Surface {
     }
 };
 
+/// One picture as the window draws it: the backdrop layer, the game over it, played by the
+/// software renderer onto `out`.
+class WindowPicture {
+  public:
+    explicit WindowPicture(const Surface& out) : out_(out), canvas_(out.sdl) {}
+    void Draw(app::FightGame& game) {
+        backdrop_.BeginFrame(engine::Hex(0));
+        game.DrawBackdrop(backdrop_);
+        drawing_.BeginFrame(engine::Hex(0));
+        game.Draw(drawing_);
+        canvas_.Draw(drawing_.drawList(), &backdrop_.drawList());
+        SDL_RenderFlush(out_.sdl);
+        benchmark::DoNotOptimize(out_.surface->pixels);
+    }
+    const engine::DrawList& drawList() const { return drawing_.drawList(); }
+
+  private:
+    const Surface& out_;
+    app::SdlCanvasRenderer canvas_;
+    engine::Renderer drawing_, backdrop_;
+};
+
 /// The process's resident memory, megabytes (VmRSS of /proc/self/status); 0 when unknown.
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -112,22 +134,15 @@ void BM_RenderFightFrame(benchmark::State& state) {
     engine::Camera2D& camera = game->fight().camera->camera;
     const float start = camera.position.x;
     {
-        app::SdlCanvasRenderer canvas(out.sdl);
-        engine::Renderer drawing, backdrop;
+        WindowPicture picture(out);
         for (auto _ : state) {
             // A slow pan across a stretch of the arena and back, as the camera follows the fighters.
             if (pan)
                 camera.position.x = start + 1.5f * std::sin(static_cast<float>(state.iterations()) * 0.02f);
-            backdrop.BeginFrame(engine::Hex(0));
-            game->DrawBackdrop(backdrop);
-            drawing.BeginFrame(engine::Hex(0));
-            game->Draw(drawing);
-            canvas.Draw(drawing.drawList(), &backdrop.drawList());
-            SDL_RenderFlush(out.sdl);
-            benchmark::DoNotOptimize(out.surface->pixels);
+            picture.Draw(*game);
         }
-        state.counters["triangles"] = drawing.drawList().TriangleCount();
-        state.counters["commands"] = static_cast<double>(drawing.drawList().commands().size());
+        state.counters["triangles"] = picture.drawList().TriangleCount();
+        state.counters["commands"] = static_cast<double>(picture.drawList().commands().size());
         state.counters["rss_MB"] = ResidentMegabytes();
     }
     game.reset();
@@ -159,19 +174,12 @@ void BM_HomeFrame(benchmark::State& state) {
     std::unique_ptr<app::FightGame> game = app::FightGame::Create({}, errors);
     for (int i = 0; i < 120; ++i) game->Step();  // past the loading page
     {
-        app::SdlCanvasRenderer canvas(out.sdl);
-        engine::Renderer drawing, backdrop;
+        WindowPicture picture(out);
         for (auto _ : state) {
             game->Step();
-            backdrop.BeginFrame(engine::Hex(0));
-            game->DrawBackdrop(backdrop);
-            drawing.BeginFrame(engine::Hex(0));
-            game->Draw(drawing);
-            canvas.Draw(drawing.drawList(), &backdrop.drawList());
-            SDL_RenderFlush(out.sdl);
-            benchmark::DoNotOptimize(out.surface->pixels);
+            picture.Draw(*game);
         }
-        state.counters["triangles"] = drawing.drawList().TriangleCount();
+        state.counters["triangles"] = picture.drawList().TriangleCount();
     }
     game.reset();
     engine::Input::Reset();
@@ -219,16 +227,9 @@ void BM_StartUpInProcess(benchmark::State& state) {
         app::FightGameOptions options;
         options.mode = game::GameMode::Campaign;
         auto game = app::FightGame::Create(options, errors);
-        app::SdlCanvasRenderer canvas(out.sdl);
-        engine::Renderer drawing, backdrop;
+        WindowPicture picture(out);
         game->Step();
-        backdrop.BeginFrame(engine::Hex(0));
-        game->DrawBackdrop(backdrop);
-        drawing.BeginFrame(engine::Hex(0));
-        game->Draw(drawing);
-        canvas.Draw(drawing.drawList(), &backdrop.drawList());
-        SDL_RenderFlush(out.sdl);
-        benchmark::DoNotOptimize(out.surface->pixels);
+        picture.Draw(*game);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
