@@ -5,6 +5,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/modes/LevelMap.h"
+#include "game/modes/StageSelection.h"
 #include "game/modes/TrainingDummy.h"
 #include "game/ui/UIManager.h"
 
@@ -19,7 +21,7 @@ struct NamedScreen {
     void (*open)(UIManager&);
 };
 
-constexpr std::array<NamedScreen, 14> kScreens{{
+constexpr std::array<NamedScreen, 16> kScreens{{
     {"home", [](UIManager& ui) { ui.ShowHomePage(); }},
     {"character", [](UIManager& ui) { ui.ShowCharacterUI(); }},
     {"inventory", [](UIManager& ui) { ui.ShowInventory(); }},
@@ -29,6 +31,18 @@ constexpr std::array<NamedScreen, 14> kScreens{{
     {"settings", [](UIManager& ui) { ui.ShowSettings(); }},
     {"campaign", [](UIManager& ui) { ui.ShowCampaignStage(); }},
     {"bosses", [](UIManager& ui) { ui.ShowBossStage(); }},
+    // The first stage's level map, as its card on the stage list opens it.
+    {"levelmap",
+     [](UIManager& ui) {
+         ui.ShowCampaignStage();
+         if (game::ShowStage::ins != nullptr) game::ShowStage::ins->HideStageMap(0);
+         if (game::ShowLevel::ins != nullptr) game::ShowLevel::ins->ShowLevelMap(0);
+     }},
+    {"controls",
+     [](UIManager& ui) {
+         ui.ShowSettings();
+         if (ui.onControls) ui.onControls();
+     }},
     {"howtoplay",
      [](UIManager& ui) {
          ui.ShowHomePage();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/FightGame.h"
+#include "app/SeenOnScreen.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -330,6 +331,79 @@ TEST_F(GameScreensTest, TheBalancesShowWhatTheStoreHoldsWhenHomeComesBack) {
     EXPECT_EQ(ui().playerCoinTxt->text, "1234");
     EXPECT_EQ(ui().playerGemTxt->text, "56");
 }
+
+/// A screen opened as `--screen NAME` opens it, then the buttons pressed on it (tabs).
+struct LayoutCase {
+    const char* screen;
+    int frames;
+    std::vector<const char*> presses;
+};
+
+class ScreenLayoutTest : public GameScreensTest, public ::testing::WithParamInterface<LayoutCase> {
+  protected:
+    void Open(const LayoutCase& c) {
+        FightGameOptions options;
+        options.screen = c.screen;
+        std::vector<std::string> errors;
+        game = FightGame::Create(options, errors);
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        Steps(c.frames);
+        for (const char* name : c.presses) {
+            Pick(name);
+            Steps(10);
+        }
+    }
+};
+
+// Whatever the screen, a player sees every button whole and apart from the others, every text on
+// the panel it belongs to and inside the window, and nothing under the goal bar at the bottom.
+TEST_P(ScreenLayoutTest, ButtonsStandApartAndTextsStayOnTheirPanelsClearOfTheGoalBar) {
+    Open(GetParam());
+    const engine::GameObject* front = game->navigator().ActiveScreen();
+    ASSERT_NE(front, nullptr) << GetParam().screen << " has no screen in front";
+    test::SeenOnScreen seen(*front);
+    for (const engine::Canvas* canvas : engine::CanvasWalker::CanvasesInDrawOrder(game->live()))
+        engine::CanvasWalker::Walk(*canvas, seen);
+    ASSERT_FALSE(seen.buttons.empty()) << front->name();
+
+    const std::vector<test::Seen>& buttons = seen.buttons;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(test::Overlap(buttons[i].rect, buttons[j].rect))
+                << buttons[i].path << " " << test::Describe(buttons[i].rect) << " overlaps "
+                << buttons[j].path << " " << test::Describe(buttons[j].rect);
+    std::vector<test::Seen> all = seen.texts;
+    all.insert(all.end(), buttons.begin(), buttons.end());
+    for (const test::Seen& s : all) {
+        EXPECT_TRUE(test::Inside(s.rect, s.panelRect))
+            << s.path << " " << test::Describe(s.rect) << " runs outside " << s.panel << " "
+            << test::Describe(s.panelRect);
+        if (!seen.banner.empty()) {
+            EXPECT_FALSE(test::Overlap(s.rect, seen.banner))
+                << s.path << " " << test::Describe(s.rect) << " is under the goal bar";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
+                         ::testing::Values(LayoutCase{"home", 30, {}}, LayoutCase{"character", 30, {}},
+                                           LayoutCase{"inventory", 30, {}},
+                                           LayoutCase{"inventory", 30, {"Skins"}}, LayoutCase{"shop", 30, {}},
+                                           LayoutCase{"shop", 30, {"Weapon"}}, LayoutCase{"quests", 30, {}},
+                                           LayoutCase{"freerewards", 30, {}}, LayoutCase{"settings", 30, {}},
+                                           LayoutCase{"controls", 30, {}}, LayoutCase{"howtoplay", 30, {}},
+                                           LayoutCase{"quit", 30, {}}, LayoutCase{"campaign", 30, {}},
+                                           LayoutCase{"levelmap", 30, {}}, LayoutCase{"bosses", 30, {}},
+                                           LayoutCase{"training", 30, {}}, LayoutCase{"adstest", 30, {}},
+                                           LayoutCase{"pause", 300, {}}, LayoutCase{"campaignwin", 1200, {}},
+                                           LayoutCase{"campaignlose", 1200, {}},
+                                           LayoutCase{"bosswin", 900, {}}, LayoutCase{"bosslose", 900, {}},
+                                           LayoutCase{"survivallose", 900, {}}),
+                         testnames::IndexAnd([](const LayoutCase& c) {
+                             std::string name = c.screen;
+                             for (const char* press : c.presses) name += std::string("_") + press;
+                             return name;
+                         }));
 
 }  // namespace
 }  // namespace app

@@ -96,6 +96,7 @@ void ValidateWeapons(const WeaponData& data, const OptionData& options, ContentR
     for (size_t i = 0; i < data.weaponDatas.size(); ++i) {
         const Weapon& weapon = data.weaponDatas[i];
         const std::string path = ElementPath("skinData.weaponDatas", i);
+        CheckNotEmpty(weapon.name, FieldPath(path, "name"), report);
         if (!IsNameIn<SkinNames>(weapon.skinName))
             report.Error(FieldPath(path, "skinName"), Quoted(weapon.skinName) + " is not a skin name");
         else if (!skins.insert(weapon.skinName).second)

@@ -15,7 +15,7 @@
 namespace game {
 
 struct Weapon {
-    std::string name;                    ///< not read
+    std::string name;                    ///< the name the player sees in the shop and on the cards
     std::string skinName;                ///< skin inside the fighter skeleton data (a `SkinNames` value)
     std::string prefix;                  ///< weapon family: prefix of the animation names (a `Prefix` value)
     WeaponType type = WeaponType::Near;  ///< reach class; selects an opponent's behaviour tables

@@ -1,7 +1,11 @@
 #include "game/equipment/ItemRules.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "game/progress/GameManager.h"
 
 namespace game {
 
@@ -74,8 +78,27 @@ int32_t ItemRules::SkinGemPrice(const Weapon& skin) {
     return skin.buyCost / GEMS_PER_COIN_DIVISOR;
 }
 
+namespace {
+
+// The stage and the level inside it, both counted from 1, of campaign level `condition`.
+std::pair<std::string, std::string> StageAndLevel(int32_t condition) {
+    const int32_t index = condition - 1;
+    return {std::to_string(index / GameManager::LEVELS_PER_STAGE + 1),
+            std::to_string(index % GameManager::LEVELS_PER_STAGE + 1)};
+}
+
+}  // namespace
+
 std::string ItemRules::UnlockText(int32_t condition) {
-    return std::to_string(condition / 20) + " - " + std::to_string(condition % 20) + " to unlock";
+    if (condition < 1) return {};
+    const auto [stage, level] = StageAndLevel(condition);
+    return "Win stage " + stage + " \u00b7 level " + level + " to unlock";
+}
+
+std::string ItemRules::UnlockTileText(int32_t condition) {
+    if (condition < 1) return {};
+    const auto [stage, level] = StageAndLevel(condition);
+    return "Stage " + stage + "\nlevel " + level;
 }
 
 ItemInfor ItemRules::NewItemInfor(int32_t maxId, const Item& item, bool slotEmpty) {

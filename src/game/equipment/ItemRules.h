@@ -46,8 +46,12 @@ class ItemRules {
     static bool CanBuySkin(const Weapon& skin, int32_t maxPassCampaign);
     /// Gems to buy a weapon skin: its `buyCost` divided by 10.
     static int32_t SkinGemPrice(const Weapon& skin);
-    /// The lock label of an entry or skin whose condition is `condition`: "1 - 5 to unlock" for 25.
+    /// What unlocks an entry or skin whose condition is `condition` (the campaign level, counted
+    /// from 1, to win first), as the level map names it: "Win stage 2 · level 5 to unlock" for 25.
+    /// Empty for a condition below 1, which nothing locks.
     static std::string UnlockText(int32_t condition);
+    /// The same in two short lines for a list tile: "Stage 2\nlevel 5".
+    static std::string UnlockTileText(int32_t condition);
 
     /// The new owned piece of catalogue entry `item` when "Max ID" holds `maxId`: id maxId + 1,
     /// level 1, worn when its slot was empty. The caller stores the id, the slot key and the list.

@@ -33,7 +33,8 @@ void UIItem::SetUp(const Item& entry, int32_t position) {
         parts.box->sprite = FrameSprite(ShopManager::ins->boxs, entry.star);
     const int32_t passed = GameManager::ins != nullptr ? GameManager::ins->GetMaxCampaignLevelPass() : -1;
     isCanBuy = ItemRules::CanBuy(entry, passed);
-    ShowLock(parts.lockIcon, parts.conditionText, !isCanBuy, ItemRules::UnlockText(entry.conditionUnlock));
+    ShowLock(parts.lockIcon, parts.conditionText, !isCanBuy,
+             ItemRules::UnlockTileText(entry.conditionUnlock));
 }
 
 void UIItem::ShowInfor() {

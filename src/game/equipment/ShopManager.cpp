@@ -138,7 +138,7 @@ void ShopManager::ShowSkinInfor(int32_t position, bool isCanBuy) {
         SetText(currentEquip, kCurrentEquipment);
     RefreshPrices();
     if (uiPlayer != nullptr) uiPlayer->ChangeSkin(position);
-    SetText(skinNameText, uiPlayer != nullptr ? uiPlayer->skinName : skin.skinName);
+    SetText(skinNameText, skin.name);
 }
 
 void ShopManager::RefreshPrices() {
@@ -198,7 +198,7 @@ void ShopManager::BuySkin(MoneyType money) {
     const int32_t price = gems ? ItemRules::SkinGemPrice(skin) : skin.buyCost;
     if ((gems ? progress->GetGem() : progress->GetCoin()) < price) return;
     const int32_t position = curSkinIndex;
-    ShowPopupBuy("Buy " + skin.skinName + " for " + std::to_string(price) + (gems ? " gems?" : " coins?"),
+    ShowPopupBuy("Buy " + skin.name + " for " + std::to_string(price) + (gems ? " gems?" : " coins?"),
                  [this, position, money] {
                      HidePopupBuy();
                      GameManager* p = GameManager::ins;

@@ -33,7 +33,7 @@ void SkinItem::SetupWeapon(const Weapon& skin, int32_t position) {
         parts.box->sprite = FrameSprite(ShopManager::ins->boxs, skin.star);
     const int32_t passed = GameManager::ins != nullptr ? GameManager::ins->GetMaxCampaignLevelPass() : -1;
     isCanBuy = ItemRules::CanBuySkin(skin, passed);
-    ShowLock(parts.lockIcon, parts.conditionText, !isCanBuy, ItemRules::UnlockText(skin.levelCondition));
+    ShowLock(parts.lockIcon, parts.conditionText, !isCanBuy, ItemRules::UnlockTileText(skin.levelCondition));
 }
 
 void SkinItem::ShowSkin() {

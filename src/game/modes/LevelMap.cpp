@@ -136,6 +136,7 @@ void ShowLevel::ShowLevelMap(int32_t startLevel) {
             std::to_string(stars) + "/" + std::to_string(stageRewardCount) + "\nstage reward";
     for (size_t i = 0; i < levels.size(); ++i)
         if (levels[i] != nullptr) levels[i]->Show(startLevel + static_cast<int32_t>(i));
+    ShowRewardState();
 }
 
 void ShowLevel::HideLevelMap() {
@@ -147,17 +148,35 @@ void ShowLevel::Back() {
     if (ShowStage::ins != nullptr) ShowStage::ins->ShowStageMap();
 }
 
-void ShowLevel::Reward() {
+bool ShowLevel::CanClaim() const {
     GameManager* progress = GameManager::ins;
-    if (progress == nullptr) return;
+    if (progress == nullptr) return false;
     const int32_t stage = OpenStage();
-    if (progress->GetStarInStage(stage) < stageRewardCount) return;
+    if (progress->GetStarInStage(stage) < stageRewardCount) return false;
     const std::vector<bool> taken = progress->GetStageReward();
-    if (stage < 0 || static_cast<size_t>(stage) >= taken.size() || taken[static_cast<size_t>(stage)]) return;
+    return stage >= 0 && static_cast<size_t>(stage) < taken.size() && !taken[static_cast<size_t>(stage)];
+}
+
+void ShowLevel::Reward() {
+    if (!CanClaim()) return;
     StageReward* popup = rewardPopup != nullptr ? rewardPopup->GetComponent<StageReward>() : nullptr;
     if (popup == nullptr) return;
-    popup->Pay(stage);
+    popup->Pay(OpenStage());
     rewardPopup->SetActive(true);
+    ShowRewardState();
+}
+
+// The button stays pressable (the focus order is the map's own), but only a reward that pays
+// looks like one; a taken reward says so.
+void ShowLevel::ShowRewardState() {
+    const bool claimable = CanClaim();
+    if (rewardFace != nullptr) rewardFace->SetColour(claimable ? claimColour : greyedColour);
+    if (rewardCaption == nullptr || GameManager::ins == nullptr) return;
+    const std::vector<bool> taken = GameManager::ins->GetStageReward();
+    const int32_t stage = OpenStage();
+    const bool claimed =
+        stage >= 0 && static_cast<size_t>(stage) < taken.size() && taken[static_cast<size_t>(stage)];
+    rewardCaption->text = claimed ? "CLAIMED" : "CLAIM";
 }
 
 }  // namespace game

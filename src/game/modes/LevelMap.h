@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UiColour.h"
 #include "game/modes/StageRewardData.h"
 #include "game/progress/PlayerCampaignLevelData.h"
 
@@ -70,6 +71,10 @@ class ShowLevel : public engine::ComponentOf<ShowLevel> {
     engine::Button* backBtn = nullptr;
     engine::Text* stageStarText = nullptr;
     engine::Button* reward = nullptr;
+    engine::Image* rewardFace = nullptr;  ///< the reward button's face: its colour says if it pays
+    engine::Text* rewardCaption = nullptr;
+    engine::UiColour claimColour;   ///< the face while the reward can be claimed
+    engine::UiColour greyedColour;  ///< the face while it cannot (too few stars, or taken)
     int32_t stageRewardCount = 45;  ///< stars of a stage that earn its reward
     engine::GameObject* rewardPopup = nullptr;
 
@@ -84,6 +89,11 @@ class ShowLevel : public engine::ComponentOf<ShowLevel> {
     /// The open stage's reward, when its stars are enough and it was not taken: paid and marked
     /// taken together, and the popup shows it.
     void Reward();
+    /// Whether the open stage's reward can be claimed now: enough stars and not yet taken.
+    bool CanClaim() const;
+
+  private:
+    void ShowRewardState();
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ std::vector<std::string> HomeCard::CharacterLines(GameManager& progress) {
         progress.weaponData != nullptr ? &progress.weaponData->weaponDatas : nullptr;
     if (skins != nullptr && skin >= 0 && static_cast<size_t>(skin) < skins->size()) {
         const Weapon& worn = (*skins)[static_cast<size_t>(skin)];
-        out.push_back("Weapon skin  " + worn.skinName + "  (" + worn.prefix + ")");
+        out.push_back("Weapon skin  " + worn.name + "  (" + worn.prefix + ")");
     } else {
         out.push_back("Weapon skin  none");
     }

@@ -165,7 +165,11 @@ void BuildFightScreen(engine::Scene& s, FightScene& out) {
     pauseCanvas.AddComponent<engine::Canvas>().sortingOrder = kPauseCanvasOrder;
     engine::GameObject& pause = Widget(s, pauseCanvas, "PauseUI", {0.5f, 0.5f}, {800, 760});
     pause.AddComponent<engine::Image>().SetColour({0.1f, 0.1f, 0.15f, 0.9f});
-    Caption(s, pause, "Title", {0.5f, 0.13f}, "PAUSED", 80);
+    // The title keeps inside the panel it names.
+    Caption(s, pause, "Title", {0.5f, 0.13f}, "PAUSED", 80)
+        .gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->sizeDelta.x = 760;
     pause.SetActive(false);
 
     // The fight screen's own component goes on its root, so it hears the screen become active.

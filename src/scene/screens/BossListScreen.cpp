@@ -54,15 +54,15 @@ void BuildBossListScreen(ScreenContext& context) {
     pages.nextBtn = &SquareButton(s, screen, BossListScreenNames::kNextButton, {0.73f, 0.4f}, 120, ">");
     list.snapScroll = &pages;
 
-    list.bossName = &Label(s, screen, "BossName", {0.5f, 0.72f}, {900, 80}, "", 60, ScreenPalette::kGold);
-    engine::GameObject& bar = Widget(s, screen, "HealthBar", {0.5f, 0.8f}, {640, 40});
+    list.bossName = &Label(s, screen, "BossName", {0.5f, 0.695f}, {900, 80}, "", 60, ScreenPalette::kGold);
+    engine::GameObject& bar = Widget(s, screen, "HealthBar", {0.5f, 0.77f}, {640, 40});
     Panel(bar, engine::Image::kRectangle, ScreenPalette::kInk, false);
     list.foreIm = &Panel(Widget(s, bar, "Fill", {0.5f, 0.5f}, {630, 30}), engine::Image::kRectangle,
                          {0.85f, 0.2f, 0.2f, 1}, false);
-    list.percentText = &Label(s, screen, "Percent", {0.72f, 0.8f}, {200, 50}, "100%", 40);
-    AddButton(s, screen, BossListScreenNames::kStartButton, {0.37f, 0.91f}, "FIGHT", ScreenPalette::kGo,
+    list.percentText = &Label(s, screen, "Percent", {0.72f, 0.77f}, {200, 50}, "100%", 40);
+    AddButton(s, screen, BossListScreenNames::kStartButton, {0.37f, 0.865f}, "FIGHT", ScreenPalette::kGo,
               [] {});
-    AddButton(s, screen, BossListScreenNames::kContinueButton, {0.63f, 0.91f}, "CONTINUE (AD)",
+    AddButton(s, screen, BossListScreenNames::kContinueButton, {0.63f, 0.865f}, "CONTINUE (AD)",
               {0.2f, 0.5f, 0.8f, 1}, [] {});
     list.startNewMatchBtn = ButtonUnder(screen, BossListScreenNames::kStartButton);
     list.continueBtn = ButtonUnder(screen, BossListScreenNames::kContinueButton);

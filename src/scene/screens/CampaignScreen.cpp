@@ -62,7 +62,8 @@ ShowStage& StageList(engine::Scene& s, engine::GameObject& root) {
 
 CampaignLV& LevelEntry(engine::Scene& s, engine::GameObject& map, int32_t i) {
     const float x = 0.14f + 0.18f * static_cast<float>(i % kLevelColumns);
-    const float y = 0.27f + 0.2f * static_cast<float>(i / kLevelColumns);
+    // Four rows between the top bar and the goal bar along the bottom.
+    const float y = 0.25f + 0.188f * static_cast<float>(i / kLevelColumns);
     engine::Image& face = Card(s, map, "Level", {x, y}, kLevelSize, ScreenPalette::kPanel);
     engine::GameObject& o = face.gameObject();
     CampaignLV& level = o.AddComponent<CampaignLV>();
@@ -107,6 +108,10 @@ ShowLevel& LevelMap(engine::Scene& s, engine::GameObject& root) {
         &Label(s, map, "StageStars", {0.6f, 0.07f}, {500, 110}, "0/45", 40, ScreenPalette::kGold);
     AddButton(s, map, CampaignScreenNames::kRewardButton, {0.85f, 0.07f}, "CLAIM", ScreenPalette::kGo, [] {});
     levels.reward = ButtonUnder(map, CampaignScreenNames::kRewardButton);
+    levels.rewardFace = levels.reward->gameObject().GetComponent<engine::Image>();
+    levels.rewardCaption = levels.reward->gameObject().FindChild("Caption")->GetComponent<engine::Text>();
+    levels.claimColour = ScreenPalette::kGo;
+    levels.greyedColour = ScreenPalette::kDisabled;
     BackButton(s, map, [] {});
     levels.backBtn = ButtonUnder(map, "BackButton");
     levels.rewardPopup = &RewardPopup(s, map).gameObject();

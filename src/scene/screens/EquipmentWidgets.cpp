@@ -97,9 +97,11 @@ engine::GameObject& EntryTemplate(engine::Scene& templates, const char* name, fl
         Label(templates, root, "Level", {0.78f, 0.16f}, {size * 0.4f, 34}, "+1", 28, Colours::kText);
     if (parts.lock) {
         engine::GameObject& lock = Widget(templates, root, "Lock", {0.5f, 0.5f}, {size - 14, size - 14});
-        Panel(lock, engine::Image::kRoundedRectangle, {0, 0, 0, 0.4f}, false);
+        Panel(lock, engine::Image::kRoundedRectangle, {0, 0, 0, 0.55f}, false);
+        // Over the shaded icon, clear of the rarity stars along the frame's foot.
         engine::Text& condition =
-            Label(templates, root, "Condition", {0.5f, 0.84f}, {size - 10, 26}, "", 17, Colours::kGold);
+            Label(templates, root, "Condition", {0.5f, 0.42f}, {size - 20, 64}, "", 24, Colours::kGold);
+        condition.outlineWidth = 2;
         condition.raycastTarget = false;
     }
     return root;

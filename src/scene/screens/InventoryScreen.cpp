@@ -1,6 +1,11 @@
 #include "scene/screens/InventoryScreen.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +21,7 @@
 #include "game/equipment/InventoryManager.h"
 #include "game/equipment/ItemInventoryController.h"
 #include "game/equipment/ItemPooler.h"
+#include "game/equipment/MoveNames.h"
 #include "game/equipment/SkinIventoryController.h"
 #include "game/input/PlayerController.h"
 #include "game/ui/UIManager.h"
@@ -45,6 +51,14 @@ constexpr std::array<SlotPlace, 5> kSlotPlaces = {{{ItemType::Helmet, "Helmet", 
                                                    {ItemType::Ring, "Ring", {0.84f, 0.4f}}}};
 constexpr std::array<const char*, 6> kTabCaptions = {"Weapon", "Ring", "Armor", "Helmet", "Boot", "Skins"};
 
+// A slot's name under its box, on the panel the slots stand on (the box itself is all icon).
+void SlotName(engine::Scene& s, engine::GameObject& panel, Vector2 anchor, const char* name) {
+    const Vector2 panelSize = panel.GetComponent<engine::RectTransform>()->sizeDelta;
+    const Vector2 under{anchor.x, anchor.y + (kSlotSize / 2 + 18) / panelSize.y};
+    Label(s, panel, (std::string(name) + "Name").c_str(), under, {kSlotSize + 40, 30}, name, 24,
+          Colours::kMuted);
+}
+
 EquipSlotView BuildSlot(engine::Scene& s, engine::GameObject& panel, const SlotPlace& place) {
     engine::GameObject& o =
         Box(s, panel, place.name, place.anchor, {kSlotSize, kSlotSize}, Colours::kPanelLight);
@@ -53,47 +67,60 @@ EquipSlotView BuildSlot(engine::Scene& s, engine::GameObject& panel, const SlotP
     slot.box = framed.box;
     slot.icon = framed.icon;
     slot.upgradeCount = &Label(s, o, "Level", {0.78f, 0.14f}, {70, 34}, "", 28, Colours::kText);
-    Label(s, o, "Slot", {0.5f, 1.12f}, {kSlotSize + 40, 30}, place.name, 24, Colours::kMuted);
+    SlotName(s, panel, place.anchor, place.name);
     slot.button = &o.AddComponent<engine::Button>();
     return slot;
 }
 
-// The move list under the preview fighter: the player's command table by trigger, a marker at
-// its centre picking the entry, buttons to step through it and to play the picked move.
+// The move list under the preview fighter: the moves of the player's command table, each once by
+// the name a player knows it by, strikes first, a marker at its centre picking the entry, buttons to step
+// through it and to play the picked move. An entry object is named by its place in the table, which the
+// marker reads.
 void BuildMoveList(const ScreenContext& context, engine::GameObject& panel, PreviewFighter& preview) {
     engine::Scene& s = *context.scene;
     const ComboData& combos = context.tuning->playerCombos;
-    constexpr float kEntryWidth = 260;
-    ScrollList list = AddScrollList(s, panel, "Moves", {0.5f, 0.88f}, {kEntryWidth, 70}, true);
-    for (size_t i = 0; i < combos.comboDatas.size(); ++i) {
+    constexpr float kEntryWidth = 260, kRow = 0.84f;
+    ScrollList list = AddScrollList(s, panel, "Moves", {0.5f, kRow}, {kEntryWidth, 70}, true);
+    std::vector<std::string_view> shown;
+    std::optional<int32_t> first;
+    for (const NamedMove& move : NamedMoves()) {
+        const auto entryOf = [&move](const Combo& c) { return c.coms == move.coms; };
+        const auto found = std::find_if(combos.comboDatas.begin(), combos.comboDatas.end(), entryOf);
+        if (found == combos.comboDatas.end() ||
+            std::find(shown.begin(), shown.end(), move.name) != shown.end())
+            continue;
+        const auto i = static_cast<int32_t>(found - combos.comboDatas.begin());
+        if (!first) first = i;
         engine::GameObject& entry =
             Widget(s, *list.content, std::to_string(i).c_str(), {0, 0}, {kEntryWidth, 70});
         auto* rect = entry.GetComponent<engine::RectTransform>();
         rect->pivot = {0, 0};
-        rect->anchoredPosition = {kEntryWidth * static_cast<float>(i), 0};
+        rect->anchoredPosition = {kEntryWidth * static_cast<float>(shown.size()), 0};
         Panel(entry, engine::Image::kRoundedRectangle, Colours::kPanel, true);
-        Label(s, entry, "Caption", {0.5f, 0.5f}, {kEntryWidth - 10, 60},
-              combos.comboDatas[i].parameter.c_str(), 26, Colours::kText);
+        Label(s, entry, "Caption", {0.5f, 0.5f}, {kEntryWidth - 10, 60}, std::string(move.name).c_str(), 26,
+              Colours::kText);
+        shown.push_back(move.name);
     }
-    list.content->GetComponent<engine::RectTransform>()->sizeDelta = {
-        kEntryWidth * static_cast<float>(combos.comboDatas.size()), 70};
+    const size_t count = shown.size();
+    list.content->GetComponent<engine::RectTransform>()->sizeDelta = {kEntryWidth * static_cast<float>(count),
+                                                                      70};
     engine::GameObject& pointer = Widget(s, *list.viewport, "Pointer", {0.5f, 0.5f}, {8, 8});
     GetCurrentItem& picker = panel.AddComponent<GetCurrentItem>();
     picker.pointer = &pointer;
     picker.data = &combos;
+    picker.index = first.value_or(0);
     picker.controller = preview.fighter->GetComponent<PlayerController>();
     engine::ScrollRect* scroll = list.scroll;
-    const size_t count = combos.comboDatas.size();
     const auto step = [scroll, &picker, count](int by) {
         const float span = count > 1 ? 1.0f / static_cast<float>(count - 1) : 1.0f;
         scroll->StopMovement();
         scroll->SetHorizontalNormalizedPosition(scroll->horizontalNormalizedPosition() + span * by);
         picker.ChangeValue();
     };
-    SizedButton(s, panel, "PreviousMove", {0.2f, 0.88f}, {80, 70}, "<", Colours::kNeutral,
+    SizedButton(s, panel, "PreviousMove", {0.2f, kRow}, {80, 70}, "<", Colours::kNeutral,
                 [step] { step(-1); });
-    SizedButton(s, panel, "NextMove", {0.8f, 0.88f}, {80, 70}, ">", Colours::kNeutral, [step] { step(1); });
-    picker.btnShow = &SizedButton(s, panel, "PlayMove", {0.5f, 0.96f}, {260, 56}, "Play move",
+    SizedButton(s, panel, "NextMove", {0.8f, kRow}, {80, 70}, ">", Colours::kNeutral, [step] { step(1); });
+    picker.btnShow = &SizedButton(s, panel, "PlayMove", {0.5f, 0.925f}, {260, 56}, "Play move",
                                   Colours::kPrimary, [&picker] { picker.ChangeValue(); });
     scroll->onEndDrag.AddListener([&picker] { picker.ChangeValue(); });
 }
@@ -171,12 +198,13 @@ void BuildInventoryScreen(ScreenContext& context) {
     m.skinData = &context.tuning->gameConfig.skinData;
     for (const SlotPlace& place : kSlotPlaces)
         m.slots[static_cast<size_t>(place.type)] = BuildSlot(s, character, place);
+    constexpr Vector2 kSkinPlace{0.84f, 0.63f};
     engine::GameObject& skinSlot =
-        Box(s, character, "Skin", {0.84f, 0.63f}, {kSlotSize, kSlotSize}, Colours::kPanelLight);
+        Box(s, character, "Skin", kSkinPlace, {kSlotSize, kSlotSize}, Colours::kPanelLight);
     const FramedIcon skinIcon = AddFramedIcon(s, skinSlot, {0.5f, 0.5f}, kSlotSize - 10);
     m.box_skin = skinIcon.box;
     m.skin = skinIcon.icon;
-    Label(s, skinSlot, "Slot", {0.5f, 1.12f}, {kSlotSize + 40, 30}, "Skin", 24, Colours::kMuted);
+    SlotName(s, character, kSkinPlace, "Skin");
     skinSlot.AddComponent<engine::Button>().AddListener([] {
         if (UIManager::ins != nullptr) UIManager::ins->ShowShop();
     });

@@ -1,6 +1,7 @@
 #include "scene/screens/ShopScreen.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "game/equipment/IAPManager.h"
 #include "game/equipment/ItemPooler.h"
 #include "game/equipment/ItemShopController.h"
+#include "game/equipment/MoveNames.h"
 #include "game/equipment/ShopManager.h"
 #include "game/equipment/ShopOffers.h"
 #include "game/equipment/SkinShopController.h"
@@ -41,10 +43,8 @@ constexpr float kSkinEntrySize = 150;
 constexpr std::array<const char*, ShopManager::kTabCount> kTabCaptions = {"Weapon", "Ring", "Armor",
                                                                           "Helmet", "Boot", "Skins"};
 
-struct DemoMove {
-    const char* caption;
-    std::vector<Command> coms;
-};
+// The skin page's buttons play the first named moves (the plain strikes) on the preview fighter.
+constexpr size_t kDemoMoveCount = 5;
 
 void BuildSkinTab(const ScreenContext& context, engine::GameObject& normal, ShopManager& m) {
     engine::Scene& s = *context.scene;
@@ -62,15 +62,12 @@ void BuildSkinTab(const ScreenContext& context, engine::GameObject& normal, Shop
     m.buySkinGemBtn.label->SetColour(Colours::kGem);
     m.btnEquip = &SizedButton(s, view, "Equip", {0.59f, 0.4f}, {340, 130}, "Wear", Colours::kGo, {});
     m.currentEquip = &Label(s, view, "Current", {0.59f, 0.4f}, {900, 70}, "", 40, Colours::kText);
-    const std::array<DemoMove, 5> moves = {{{"Punch", {Command::Attack}},
-                                            {"Lunge", {Command::Forward, Command::Attack}},
-                                            {"Back strike", {Command::BackWard, Command::Attack}},
-                                            {"Chain", {Command::Forward, Command::Attack, Command::Attack}},
-                                            {"Kick", {Command::Kick}}}};
+    const std::span<const NamedMove> moves = NamedMoves().first(kDemoMoveCount);
     for (size_t i = 0; i < moves.size(); ++i) {
+        const std::string caption(moves[i].name);
         engine::Button& button =
-            SizedButton(s, view, moves[i].caption, {0.38f + 0.105f * static_cast<float>(i), 0.78f}, {180, 80},
-                        moves[i].caption, Colours::kNeutral, {}, 28);
+            SizedButton(s, view, caption.c_str(), {0.38f + 0.105f * static_cast<float>(i), 0.78f}, {180, 80},
+                        caption, Colours::kNeutral, {}, 28);
         GraphicItemShow& show = button.gameObject().AddComponent<GraphicItemShow>();
         show.anim = preview.moves;
         show.coms = moves[i].coms;

@@ -24,6 +24,7 @@ GameConfig SmallConfig() {
                                      "Sprites/Enemies/enemy" + std::to_string(i),
                                      "Fighter " + std::to_string(i)});
     Weapon blade;
+    blade.name = "Iron Blade";
     blade.skinName = "blade1";
     blade.prefix = "blade";
     blade.type = WeaponType::Normal;
@@ -164,6 +165,9 @@ TEST(TuningDatabaseTest, EachBrokenDocumentIsReportedWithItsFileAndField) {
         {"bad prefix",
          [&] { return ReadBroken(SmallConfig(), config, [&](Json& j) { weapon(j)["prefix"] = "lance"; }); },
          "tuning/GameConfig.json: field 'skinData.weaponDatas[0].prefix' 'lance' is not a weapon prefix"},
+        {"skin without a name to show",
+         [&] { return ReadBroken(SmallConfig(), config, [&](Json& j) { weapon(j)["name"] = ""; }); },
+         "tuning/GameConfig.json: field 'skinData.weaponDatas[0].name' must not be empty"},
         {"bad skin name",
          [&] {
              return ReadBroken(SmallConfig(), config, [&](Json& j) { weapon(j)["skinName"] = "Blade1"; });

@@ -80,8 +80,35 @@ TEST(ItemRulesTest, UnlockFollowsTheHighestLevelPassed) {
     EXPECT_FALSE(ItemRules::CanBuySkin(skin, 1));
     EXPECT_TRUE(ItemRules::CanBuySkin(skin, 2));
     EXPECT_EQ(ItemRules::SkinGemPrice(skin), 199);
-    EXPECT_EQ(ItemRules::UnlockText(25), "1 - 5 to unlock");
-    EXPECT_EQ(ItemRules::UnlockText(40), "2 - 0 to unlock");
+}
+
+// The lock label names the level to win as the level map numbers it (stages of 20 levels, both
+// counted from 1), and winning exactly that level unlocks the piece.
+TEST(ItemRulesTest, TheLockLabelNamesTheLevelWhoseWinUnlocks) {
+    struct Case {
+        int32_t condition;
+        int32_t stage, level;  // as the level map shows them
+        const char* text;
+        const char* tile;
+    };
+    const Case cases[] = {
+        {1, 1, 1, "Win stage 1 \u00b7 level 1 to unlock", "Stage 1\nlevel 1"},
+        {20, 1, 20, "Win stage 1 \u00b7 level 20 to unlock", "Stage 1\nlevel 20"},
+        {21, 2, 1, "Win stage 2 \u00b7 level 1 to unlock", "Stage 2\nlevel 1"},
+        {25, 2, 5, "Win stage 2 \u00b7 level 5 to unlock", "Stage 2\nlevel 5"},
+        {380, 19, 20, "Win stage 19 \u00b7 level 20 to unlock", "Stage 19\nlevel 20"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ItemRules::UnlockText(c.condition), c.text);
+        EXPECT_EQ(ItemRules::UnlockTileText(c.condition), c.tile);
+        Item piece = Entry(ItemType::Boot, {});
+        piece.conditionUnlock = c.condition;
+        const int32_t named = (c.stage - 1) * 20 + c.level - 1;  // the level's stored index
+        EXPECT_FALSE(ItemRules::CanBuy(piece, named - 1)) << c.condition;
+        EXPECT_TRUE(ItemRules::CanBuy(piece, named)) << c.condition;
+    }
+    EXPECT_EQ(ItemRules::UnlockText(0), "") << "nothing locks a piece free from the start";
+    EXPECT_EQ(ItemRules::UnlockTileText(0), "");
 }
 
 TEST(ItemRulesTest, NewPiecesTakeTheNextIdAndAreWornIntoAnEmptySlot) {

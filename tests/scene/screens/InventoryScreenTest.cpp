@@ -1,9 +1,14 @@
 #include "scene/screens/InventoryScreen.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "game/equipment/EquipmentTrade.h"
 #include "game/equipment/InventoryManager.h"
 #include "game/equipment/ItemRules.h"
+#include "game/equipment/MoveNames.h"
 #include "scene/screens/EquipmentScreenTest.h"
 
 namespace game::test {
@@ -112,6 +117,35 @@ TEST_P(DoublePressTest, OnAWornSlot) {
 
 INSTANTIATE_TEST_SUITE_P(Presses, DoublePressTest, ::testing::ValuesIn(kPresses),
                          [](const ::testing::TestParamInfo<PressCase>& p) { return p.param.name; });
+
+// The move list reads as a player would name the moves, never the animation parameters behind
+// them: each move of the player's table once, by the name it has wherever moves are shown, with
+// the plain strike first; every entry plays the table entry it is named after.
+TEST_F(InventoryScreenTest, TheMoveListNamesEachMoveOnceAsThePlayerKnowsIt) {
+    Launch();
+    ui().ShowInventory();
+    Frames(0.1f);
+    const ComboData& table = game->tuning().playerCombos;
+    std::set<std::string> expected, shown;
+    for (const Combo& entry : table.comboDatas)
+        if (entry.coms != std::vector<Command>{Command::Idle}) {
+            EXPECT_FALSE(MoveName(entry.coms).empty()) << entry.parameter << " has no name to show";
+            expected.emplace(MoveName(entry.coms));
+        }
+    const std::vector<engine::GameObject*>& entries =
+        At(*ui().inventoryUI, "Character/Moves/Content").children();
+    ASSERT_FALSE(entries.empty());
+    for (const engine::GameObject* entry : entries) {
+        const std::string caption = entry->FindChild("Caption")->GetComponent<engine::Text>()->text;
+        const size_t index = std::stoul(entry->name());
+        ASSERT_LT(index, table.comboDatas.size());
+        EXPECT_EQ(caption, MoveName(table.comboDatas[index].coms)) << "entry " << index;
+        EXPECT_NE(caption, table.comboDatas[index].parameter);
+        EXPECT_TRUE(shown.insert(caption).second) << caption << " is listed twice";
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(entries.front()->FindChild("Caption")->GetComponent<engine::Text>()->text, "Punch");
+}
 
 TEST_F(InventoryScreenTest, APressOnAnEmptySlotDoesNothing) {
     Launch();

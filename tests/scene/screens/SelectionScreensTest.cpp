@@ -114,7 +114,12 @@ TEST_F(SelectionScreensTest, AStageRewardIsPaidOnceWhenItsStarsAreEnough) {
     Stage(1).btnStage->Click();
     ShowLevel& map = *ShowLevel::ins;
     ASSERT_EQ(map.stageRewardCount, 45);
+    ASSERT_NE(map.claimColour, map.greyedColour);
+    EXPECT_EQ(map.rewardFace->colour(), map.claimColour) << "a reward that pays looks pressable";
+    EXPECT_EQ(map.rewardCaption->text, "CLAIM");
     map.Reward();
+    EXPECT_EQ(map.rewardFace->colour(), map.greyedColour) << "a taken reward no longer does";
+    EXPECT_EQ(map.rewardCaption->text, "CLAIMED");
     EXPECT_TRUE(map.rewardPopup->activeSelf());
     EXPECT_EQ(progress().GetCoin(), 500);
     EXPECT_EQ(progress().GetGem(), 5);
@@ -132,6 +137,8 @@ TEST_F(SelectionScreensTest, TooFewStarsPayNoStageReward) {
     PassLevels(13, 3);  // 42 stars
     OpenCampaign();
     Stage(1).btnStage->Click();
+    EXPECT_EQ(ShowLevel::ins->rewardFace->colour(), ShowLevel::ins->greyedColour) << "nothing to claim yet";
+    EXPECT_EQ(ShowLevel::ins->rewardCaption->text, "CLAIM");
     ShowLevel::ins->Reward();
     EXPECT_FALSE(ShowLevel::ins->rewardPopup->activeSelf());
     EXPECT_EQ(progress().GetCoin(), 0);

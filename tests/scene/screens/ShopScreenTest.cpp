@@ -1,6 +1,7 @@
 #include "scene/screens/ShopScreen.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/AnimationDelegate.h"
 #include "game/combat/Player.h"
 #include "game/equipment/GraphicInventory.h"
@@ -125,7 +126,11 @@ TEST_F(ShopScreenTest, BuyingASkinWithGemsDressesTheFighterAndThePreview) {
     At(shop, "NormalShop/SkinShop/Skins/Content").children()[1]->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(shop.GetComponentInChildren<GraphicInventory>()->skinName, fist.skinName)
         << "the preview tries it on";
+    ASSERT_NE(fist.name, fist.skinName);
+    EXPECT_EQ(TextAt(shop, "NormalShop/SkinShop/SkinView/SkinName"), fist.name)
+        << "named as the player knows it";
     Click(shop, "NormalShop/SkinShop/SkinView/BuySkinGems");
+    EXPECT_NE(TextAt(shop, "BuyPopup/Box/Question").find(fist.name), std::string::npos);
     Click(shop, kYes);
     EXPECT_EQ(progress().GetGem(), 0);
     EXPECT_EQ(progress().GetSkinIndex(), 1);
@@ -134,6 +139,25 @@ TEST_F(ShopScreenTest, BuyingASkinWithGemsDressesTheFighterAndThePreview) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->GetComponent<AnimationDelegate>()->prefix, fist.prefix)
         << "the fight's fighter wears it";
+}
+
+// A locked tile says which level unlocks it, in the level map's words, over its shaded icon and
+// clear of the rarity stars along the icon's foot.
+TEST_F(ShopScreenTest, ALockedTileNamesTheLevelThatUnlocksItAboveItsStars) {
+    Launch();
+    ui().ShowShop();
+    Frames(0.1f);
+    const Weapon& fist = game->tuning().gameConfig.skinData.weaponDatas[1];
+    engine::GameObject& tile = *At(*ui().shopUI, "NormalShop/SkinShop/Skins/Content").children()[1];
+    engine::GameObject& condition = *tile.FindChild("Condition");
+    ASSERT_TRUE(condition.activeInHierarchy());
+    EXPECT_EQ(condition.GetComponent<engine::Text>()->text, ItemRules::UnlockTileText(fist.levelCondition));
+    const engine::CanvasRect text = condition.GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::CanvasRect icon =
+        tile.FindChild("Icon")->GetComponent<engine::RectTransform>()->canvasRect();
+    constexpr float kStarsTop = 0.83f;  // the stars' row, from the icon's top
+    EXPECT_LE(text.yMax(), icon.y + kStarsTop * icon.height);
+    EXPECT_GE(text.y, icon.y);
 }
 
 TEST_F(ShopScreenTest, ASkinNotYetUnlockedShowsOnlyThatItCannotBeBought) {
