@@ -374,9 +374,9 @@ class ScreenLayoutTest : public GameScreensTest, public ::testing::WithParamInte
     }
 };
 
-// Whatever the screen, a player sees every button whole and apart from the others, every text on
-// the panel it belongs to and inside the window, and nothing under the goal bar at the bottom.
-TEST_P(ScreenLayoutTest, ButtonsStandApartAndTextsStayOnTheirPanelsClearOfTheGoalBar) {
+// Whatever the screen, a player sees every button whole and apart from the others, every text whole
+// in its box on the panel it belongs to and inside the window, and nothing under the goal bar at the bottom.
+TEST_P(ScreenLayoutTest, ButtonsStandApartAndTextsFitOnTheirPanelsClearOfTheGoalBar) {
     Open(GetParam());
     const engine::GameObject* front = game->navigator().ActiveScreen();
     ASSERT_NE(front, nullptr) << GetParam().screen << " has no screen in front";
@@ -391,6 +391,14 @@ TEST_P(ScreenLayoutTest, ButtonsStandApartAndTextsStayOnTheirPanelsClearOfTheGoa
             EXPECT_FALSE(test::Overlap(buttons[i].rect, buttons[j].rect))
                 << buttons[i].path << " " << test::Describe(buttons[i].rect) << " overlaps "
                 << buttons[j].path << " " << test::Describe(buttons[j].rect);
+    test::LetterWidths letters;
+    ASSERT_TRUE(letters.ready()) << "the game's font (fonts-dejavu-core)";
+    for (const test::Seen& s : seen.texts) {
+        const float drawn = letters.Width(*s.object->GetComponent<engine::Text>(), s.scale);
+        EXPECT_LE(drawn, s.laidOut.width + 2)
+            << s.path << " '" << s.object->GetComponent<engine::Text>()->text << "' is drawn " << drawn
+            << " wide in " << test::Describe(s.laidOut);
+    }
     std::vector<test::Seen> all = seen.texts;
     all.insert(all.end(), buttons.begin(), buttons.end());
     for (const test::Seen& s : all) {

@@ -4,6 +4,11 @@
 // buttons and texts of the screen in front, clipped by the scroll views they lie in, each with
 // the panel it is drawn on, and where the goal bar lies.
 
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace app::test {
@@ -41,6 +47,8 @@ inline std::string Describe(const RectF& r) {
 struct Seen {
     const engine::GameObject* object;
     RectF rect;
+    RectF laidOut;      ///< before clipping
+    float scale;        ///< the widget's vertical scale, which the front-end applies to its letters
     std::string panel;  ///< name of the nearest drawn ancestor, or "screen"
     RectF panelRect;
     std::string path;
@@ -62,10 +70,10 @@ class SeenOnScreen : public engine::CanvasVisitor {
         if (image != nullptr && image->enabled() && image->colour().a > 0.05f) drawn_[&object] = rect;
         if (shown.empty()) return;
         const auto* button = object.GetComponent<engine::Button>();
-        if (button != nullptr && button->enabled()) buttons.push_back(Make(object, shown));
+        if (button != nullptr && button->enabled()) buttons.push_back(Make(object, shown, layout.scale.y));
         const auto* text = object.GetComponent<engine::Text>();
         if (text != nullptr && text->enabled() && !text->text.empty() && text->colour().a > 0.05f)
-            texts.push_back(Make(object, shown));
+            texts.push_back(Make(object, shown, layout.scale.y));
     }
     void PushClip(const engine::CanvasRect& rect) override {
         clips_.push_back(clips_.empty() ? rect : RectF::Intersect(clips_.back(), rect));
@@ -82,8 +90,9 @@ class SeenOnScreen : public engine::CanvasVisitor {
             if (o == &root) return true;
         return false;
     }
-    Seen Make(const engine::GameObject& object, const RectF& shown) const {
-        Seen seen{&object, shown, "screen", {0, 0, 1920, 1080}, object.name()};
+    Seen Make(const engine::GameObject& object, const RectF& shown, float scale) const {
+        const RectF laidOut = object.GetComponent<engine::RectTransform>()->canvasRect();
+        Seen seen{&object, shown, laidOut, scale, "screen", {0, 0, 1920, 1080}, object.name()};
         for (const engine::GameObject* o = object.parent(); o != nullptr; o = o->parent())
             seen.path = o->name() + "/" + seen.path;
         for (const engine::GameObject* o = object.parent(); o != nullptr; o = o->parent())
@@ -98,6 +107,46 @@ class SeenOnScreen : public engine::CanvasVisitor {
     const engine::GameObject& front_;
     std::vector<RectF> clips_;
     std::map<const engine::GameObject*, RectF> drawn_;
+};
+
+/// How wide the front-end draws a text: its widest line in the game's font, in canvas pixels.
+class LetterWidths {
+  public:
+    LetterWidths() {
+        started_ = TTF_Init() == 0;
+        for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+            if (path_.empty() && std::filesystem::exists(path)) path_ = path;
+    }
+    ~LetterWidths() {
+        for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+        if (started_) TTF_Quit();
+    }
+    LetterWidths(const LetterWidths&) = delete;
+    LetterWidths& operator=(const LetterWidths&) = delete;
+
+    bool ready() const { return started_ && !path_.empty(); }
+    float Width(const engine::Text& text, float scale) {
+        const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * scale)), 4, 512);
+        TTF_Font*& font = fonts_[pixels];
+        if (font == nullptr) font = TTF_OpenFont(path_.c_str(), pixels);
+        int widest = 0;
+        for (size_t start = 0; font != nullptr && start <= text.text.size();) {
+            const size_t end = std::min(text.text.find('\n', start), text.text.size());
+            std::string line;
+            for (char c : text.text.substr(start, end - start))
+                line += c == '\t' ? std::string("  ") : std::string(1, c);
+            int w = 0, h = 0;
+            if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+            start = end + 1;
+        }
+        return static_cast<float>(widest);
+    }
+
+  private:
+    bool started_ = false;
+    std::string path_;
+    std::map<int, TTF_Font*> fonts_;
 };
 
 }  // namespace app::test

@@ -92,7 +92,7 @@ std::pair<std::string, std::string> StageAndLevel(int32_t condition) {
 std::string ItemRules::UnlockText(int32_t condition) {
     if (condition < 1) return {};
     const auto [stage, level] = StageAndLevel(condition);
-    return "Win stage " + stage + " \u00b7 level " + level + " to unlock";
+    return "Win stage " + stage + " \u00b7 level " + level + "\nto unlock";
 }
 
 std::string ItemRules::UnlockTileText(int32_t condition) {

@@ -47,7 +47,7 @@ class ItemRules {
     /// Gems to buy a weapon skin: its `buyCost` divided by 10.
     static int32_t SkinGemPrice(const Weapon& skin);
     /// What unlocks an entry or skin whose condition is `condition` (the campaign level, counted
-    /// from 1, to win first), as the level map names it: "Win stage 2 · level 5 to unlock" for 25.
+    /// from 1, to win first), as the level map names it: "Win stage 2 · level 5\nto unlock" for 25.
     /// Empty for a condition below 1, which nothing locks.
     static std::string UnlockText(int32_t condition);
     /// The same in two short lines for a list tile: "Stage 2\nlevel 5".

@@ -142,6 +142,8 @@ engine::GameObject& BuildTestScreen(engine::Scene& s, engine::GameObject& canvas
         const TestButton button = kButtons[i];
         AddButton(s, card, button.caption, {x, y}, button.caption, kButton,
                   [&test, button] { (test.*button.action)(); });
+        // The longest caption ("REWARDED VIDEO") fits the standard button a size smaller.
+        card.FindChild(button.caption)->FindChild("Caption")->GetComponent<engine::Text>()->fontSize = 40;
     }
     AddButton(s, card, "Close", {0.72f, 0.845f}, "CLOSE", kClose, [&root] { root.SetActive(false); });
     root.SetActive(false);

@@ -67,7 +67,7 @@ void BuildSkinTab(const ScreenContext& context, engine::GameObject& normal, Shop
         const std::string caption(moves[i].name);
         engine::Button& button =
             SizedButton(s, view, caption.c_str(), {0.38f + 0.105f * static_cast<float>(i), 0.78f}, {180, 80},
-                        caption, Colours::kNeutral, {}, 28);
+                        caption, Colours::kNeutral, {}, 24);
         GraphicItemShow& show = button.gameObject().AddComponent<GraphicItemShow>();
         show.anim = preview.moves;
         show.coms = moves[i].coms;
@@ -121,7 +121,7 @@ void BuildItemTab(const ScreenContext& context, engine::GameObject& normal, Shop
     m.line1Infor = &Label(s, panel, "Line1", {0.5f, 0.54f}, {560, 50}, "", 32, Colours::kText);
     m.line2Infor = &Label(s, panel, "Line2", {0.5f, 0.62f}, {560, 50}, "", 32, Colours::kText);
     m.buyItemCoinBtn = PricedButton(s, panel, "Buy", {0.5f, 0.84f}, {360, 140}, "Buy", Colours::kGo);
-    m.lockText = &Label(s, panel, "Locked", {0.5f, 0.84f}, {560, 60}, "", 36, Colours::kMuted);
+    m.lockText = &Label(s, panel, "Locked", {0.5f, 0.84f}, {560, 100}, "", 36, Colours::kMuted);
 }
 
 void BuildPopup(engine::Scene& s, engine::GameObject& root, ShopManager& m, FocusNavigator* navigator) {

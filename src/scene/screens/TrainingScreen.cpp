@@ -49,10 +49,12 @@ void BuildPage(ScreenContext& c, engine::GameObject& root, TrainingRoom& room) {
         int32_t delta;
     };
     for (const Step& step : {Step{"StageDown", "<<", 0.1f, -20}, Step{"LevelDown", "<", 0.22f, -1},
-                             Step{"LevelUp", ">", 0.78f, 1}, Step{"StageUp", ">>", 0.9f, 20}})
-        SquareButton(s, card, step.name, {step.x, 0.68f}, 80, step.caption).AddListener([&room, step] {
-            room.StepLevel(step.delta);
-        });
+                             Step{"LevelUp", ">", 0.78f, 1}, Step{"StageUp", ">>", 0.9f, 20}}) {
+        engine::Button& button = SquareButton(s, card, step.name, {step.x, 0.68f}, 80, step.caption);
+        button.AddListener([&room, step] { room.StepLevel(step.delta); });
+        // Two arrows fit the square only a size smaller than one.
+        button.gameObject().FindChild("Caption")->GetComponent<engine::Text>()->fontSize = 36;
+    }
     ScreenText(s, card, "Keys", {0.5f, 0.88f}, {780, 50}, "In the fight: Enter refills, Esc pauses", 28,
                P::kMuted);
     // Enter starts at once; the arrows reach the behaviours and the level.

@@ -92,11 +92,11 @@ TEST(ItemRulesTest, TheLockLabelNamesTheLevelWhoseWinUnlocks) {
         const char* tile;
     };
     const Case cases[] = {
-        {1, 1, 1, "Win stage 1 \u00b7 level 1 to unlock", "Stage 1\nlevel 1"},
-        {20, 1, 20, "Win stage 1 \u00b7 level 20 to unlock", "Stage 1\nlevel 20"},
-        {21, 2, 1, "Win stage 2 \u00b7 level 1 to unlock", "Stage 2\nlevel 1"},
-        {25, 2, 5, "Win stage 2 \u00b7 level 5 to unlock", "Stage 2\nlevel 5"},
-        {380, 19, 20, "Win stage 19 \u00b7 level 20 to unlock", "Stage 19\nlevel 20"},
+        {1, 1, 1, "Win stage 1 \u00b7 level 1\nto unlock", "Stage 1\nlevel 1"},
+        {20, 1, 20, "Win stage 1 \u00b7 level 20\nto unlock", "Stage 1\nlevel 20"},
+        {21, 2, 1, "Win stage 2 \u00b7 level 1\nto unlock", "Stage 2\nlevel 1"},
+        {25, 2, 5, "Win stage 2 \u00b7 level 5\nto unlock", "Stage 2\nlevel 5"},
+        {380, 19, 20, "Win stage 19 \u00b7 level 20\nto unlock", "Stage 19\nlevel 20"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ItemRules::UnlockText(c.condition), c.text);
