@@ -103,12 +103,15 @@ class FrameLoop {
             const bool layered = !backdrop_.drawList().commands().empty();
             devices_.SetLetterbox(
                 canvas_.Draw(drawer_.drawList(), layered ? &backdrop_.drawList() : nullptr));
-            if (options_.frames > 0 && frame >= options_.frames) {
-                return options_.screenshot.empty() || SaveScreenshot(platform_.renderer, options_.screenshot)
-                           ? 0
-                           : 1;
-            }
+            const bool final = options_.frames > 0 && frame >= options_.frames;
+            // Read before it is shown: what stays behind a shown picture is undefined.
+            if (final && !options_.screenshot.empty() &&
+                !SaveScreenshot(platform_.renderer, options_.screenshot))
+                return 1;
             SDL_RenderPresent(platform_.renderer);
+            // The mark start-up is measured to (bench/StartUpBench.cpp).
+            if (frame == 1) engine::Log::Info("desktop: first frame shown");
+            if (final) return 0;
             if (!vsync_) PaceWithoutVsync(now, frequency);
         }
         return 0;
