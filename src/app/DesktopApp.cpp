@@ -240,8 +240,14 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
         if (failure.empty()) {
             const Uint32 flags =
                 SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            platform.window = SDL_CreateWindow("Clashborn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                               options.width, options.height, flags);
+            // Made for OpenGL where the system has it: the accelerated renderer would otherwise close
+            // the window and open another in its place (a window id that tools and tests saw would die).
+            for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+                if (platform.window != nullptr) break;
+                platform.window =
+                    SDL_CreateWindow("Clashborn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags | gl);
+            }
             if (!platform.window) failure = SDL_GetError();
             WindowIcon::Set(platform.window);
         }
