@@ -110,7 +110,11 @@ class FrameLoop {
                 return 1;
             SDL_RenderPresent(platform_.renderer);
             // The mark start-up is measured to (bench/StartUpBench.cpp).
-            if (frame == 1) engine::Log::Info("desktop: first frame shown");
+            if (frame == 1) {
+                engine::Log::Info("desktop: first frame shown");
+                // The window manager's icon waits for the picture (drawing it takes milliseconds).
+                WindowIcon::Set(platform_.window);
+            }
             if (final) return 0;
             if (!vsync_) PaceWithoutVsync(now, frequency);
         }
@@ -249,7 +253,6 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
                                      options.width, options.height, flags | gl);
             }
             if (!platform.window) failure = SDL_GetError();
-            WindowIcon::Set(platform.window);
         }
     }
     if (!failure.empty()) return NoDisplay(options, failure.c_str());

@@ -21,6 +21,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serialization/JsonPath.h"
+#include "engine/serialization/PlainJson.h"
 
 namespace engine::json {
 
@@ -98,6 +99,7 @@ std::string Serialize(const T& value) {
 /// short, printable excerpt of what was read). A number too large for a double ("1e400") is a
 /// fault like any other, never an exception out of here.
 inline bool Parse(std::string_view text, Json& out, std::string& error) {
+    if (ParsePlainJson(text, out)) return true;
     try {
         out = Json::parse(text.begin(), text.end());
         return true;
