@@ -140,6 +140,11 @@ void FocusNavigator::Refresh() {
                 break;
             }
     }
+    for (const Target& target : targets_)
+        if (arrival_ != nullptr && target.button == arrival_) {
+            focused_ = target.button;
+            arrival_ = nullptr;
+        }
     if (changed) ReportScreen();
 }
 
