@@ -27,6 +27,7 @@
 #include "game/replay/GameSceneRun.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayLibrary.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
 
@@ -100,6 +101,25 @@ class FightGameReplayTest : public ::testing::Test {
         Fight(frames / 2);
         Click(game::FightScreenNames::kPauseButton);
         Click(game::FightScreenNames::kLeaveButton);
+    }
+    // The same with the keys: Esc pauses and resumes, the pause panel's LEAVE FIGHT is pressed
+    // with Enter.
+    void PlayAndLeaveWithKeys(int frames) {
+        Fight(frames);
+        Menu(game::NavCommand::Back);
+        Fight(30);
+        Menu(game::NavCommand::Back);
+        Fight(frames / 2);
+        Menu(game::NavCommand::Back);
+        ASSERT_TRUE(game->paused());
+        const engine::GameObject* leave = game->live().Find(game::FightScreenNames::kLeaveButton);
+        ASSERT_NE(leave, nullptr);
+        game->navigator().Focus(*leave->GetComponent<engine::Button>());
+        Menu(game::NavCommand::Submit);
+    }
+    void Menu(game::NavCommand command) {
+        game->OnMenu(command);
+        game->Step();
     }
 
     // The replays kept since `earlier` were, each played back headless in a scene of its own,
@@ -248,7 +268,7 @@ TEST_F(FightGameReplayTest, ATrainingFightIsKeptWithItsDummyAndRefillsAndPlaysBa
     engine::Input::SetKey(engine::Key::Enter, false);
     Fight(6 * kSecond);
     Click("RefillButton");
-    PlayAndLeave(4 * kSecond);
+    PlayAndLeaveWithKeys(4 * kSecond);
     game.reset();
 
     const std::vector<game::Replay> kept = KeptAndPlayedBack(earlier);

@@ -167,6 +167,10 @@ void FocusNavigator::ReportScreen() const {
 }
 
 void FocusNavigator::Update() {
+    RunQueued();
+}
+
+void FocusNavigator::RunQueued() {
     Refresh();
     // Commands queued while running one (a click that opens a screen) wait for the next frame.
     std::vector<NavCommand> commands;

@@ -57,8 +57,11 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
 
     void Awake() override;
     void OnDestroy() override;
-    /// Carries out the commands queued since the last frame, in order.
+    /// Carries out the commands queued since the last frame, in order (unless `RunQueued` did).
     void Update() override;
+    /// Carries out the queued commands now: the window does it in a frame's input stage, so a
+    /// pause or leave from the keys happens where the fight's replay records its step.
+    void RunQueued();
 
     /// `root` covers the rest of its parent while active (it holds the focus alone); `back`, when
     /// given, is what Esc and gamepad B do on it. A root added again replaces its back step.
