@@ -15,6 +15,7 @@
 #include "game/modes/StageSelection.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -137,15 +138,19 @@ void ShowLevel::ShowLevelMap(int32_t startLevel) {
     for (size_t i = 0; i < levels.size(); ++i)
         if (levels[i] != nullptr) levels[i]->Show(startLevel + static_cast<int32_t>(i));
     ShowRewardState();
+    if (FocusNavigator::ins == nullptr) return;
+    if (const engine::Button* first = FirstFocus()) FocusNavigator::ins->FocusOnArrival(*first);
 }
 
-void ShowLevel::HideLevelMap() {
-    if (levelMap != nullptr) levelMap->SetActive(false);
-}
-
-void ShowLevel::Back() {
-    HideLevelMap();
-    if (ShowStage::ins != nullptr) ShowStage::ins->ShowStageMap();
+const engine::Button* ShowLevel::FirstFocus() const {
+    if (CanClaim()) return reward;
+    // The level a player plays next: the one after the highest passed, when it is on this map.
+    const int32_t next = GameManager::ins != nullptr ? GameManager::ins->GetMaxCampaignLevelPass() + 1 : 0;
+    for (const CampaignLV* level : levels)
+        if (level != nullptr && level->levelIndex == next) return level->playBtn;
+    for (const CampaignLV* level : levels)
+        if (level != nullptr && level->isCanPlay) return level->playBtn;
+    return nullptr;
 }
 
 bool ShowLevel::CanClaim() const {
@@ -155,6 +160,15 @@ bool ShowLevel::CanClaim() const {
     if (progress->GetStarInStage(stage) < stageRewardCount) return false;
     const std::vector<bool> taken = progress->GetStageReward();
     return stage >= 0 && static_cast<size_t>(stage) < taken.size() && !taken[static_cast<size_t>(stage)];
+}
+
+void ShowLevel::HideLevelMap() {
+    if (levelMap != nullptr) levelMap->SetActive(false);
+}
+
+void ShowLevel::Back() {
+    HideLevelMap();
+    if (ShowStage::ins != nullptr) ShowStage::ins->ShowStageMap();
 }
 
 void ShowLevel::Reward() {

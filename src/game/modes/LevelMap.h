@@ -81,7 +81,8 @@ class ShowLevel : public engine::ComponentOf<ShowLevel> {
     void Awake() override { ins = this; }
     void OnDestroy() override;
     void Start() override;
-    /// The map of the stage that starts at level `startLevel`, read from the store.
+    /// The map of the stage that starts at level `startLevel`, read from the store. The keys'
+    /// first focus is CLAIM when the stage reward can be claimed, else the level played next.
     void ShowLevelMap(int32_t startLevel);
     void HideLevelMap();
     /// The level map off, the stage list on.
@@ -93,6 +94,7 @@ class ShowLevel : public engine::ComponentOf<ShowLevel> {
     bool CanClaim() const;
 
   private:
+    const engine::Button* FirstFocus() const;
     void ShowRewardState();
 };
 
