@@ -212,8 +212,17 @@ bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const eng
         SDL_SetTextureBlendMode(backdropTexture_, SDL_BLENDMODE_NONE);
     }
     const std::uint64_t fingerprint = Fingerprint(backdrop);
+    const bool moving = fingerprint != lastBackdropFingerprint_;
+    lastBackdropFingerprint_ = fingerprint;
     if (!backdropValid_ || fingerprint != backdropFingerprint_) {
-        if (!DrawIntoTexture(backdropTexture_, 255)) return false;
+        // While it changes frame after frame (the camera pans) the layer is drawn straight onto the
+        // output: drawing it into the texture would cost a copy of every pixel for nothing.
+        const bool intoTexture = !moving;
+        if (intoTexture && !DrawIntoTexture(backdropTexture_, 255)) return false;
+        if (!intoTexture) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
         UseCanvas(box);
         const engine::Rgba bg = backdrop.background();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -221,9 +230,10 @@ bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const eng
         const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
         SDL_RenderFillRectF(renderer_, &full);
         Play(backdrop, box);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        backdropValid_ = intoTexture;
         backdropFingerprint_ = fingerprint;
-        backdropValid_ = true;
+        if (!intoTexture) return true;
+        SDL_SetRenderTarget(renderer_, nullptr);
     }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1, 1);
@@ -292,6 +302,15 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
         }
         runStart = runEnd = -1;
     };
+    // Adds indices [first, end) to the run, or starts a new run where the opacity changes.
+    auto extend = [&](int first, int end, bool opaque) {
+        if (runStart >= 0 && (opaque != runOpaque || first != runEnd)) flush();
+        if (runStart < 0) {
+            runStart = first;
+            runOpaque = opaque;
+        }
+        runEnd = end;
+    };
     bool visible = true;  // false inside a clip that shows nothing
     for (const engine::DrawCommand& command : list.commands()) {
         if (command.kind == engine::DrawKind::Rect &&
@@ -315,12 +334,18 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
         }
         if (IsGeometry(command.kind)) {
             if (command.indexCount == 0 || !visible) continue;
-            if (runStart >= 0 && command.opaque != runOpaque) flush();
-            if (runStart < 0) {
-                runStart = command.firstIndex;
-                runOpaque = command.opaque;
+            const int end = command.firstIndex + command.indexCount;
+            if (command.opaque) {
+                extend(command.firstIndex, end, true);
+                continue;
             }
-            runEnd = command.firstIndex + command.indexCount;
+            // A translucent command can hold opaque parts (a shape's body under its shine): those
+            // triangles go without blending, in their place. The software renderer blends each
+            // triangle through a surface of its own, so this spares most of its cost.
+            for (int i = command.firstIndex; i + 2 < end; i += 3)
+                extend(i, i + 3,
+                       colours[indices[i]].a == 255 && colours[indices[i + 1]].a == 255 &&
+                           colours[indices[i + 2]].a == 255);
             continue;
         }
         flush();

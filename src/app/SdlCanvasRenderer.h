@@ -31,7 +31,8 @@ class SdlCanvasRenderer {
 
     /// Clears the output (bars black), draws `list` letterboxed, and returns the letterbox used.
     /// Does not present. A `backdrop` (a layer that seldom changes, drawn under `list`) is kept
-    /// drawn in a texture and only drawn again when what it draws differs from last time.
+    /// drawn in a texture and only drawn again when what it draws differs from last time (while
+    /// it differs every frame, it is drawn straight onto the output instead).
     engine::Letterbox Draw(const engine::DrawList& list, const engine::DrawList* backdrop = nullptr);
     /// Texts kept rendered between frames.
     size_t cachedTexts() const { return texts_.size(); }
@@ -94,8 +95,9 @@ class SdlCanvasRenderer {
     /// Makes `texture` the target, in output pixels, unclipped and cleared to black of `alpha`;
     /// false when it cannot be drawn into.
     bool DrawIntoTexture(SDL_Texture* texture, Uint8 alpha);
-    /// Copies the backdrop's texture over the output, drawing it first when it changed; false
-    /// when the renderer has no texture targets.
+    /// Covers the output with the backdrop: a copy of its texture, drawn again first when it
+    /// changed; drawn straight onto the output while it changes every frame. False when the
+    /// renderer has no texture targets.
     bool DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box, int width, int height);
 
     SDL_Renderer* renderer_;
@@ -108,7 +110,8 @@ class SdlCanvasRenderer {
     SDL_Texture* backdropTexture_ = nullptr;
     int backdropWidth_ = 0;
     int backdropHeight_ = 0;
-    std::uint64_t backdropFingerprint_ = 0;
+    std::uint64_t backdropFingerprint_ = 0;      // what the texture holds
+    std::uint64_t lastBackdropFingerprint_ = 0;  // what the last frame's layer drew
     bool backdropValid_ = false;
     std::unordered_map<std::uint64_t, CachedShape> shapes_;
     std::vector<const CachedShape*> shapesInPlay_;
