@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -92,6 +93,10 @@ class SdlCanvasRenderer {
     void UseCanvas(const engine::Letterbox& box);
     /// Draws a list's commands in canvas coordinates.
     void Play(const engine::DrawList& list, const engine::Letterbox& box);
+    /// Sends indices [first, end) of `list` through `submit` (a batch of triangles each), but
+    /// fills the pairs of triangles the software renderer would take for rectangles itself.
+    void SubmitWithRectangles(const engine::DrawList& list, int first, int end,
+                              const std::function<void(int, int)>& submit);
     /// Makes `texture` the target, in output pixels, unclipped and cleared to black of `alpha`;
     /// false when it cannot be drawn into.
     bool DrawIntoTexture(SDL_Texture* texture, Uint8 alpha);
@@ -99,8 +104,12 @@ class SdlCanvasRenderer {
     /// changed; drawn straight onto the output while it changes every frame. False when the
     /// renderer has no texture targets.
     bool DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box, int width, int height);
+    /// The pixel format of the backdrop's texture: the window's, or without one (a renderer over
+    /// a surface) the opaque 32-bit one windows commonly have.
+    Uint32 OutputFormat() const;
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer, whose batches of triangles have quirks
     bool ttfStarted_ = false;
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;
