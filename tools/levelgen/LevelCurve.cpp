@@ -74,23 +74,6 @@ OpponentStats CampaignStats(int32_t index) {
     return stats;
 }
 
-OpponentStats WithFamily(OpponentStats stats, std::string_view skinName) {
-    struct Family {
-        std::string_view prefix;
-        double health, damage;
-    };
-    // Fists strike from closest in and are beaten most often; daggers press in fastest and spears
-    // keep a skilled player furthest off.
-    static constexpr Family kFamilies[] = {
-        {"fist", 1.04, 1.04}, {"dagger", 0.94, 0.94}, {"spear", 0.94, 0.94}};
-    for (const Family& family : kFamilies) {
-        if (!skinName.starts_with(family.prefix)) continue;
-        stats.health = RoundTo(stats.health * family.health, 10);
-        stats.damage = static_cast<int32_t>(std::lround(stats.damage * family.damage));
-    }
-    return stats;
-}
-
 OpponentStats SurvivalStats(int32_t index) {
     // Opponent n meets a player about n/240 of the way through the campaign; fights are shorter and
     // gentler since the player carries damage from one to the next and heals only a tenth between.
