@@ -7,6 +7,7 @@
 
 #include "app/EquipmentSprites.h"
 #include "app/FightSprites.h"
+#include "app/RivalName.h"
 #include "app/ScreenNames.h"
 #include "app/sim/SimulatedProgress.h"
 #include "engine/audio/AudioSource.h"
@@ -123,7 +124,7 @@ FightGame::FightGame(FightGameOptions options, std::unique_ptr<SimulatedProgress
         if (resultPicture_)
             bus.RegisterListener(released, game::Callback(this, &FightGame::DecideForPicture));
     }
-    StartFight(*options_.mode, index_);
+    StartFight(game::FightRequest::Of(*options_.mode, index_));
 }
 
 void FightGame::DecideForPicture() {
@@ -162,7 +163,7 @@ void FightGame::DropScene() {
     game::ModeServices::ins = nullptr;
 }
 
-void FightGame::StartFightInNewScene(FightRequest request) {
+void FightGame::StartFightInNewScene(const game::FightRequest& request) {
     DropScene();
     std::vector<std::string> errors;
     scene_ = game::GameScene::Create(*input_, errors);
@@ -174,7 +175,7 @@ void FightGame::StartFightInNewScene(FightRequest request) {
     }
     WireScene();
     moments_ = FightMoments{};
-    StartFight(request.mode, request.index);
+    StartFight(request);
 }
 
 void FightGame::WireScene() {
@@ -189,8 +190,8 @@ void FightGame::WireScene() {
     });
     scene_->SetRecordFights(true);
     // Every fight the screens start gets a scene of its own after this step (see Step).
-    scene_->fight().services.StartFight = [this](game::GameMode mode, int32_t index) {
-        requested_ = FightRequest{mode, index};
+    scene_->fight().services.StartFight = [this](const game::FightRequest& request) {
+        requested_ = request;
         return true;
     };
     WireSound();
@@ -270,21 +271,9 @@ void FightGame::RouteWidgetPointer() {
     if (pointer.released) widgets_->PointerUp(pointer.position);
 }
 
-void FightGame::StartFight(game::GameMode mode, int32_t index) {
-    switch (mode) {
-        case game::GameMode::Campaign:
-            engine::Log::Info("fight: campaign level " + std::to_string(index + 1));
-            scene_->StartCampaign(index);
-            break;
-        case game::GameMode::BossMode:
-            engine::Log::Info("fight: boss " + std::to_string(index + 1));
-            scene_->StartBoss(index);
-            break;
-        case game::GameMode::Survival:
-            engine::Log::Info("fight: survival run");
-            scene_->StartSurvival();
-            break;
-    }
+void FightGame::StartFight(const game::FightRequest& request) {
+    engine::Log::Info("fight: " + game::FightTitle(request));
+    scene_->Start(request);
 }
 
 int32_t FightGame::FirstUnbeatenBoss() {
@@ -314,7 +303,7 @@ void FightGame::Step() {
     PlayRoundSound();
     // The replay is kept after the step that ended the fight, so that step's hash is in.
     if (std::exchange(fightOver_, false)) KeepReplay();
-    if (const std::optional<FightRequest> request = std::exchange(requested_, std::nullopt))
+    if (const std::optional<game::FightRequest> request = std::exchange(requested_, std::nullopt))
         StartFightInNewScene(*request);
     const game::GameController* root = fight().gameController;
     moments_.Update(fight().effects, {root->playerCache, FightRenderer::Opponent(fight())},
@@ -352,24 +341,9 @@ FightView FightGame::View() const {
                      &scene_->live(),
                      &moments_,
                      touchControlsShown_ && touchLayout_ != game::TouchLayout::Buttons ? &controls_ : nullptr,
-                     RivalName(),
+                     RivalName(fight()),
                      scene_->screens().navigator,
                      held != nullptr ? held->GetComponent<engine::Button>() : nullptr};
-}
-
-std::string FightGame::RivalName() const {
-    if (const game::TrainingController* training = fight().training;
-        training != nullptr && training->isTraining)
-        return "DUMMY  LV " + std::to_string(training->level + 1);
-    switch (fight().gameController->mode) {
-        case game::GameMode::BossMode:
-            return "BOSS " + std::to_string(fight().bossMode->curIndex + 1);
-        case game::GameMode::Survival:
-            return "RIVAL  #" + std::to_string(fight().survival->curIndex + 1);
-        case game::GameMode::Campaign:
-            break;
-    }
-    return "RIVAL  LV " + std::to_string(fight().campaign->curIndex + 1);
 }
 
 void FightGame::DrawBackdrop(engine::Renderer& renderer) {

@@ -91,15 +91,10 @@ class FightGame : public DesktopGame {
     /// The sound of a round that ended in the step just run, unless it ended the match.
     void PlayRoundSound();
     void OnCritical(const game::CharacterType& striker);
-    /// A fight the screens asked for: mode, and campaign level or boss (0-based).
-    struct FightRequest {
-        game::GameMode mode;
-        int32_t index;
-    };
-    void StartFight(game::GameMode mode, int32_t index);
+    void StartFight(const game::FightRequest& request);
     /// Replaces the scene by a new one (the progress store keeps everything) and starts the
     /// fight there, exactly as a replay starts it.
-    void StartFightInNewScene(FightRequest request);
+    void StartFightInNewScene(const game::FightRequest& request);
     /// Keeps the replay of a fight under way and takes the scene down with its wiring.
     void DropScene();
     void OpenFirstScreen();
@@ -112,7 +107,6 @@ class FightGame : public DesktopGame {
     /// The touch controls of the layout the player picked: the stick and its buttons, or the
     /// fight screen's touch buttons.
     void ApplyTouchLayout();
-    std::string RivalName() const;
 
     FightGameOptions options_;
     std::unique_ptr<SimulatedProgress> pictureProgress_;  // a result picture's store: outlives the scene
@@ -126,7 +120,7 @@ class FightGame : public DesktopGame {
     int32_t index_ = 0;
     std::optional<game::AudioType> roundSound_;  // a round ended in the step now running
     bool fightOver_ = false;  // a fight ended in the step now running: its replay is kept after it
-    std::optional<FightRequest> requested_;  // started in a new scene after the step now running
+    std::optional<game::FightRequest> requested_;  // started in a new scene after the step now running
     // The touch controls show from the first press of the mouse or a finger: keyboard and
     // gamepad players keep the whole picture.
     bool touchControlsShown_ = false;

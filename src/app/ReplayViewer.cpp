@@ -7,6 +7,7 @@
 
 #include "app/FightRenderer.h"
 #include "app/FightSprites.h"
+#include "app/RivalName.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -31,19 +32,6 @@ std::optional<game::Replay> Load(const std::string& file, std::string& error) {
         return std::nullopt;
     }
     return game::LoadReplay(file, game::ShippedContentVersion(settings.settings), error);
-}
-
-// The opponent's name plate, as the window shows it in play.
-std::string RivalName(const game::ReplaySetup& setup) {
-    switch (setup.mode) {
-        case game::GameMode::Campaign:
-            return "RIVAL  LV " + std::to_string(setup.index + 1);
-        case game::GameMode::Survival:
-            return "RIVAL";
-        case game::GameMode::BossMode:
-            break;
-    }
-    return "BOSS " + std::to_string(setup.index + 1);
 }
 
 }  // namespace
@@ -71,7 +59,6 @@ std::unique_ptr<ReplayViewer> ReplayViewer::Create(const std::string& file, std:
     overlay.AddComponent<engine::Canvas>().sortingOrder = kOverlayOrder;
     viewer->status_ = &game::Label(scene.live(), overlay, "ReplayStatus", {0.5f, 0.2f}, {1800, 56}, "", 34,
                                    engine::UiColour{1, 1, 0.6f, 1});
-    viewer->rival_ = RivalName(replay->setup);
     scene.StartReplay(*replay);
     viewer->UpdateStatus();
     return viewer;
@@ -129,11 +116,13 @@ const std::string& ReplayViewer::status() const {
 }
 
 void ReplayViewer::DrawBackdrop(engine::Renderer& renderer) {
-    renderer_->DrawBackdrop(renderer, {&scene_->fight(), &scene_->live(), &moments_, nullptr, rival_});
+    renderer_->DrawBackdrop(
+        renderer, {&scene_->fight(), &scene_->live(), &moments_, nullptr, RivalName(scene_->fight())});
 }
 
 void ReplayViewer::Draw(engine::Renderer& renderer) {
-    renderer_->Draw(renderer, {&scene_->fight(), &scene_->live(), &moments_, nullptr, rival_});
+    renderer_->Draw(renderer,
+                    {&scene_->fight(), &scene_->live(), &moments_, nullptr, RivalName(scene_->fight())});
 }
 
 int RunReplayViewer(const DesktopOptions& options, const std::string& file) {

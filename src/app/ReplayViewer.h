@@ -58,7 +58,6 @@ class ReplayViewer : public DesktopGame {
     FightMoments moments_;
     std::unique_ptr<FightRenderer> renderer_;
     engine::Text* status_ = nullptr;
-    std::string rival_;
     size_t speedIndex_ = 2;
     float owed_ = 0;  // logic steps the speed has earned and not yet played
     bool paused_ = false;

@@ -15,8 +15,14 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/LocalAds.h"
+#include "game/combat/Entity.h"
+#include "game/modes/BossModeController.h"
 #include "game/modes/BossSelection.h"
+#include "game/modes/GameController.h"
 #include "game/modes/LevelMap.h"
+#include "game/modes/TrainingController.h"
+#include "game/progress/GameManager.h"
 #include "game/replay/GameSceneRun.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayLibrary.h"
@@ -70,7 +76,9 @@ class FightGameReplayTest : public ::testing::Test {
         }
     }
     void Click(const char* name) {
+        // A plain name anywhere in the scene, or a path under the screens.
         const engine::GameObject* button = game->live().Find(name);
+        if (button == nullptr) button = game->ui().gameObject().Find(name);
         ASSERT_NE(button, nullptr) << name;
         Click(*button);
     }
@@ -91,6 +99,34 @@ class FightGameReplayTest : public ::testing::Test {
         Fight(frames / 2);
         Click(game::FightScreenNames::kPauseButton);
         Click(game::FightScreenNames::kLeaveButton);
+    }
+
+    // The replays kept since `earlier` were, each played back headless in a scene of its own,
+    // with the hash matching at every step.
+    static std::vector<game::Replay> KeptAndPlayedBack(size_t earlier) {
+        std::vector<std::string> files = game::ReplayLibrary::Files();
+        std::vector<game::Replay> kept;
+        for (size_t i = earlier; i < files.size(); ++i) {
+            std::string error;
+            const std::optional<game::Replay> replay = game::LoadReplay(
+                files[i], game::ShippedContentVersion(game::LoadReplaySettings().settings), error);
+            EXPECT_TRUE(replay.has_value()) << error;
+            if (!replay) continue;
+            const game::ReplayDriver& played = PlayBack(*replay);
+            EXPECT_FALSE(played.divergedAt().has_value())
+                << files[i] << " diverged at step " << played.divergedAt().value_or(-1);
+            EXPECT_TRUE(played.playbackDone()) << files[i];
+            kept.push_back(*replay);
+        }
+        return kept;
+    }
+    static const game::ReplayDriver& PlayBack(const game::Replay& replay) {
+        static std::unique_ptr<game::test::GameSceneRun> run;
+        run.reset();
+        run = std::make_unique<game::test::GameSceneRun>();
+        run->scene->StartReplay(replay);
+        run->Steps(static_cast<long>(replay.steps.size()), {});
+        return run->scene->replay();
     }
 
     engine::testing::TempFolder folder;
@@ -162,6 +198,71 @@ TEST_F(FightGameReplayTest, FightsStartedFromTheScreensAreKeptAndEachPlaysBackEx
             << files[i] << " diverged at step " << run.scene->replay().divergedAt().value_or(-1);
         EXPECT_TRUE(run.scene->replay().playbackDone()) << files[i];
     }
+}
+
+// The rewarded "continue" brings the boss back at the health it had left, in a scene of its own;
+// the fight is kept as a replay that starts from that health and plays back exactly.
+TEST_F(FightGameReplayTest, AContinuedBossFightIsKeptFromTheHealthItHadAndPlaysBackExactly) {
+    Launch(true);
+    const size_t earlier = game::ReplayLibrary::Files().size();
+    Fight(4 * kSecond);
+    game::PlayerBossLevelData bosses = game::GameManager::ins->BossInfor();
+    bosses.data[0].percent = 0.45f;  // a lost fight left the first boss at 45 %
+    game::GameManager::ins->BossInfor(bosses);
+    game->ui().ShowBossStage();
+    Fight(kSecond);
+    ASSERT_NE(game::ShowBossUI::ins, nullptr);
+    game::ShowBossUI::ins->ContinueBoss();
+    ASSERT_NE(game::LocalAds::ins, nullptr);
+    game::LocalAds::ins->FinishVideo();
+    for (int f = 0; f < 10 * kSecond && !game->fight().bossMode->fightActive(); ++f) game->Step();
+    ASSERT_TRUE(game->fight().bossMode->fightActive());
+    const auto* boss = game->fight().gameController->bossCache->GetComponent<game::Entity>();
+    EXPECT_NEAR(boss->curHealth / boss->maxHealth, 0.45f, 0.01f) << "the boss comes back at 45 %";
+    PlayAndLeave(6 * kSecond);
+    game.reset();
+
+    const std::vector<game::Replay> kept = KeptAndPlayedBack(earlier);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].setup.mode, game::GameMode::BossMode);
+    EXPECT_FLOAT_EQ(kept[0].setup.bossStartHealth, 0.45f);
+}
+
+// A training fight started from the room gets a scene of its own and is kept as a replay with the
+// dummy's behaviour and level and every refill (Enter and the REFILL button) as a step.
+TEST_F(FightGameReplayTest, ATrainingFightIsKeptWithItsDummyAndRefillsAndPlaysBackExactly) {
+    Launch(true);
+    const size_t earlier = game::ReplayLibrary::Files().size();
+    Fight(4 * kSecond);
+    game->ui().ShowTraining();
+    game->Step();
+    Click("TrainingUI/Behaviour4");  // random moves
+    Click("LevelUp");
+    Click("TrainingUI/StartButton");
+    game->Step();
+    ASSERT_TRUE(game->fight().training->isTraining);
+    Fight(8 * kSecond);
+    engine::Input::SetKey(engine::Key::Enter, true);
+    game->Step();
+    engine::Input::SetKey(engine::Key::Enter, false);
+    Fight(6 * kSecond);
+    Click("RefillButton");
+    PlayAndLeave(4 * kSecond);
+    game.reset();
+
+    const std::vector<game::Replay> kept = KeptAndPlayedBack(earlier);
+    ASSERT_EQ(kept.size(), 1u);
+    game::Replay replay = kept[0];
+    EXPECT_EQ(replay.setup.training, std::optional(game::DummyBehaviour::Random));
+    EXPECT_EQ(replay.setup.index, 1);
+    std::vector<long> refills;
+    for (size_t i = 0; i < replay.steps.size(); ++i)
+        if (replay.steps[i].input.Has(game::StepInput::Refill)) refills.push_back(static_cast<long>(i));
+    ASSERT_EQ(refills.size(), 2u) << "Enter and REFILL";
+
+    // Without its refills the fight goes another way from the first one on.
+    for (game::ReplayStep& step : replay.steps) step.input.bits &= ~game::StepInput::Refill;
+    EXPECT_EQ(PlayBack(replay).divergedAt(), std::optional(refills[0]));
 }
 
 TEST_F(FightGameReplayTest, OnlyTheLastFightsAreKept) {

@@ -69,6 +69,18 @@ std::string Edited(const std::string& text, const std::function<void(Json&)>& ed
     return replay.dump(1);
 }
 
+// A replay of the first format (before boss start health and training fights) still plays.
+TEST_F(ReplayCheckTest, AReplayOfTheFirstFormatStillPlaysBack) {
+    const std::string file = *folder / "first_format.replay";
+    ASSERT_TRUE(engine::FileSystem::WriteTextAtomic(file, Edited(Text(), [](Json& j) {
+                                                        j["format"] = 1;
+                                                        j.erase("bossStartHealth");
+                                                    })));
+    const Outcome played = Check(file);
+    EXPECT_EQ(played.code, 0) << played.err;
+    EXPECT_NE(played.out.find("the state hash matched at every step"), std::string::npos) << played.out;
+}
+
 // The step text with its input bits replaced, the hash kept.
 std::string WithBits(const Json& step, const char* bits) {
     const std::string text = step.get<std::string>();
@@ -117,6 +129,27 @@ void ChangedContent(Json& j) {
 void UnknownMode(Json& j) {
     j["mode"] = "arcade";
 }
+void NewerFormat(Json& j) {
+    j["format"] = 3;
+}
+void BossHealthAboveWhole(Json& j) {
+    j["mode"] = "boss";
+    j["bossStartHealth"] = 1.5;
+}
+void BossHealthNone(Json& j) {
+    j["mode"] = "boss";
+    j["bossStartHealth"] = 0;
+}
+void BossHealthInCampaign(Json& j) {
+    j["bossStartHealth"] = 0.5;
+}
+void BossHealthMissing(Json& j) {
+    j.erase("bossStartHealth");
+}
+void UnknownDummy(Json& j) {
+    j["mode"] = "training";
+    j["dummy"] = "sleeps";
+}
 void GarbledStep(Json& j) {
     j["steps"][10] = "1:2:3";
 }
@@ -139,7 +172,18 @@ INSTANTIATE_TEST_SUITE_P(
                "recorded with an older content version (0; this game has content version "},
         Damage{"newer_content", Edit<NewerContent>, "recorded with a newer content version (9"},
         Damage{"changed_content", Edit<ChangedContent>, "recorded with other content of version "},
-        Damage{"unknown_mode", Edit<UnknownMode>, "'mode' must be campaign, survival or boss, not 'arcade'"},
+        Damage{"unknown_mode", Edit<UnknownMode>,
+               "'mode' must be campaign, survival, boss or training, not 'arcade'"},
+        Damage{"newer_format", Edit<NewerFormat>, "replay format 3 is not one this game reads (1 to 2)"},
+        Damage{"boss_health_above_whole", Edit<BossHealthAboveWhole>,
+               "'bossStartHealth' must be a fraction above 0 and at most 1, not 1.5"},
+        Damage{"boss_health_none", Edit<BossHealthNone>,
+               "'bossStartHealth' must be a fraction above 0 and at most 1, not 0"},
+        Damage{"boss_health_in_campaign", Edit<BossHealthInCampaign>,
+               "'bossStartHealth' must be 1 outside a boss fight, not 0.5"},
+        Damage{"boss_health_missing", Edit<BossHealthMissing>, "'bossStartHealth' is missing"},
+        Damage{"unknown_dummy", Edit<UnknownDummy>,
+               "'dummy' must be stand, crouchBlock, blockAfterHit, asLevel or random, not 'sleeps'"},
         Damage{"garbled_step", Edit<GarbledStep>, "step 10 is not"},
         Damage{"step_dropped", Edit<StepDropped>, "steps but says"},
         Damage{"hash_edited", Edit<HashEdited>, "went another way at step 300 of"},

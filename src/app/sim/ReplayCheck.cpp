@@ -15,18 +15,6 @@
 namespace app {
 namespace {
 
-std::string Describe(const game::ReplaySetup& setup) {
-    switch (setup.mode) {
-        case game::GameMode::Campaign:
-            return "campaign level " + std::to_string(setup.index);
-        case game::GameMode::Survival:
-            return "survival run";
-        case game::GameMode::BossMode:
-            break;
-    }
-    return "boss " + std::to_string(setup.index);
-}
-
 std::string Hex(std::uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
@@ -76,9 +64,9 @@ int RunReplayCheck(const std::string& file, std::ostream& out, std::ostream& err
             << replay->result.playerRounds << "-" << replay->result.opponentRounds << "\n";
         return 1;
     }
-    out << "replay " << file << ": " << Describe(replay->setup) << ", " << replay->steps.size()
-        << " steps, the state hash matched at every step; rounds " << rounds.playerRounds << "-"
-        << rounds.opponentRounds << "\n";
+    out << "replay " << file << ": " << game::FightTitle(game::RequestOf(replay->setup)) << ", "
+        << replay->steps.size() << " steps, the state hash matched at every step; rounds "
+        << rounds.playerRounds << "-" << rounds.opponentRounds << "\n";
     return 0;
 }
 

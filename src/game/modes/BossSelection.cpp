@@ -99,8 +99,8 @@ void ShowBossUI::Play(bool continuing, float startPercent) {
     if (GameController::ins != nullptr) GameController::ins->mode = GameMode::BossMode;
     if (GameManager::ins != nullptr)
         GameManager::ins->JoinOneBossMode(GameManager::ins->JoinOneBossMode() + 1);
-    // A new match starts at full health, as a replay starts it; a continued one stays here.
-    if (!continuing && ModeServices::FightStartedElsewhere(GameMode::BossMode, curIndex)) return;
+    if (ModeServices::FightStartedElsewhere(FightRequest::Boss(curIndex, continuing ? startPercent : 1)))
+        return;
     if (UIManager::ins != nullptr)
         UIManager::ins->ShowPlayUI();
     else

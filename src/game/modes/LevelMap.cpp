@@ -78,7 +78,7 @@ void CampaignLV::Show(int32_t index, const PlayerCampaignLevelData& records, int
 }
 
 void CampaignLV::PlayCampaignGame() {
-    if (!isCanPlay || ModeServices::FightStartedElsewhere(GameMode::Campaign, levelIndex)) return;
+    if (!isCanPlay || ModeServices::FightStartedElsewhere(FightRequest::Campaign(levelIndex))) return;
     if (GameController::ins != nullptr) GameController::ins->mode = GameMode::Campaign;
     if (CampaignController::ins != nullptr) CampaignController::ins->PlayNewGame(levelIndex);
 }

@@ -4,10 +4,9 @@
 // that live outside the fight: screen navigation, music and the ads service. The scene that builds
 // the fight fills `ModeServices::ins`; an empty hook is skipped, so tests fill only what they watch.
 
-#include <cstdint>
 #include <functional>
 
-#include "game/core/Enums.h"
+#include "game/modes/FightRequest.h"
 
 namespace game {
 
@@ -23,15 +22,15 @@ struct ModeServices {
     std::function<bool()> IsShowBannerNow;  ///< ads: a banner should show now
     std::function<void()> ShowBanner;       ///< ads: show the banner
     std::function<void()> HideBanner;       ///< ads: hide the banner
-    /// The screens ask for a new fight (a campaign level or boss, 0-based; 0 for a survival run):
-    /// true when the front-end starts it itself, in a scene of its own, so the fight does not
-    /// depend on the fights played before it and its replay plays back exactly.
-    std::function<bool(GameMode mode, int32_t index)> StartFight;
+    /// The screens ask for a new fight: true when the front-end starts it itself, in a scene of
+    /// its own, so the fight does not depend on the fights played before it and its replay plays
+    /// back exactly.
+    std::function<bool(const FightRequest& request)> StartFight;
 
-    /// True when the installed services took the fight of `mode` and `index` over (`StartFight`);
+    /// True when the installed services took the fight `request` asks for over (`StartFight`);
     /// the screen asking then does nothing more.
-    static bool FightStartedElsewhere(GameMode mode, int32_t index) {
-        return ins != nullptr && ins->StartFight && ins->StartFight(mode, index);
+    static bool FightStartedElsewhere(const FightRequest& request) {
+        return ins != nullptr && ins->StartFight && ins->StartFight(request);
     }
 
     /// Runs `hook` of the installed services when both exist.

@@ -10,6 +10,7 @@
 #include "game/ads/API.h"
 #include "game/ads/FightEndAd.h"
 #include "game/core/EventDispatcher.h"
+#include "game/modes/BossModeController.h"
 #include "game/modes/GameController.h"
 #include "game/modes/LevelMap.h"
 #include "game/modes/ModeServices.h"
@@ -107,7 +108,11 @@ void ResultScreen::Retry() {
 
 void ResultScreen::Again() {
     const GameMode mode = MatchResults::ModeOf(outcome());
-    if (ModeServices::FightStartedElsewhere(mode, mode == GameMode::Survival ? 0 : curIndex)) return;
+    FightRequest again = FightRequest::Of(mode, curIndex);
+    // A boss fight is tried again from the health it started with, a continued one too.
+    if (mode == GameMode::BossMode && BossModeController::ins != nullptr)
+        again.bossStartHealth = BossModeController::ins->percent;
+    if (ModeServices::FightStartedElsewhere(again)) return;
     switch (mode) {
         case GameMode::Campaign:
             return Bus::PostEvent(*this, EventID::OnPlayCampaignGame);

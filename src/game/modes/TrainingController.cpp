@@ -49,8 +49,10 @@ void TrainingController::OnDestroy() {
     if (ins == this) ins = nullptr;
 }
 
-bool TrainingController::StartTraining(int32_t levelIndex, DummyBehaviour behaviour) {
+bool TrainingController::StartTraining(int32_t levelIndex, DummyBehaviour chosen) {
     level = std::clamp(levelIndex, 0, LevelFiles::kCampaignLevelCount - 1);
+    behaviour = chosen;
+    refillAsked_ = false;
     CancelRefills();
     GameController* root = GameController::ins;
     // The camera and the fight screen follow the regular opponent, as in a campaign fight.
@@ -97,11 +99,14 @@ bool TrainingController::StartTraining(int32_t levelIndex, DummyBehaviour behavi
     if (screen != nullptr && screen->timeCountDown != nullptr) screen->timeCountDown->text = kNoClock;
     if (MultiTarget::ins != nullptr) MultiTarget::ins->OnPlayCampaign();
     isTraining = true;
+    hasTrained = true;
     return true;
 }
 
-void TrainingController::ChangeBehaviour(DummyBehaviour behaviour) {
-    if (isTraining && dummy != nullptr && enemyCache != nullptr) dummy->Drive(*enemyCache, behaviour);
+void TrainingController::ChangeBehaviour(DummyBehaviour chosen) {
+    if (!isTraining || dummy == nullptr || enemyCache == nullptr) return;
+    behaviour = chosen;
+    dummy->Drive(*enemyCache, chosen);
 }
 
 void TrainingController::Refill() {
@@ -147,6 +152,7 @@ void TrainingController::CancelRefills() {
 void TrainingController::OnEndGame() {
     if (!isTraining) return;
     isTraining = false;
+    refillAsked_ = false;
     CancelRefills();
     if (onPlay != nullptr) onPlay->endsRounds = true;
     if (p_Controller != nullptr) p_Controller->SetEnabled(false);

@@ -6,6 +6,7 @@
 // nothing: it posts no mode event, so no result screen ever shows for it.
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
@@ -43,21 +44,28 @@ class TrainingController : public engine::ComponentOf<TrainingController>, publi
     TrainingDummy* dummy = nullptr;   ///< drives the opponent (on this object, found at Awake)
     OnPlayManager* onPlay = nullptr;  ///< the fight screen (set when the fight is built)
     int32_t level = 0;                ///< campaign level (0-based) the dummy is built from
-    bool isTraining = false;          ///< a training fight is under way
+    DummyBehaviour behaviour = DummyBehaviour::Stand;  ///< what the dummy of the last fight did
+    bool isTraining = false;                           ///< a training fight is under way
+    bool hasTrained = false;                           ///< a training fight started in this scene
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
     /// Starts a training fight against the opponent of campaign level `levelIndex` (clamped to the
-    /// levels) acting as `behaviour`: the fight screen shows without clock or round markers, both
+    /// levels) acting as `chosen`: the fight screen shows without clock or round markers, both
     /// fighters are placed and released at once. False (logged, no fight) when a fighter cannot be
     /// built.
-    bool StartTraining(int32_t levelIndex, DummyBehaviour behaviour);
-    /// The dummy acts as `behaviour` from now on.
-    void ChangeBehaviour(DummyBehaviour behaviour);
+    bool StartTraining(int32_t levelIndex, DummyBehaviour chosen);
+    /// The dummy acts as `chosen` from now on.
+    void ChangeBehaviour(DummyBehaviour chosen);
     /// Both fighters' health back to full; a fallen fighter stands up.
     void Refill();
+    /// The player asks for a refill (Enter, REFILL): the game scene carries it out at the next
+    /// step's input, as a step of the fight's replay, so a played-back fight refills there too.
+    void AskRefill() { refillAsked_ = isTraining; }
+    /// Whether a refill was asked for since the last call.
+    bool TakeRefillAsk() { return std::exchange(refillAsked_, false); }
     /// Bus `OnEndGame`: the training fight is over (left through the pause panel or the room).
     void OnEndGame();
 
@@ -70,6 +78,7 @@ class TrainingController : public engine::ComponentOf<TrainingController>, publi
 
     engine::ScheduleId playerRefill_ = 0;
     engine::ScheduleId enemyRefill_ = 0;
+    bool refillAsked_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/modes/TrainingDummy.h"
 
-#include <array>
-
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/ai/EnemyAI.h"
@@ -12,13 +10,6 @@
 #include "game/input/PlayerController.h"
 
 namespace game {
-
-std::string_view DummyBehaviourTitle(DummyBehaviour behaviour) {
-    static constexpr std::array<std::string_view, kDummyBehaviours> kTitles{
-        "STAND", "CROUCH BLOCK", "BLOCK AFTER HIT", "FIGHT AS ITS LEVEL", "RANDOM MOVES"};
-    const auto i = static_cast<size_t>(behaviour);
-    return i < kTitles.size() ? kTitles[i] : "?";
-}
 
 void TrainingDummy::Drive(engine::GameObject& dummy, DummyBehaviour behaviour) {
     Release();

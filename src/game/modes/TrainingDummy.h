@@ -5,10 +5,8 @@
 // opponent of the chosen level does (its own weighted behaviour tables), or plays random moves of
 // its command table at fixed intervals.
 
-#include <cstdint>
-#include <string_view>
-
 #include "engine/scene/Component.h"
+#include "game/modes/DummyBehaviour.h"
 
 namespace engine {
 class GameObject;
@@ -21,13 +19,6 @@ class Entity;
 class PlayerController;
 class ShortATAI;
 class SkillState;
-
-/// What the dummy does, in the order the training room lists them.
-enum class DummyBehaviour : std::uint8_t { Stand, CrouchBlock, BlockAfterHit, AsLevel, Random, Count };
-inline constexpr int kDummyBehaviours = static_cast<int>(DummyBehaviour::Count);
-
-/// How the training room names a behaviour ("STAND", "CROUCH BLOCK", ...).
-std::string_view DummyBehaviourTitle(DummyBehaviour behaviour);
 
 class TrainingDummy : public engine::ComponentOf<TrainingDummy> {
   public:

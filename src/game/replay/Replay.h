@@ -13,6 +13,7 @@
 
 #include "game/combat/FightServices.h"
 #include "game/core/Enums.h"
+#include "game/modes/FightRequest.h"
 #include "game/replay/StepInput.h"
 
 namespace game {
@@ -39,7 +40,10 @@ struct FighterSetup {
 struct ReplaySetup {
     ContentVersion content;
     GameMode mode = GameMode::Campaign;
-    int32_t index = 0;              ///< campaign level or boss (0-based); 0 in survival
+    int32_t index = 0;          ///< campaign level or boss (0-based); 0 in survival
+    float bossStartHealth = 1;  ///< boss: the fraction of health it started with (below 1: continued)
+    /// A training fight: what the dummy (campaign level `index`'s opponent, `mode` Campaign) did.
+    std::optional<DummyBehaviour> training;
     int32_t survivalBest = -1;      ///< survival: the best opponent index reached before the run
     std::uint64_t randomState = 0;  ///< the shared random source's state when the fight began
     double time = 0;                ///< scaled clock, seconds
@@ -59,6 +63,14 @@ struct ReplayResult {
     int32_t playerRounds = 0;
     int32_t opponentRounds = 0;
 };
+
+/// The fight a replay starts.
+inline FightRequest RequestOf(const ReplaySetup& setup) {
+    FightRequest request = FightRequest::Of(setup.mode, setup.index);
+    request.bossStartHealth = setup.bossStartHealth;
+    request.training = setup.training;
+    return request;
+}
 
 struct Replay {
     ReplaySetup setup;

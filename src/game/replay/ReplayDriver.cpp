@@ -18,19 +18,20 @@ void ReplayDriver::BeginPlayback(Replay replay) {
     mode_ = Mode::Playing;
 }
 
-ReplayDriver::StepActions ReplayDriver::TakeStep(bool paused, bool left) {
+FightActions ReplayDriver::TakeStep(const FightActions& now) {
     if (mode_ != Mode::Playing) {
-        step_.current = CaptureStep(*live_, paused, left);
-        return {paused, false};
+        step_.current = CaptureStep(*live_, now);
+        // Leaving has happened already (a widget press); refilling happens at the step's input.
+        return {now.paused, false, now.refill};
     }
     // Past the end the fighter gets no more input; the fight may still be finishing.
     const auto at = static_cast<size_t>(played_);
     if (at >= replay_.steps.size()) {
         step_.current = StepInput{};
-        return {paused, false};
+        return {now.paused, false, false};
     }
     step_.current = replay_.steps[at].input;
-    return {step_.current.Has(StepInput::Paused), step_.current.Has(StepInput::Left)};
+    return ActionsOf(step_.current);
 }
 
 void ReplayDriver::AfterStep(std::uint64_t hash) {

@@ -28,15 +28,10 @@ class ReplayDriver {
     /// Starts playing `replay` (the fight is started from its set-up by the caller).
     void BeginPlayback(Replay replay);
 
-    /// What a played step asks of the fight beyond its input.
-    struct StepActions {
-        bool paused = false;  ///< the fight must be paused for this step
-        bool leave = false;   ///< the player leaves the fight now
-    };
-    /// Input stage of a step: takes this step's input. `paused` is whether the fight is paused
-    /// now and `left` whether the player just left it (recorded as such); while playing, the
-    /// result says what the recorded step did.
-    StepActions TakeStep(bool paused, bool left);
+    /// Input stage of a step: takes this step's input. `now` is what the player did to the fight
+    /// in this step (paused, left, refilled; recorded as such); the result is what the fight must
+    /// do: `now` itself, or while playing what the recorded step did.
+    FightActions TakeStep(const FightActions& now);
     /// After the step: records `hash`, or checks it against the replay's.
     void AfterStep(std::uint64_t hash);
 

@@ -12,7 +12,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kFormat = 1;
+// Format 2 added the boss's start health (continued boss fights) and training fights; a format 1
+// replay is read with the boss at full health, as every boss fight it could hold started.
+constexpr int kFormat = 2;
+constexpr int kOldestFormat = 1;
 
 struct ModeName {
     GameMode mode;
@@ -20,6 +23,18 @@ struct ModeName {
 };
 constexpr ModeName kModes[] = {
     {GameMode::Campaign, "campaign"}, {GameMode::Survival, "survival"}, {GameMode::BossMode, "boss"}};
+// A training fight: a campaign level's opponent as the dummy.
+constexpr const char* kTrainingMode = "training";
+
+struct BehaviourName {
+    DummyBehaviour behaviour;
+    const char* name;
+};
+constexpr BehaviourName kBehaviours[] = {{DummyBehaviour::Stand, "stand"},
+                                         {DummyBehaviour::CrouchBlock, "crouchBlock"},
+                                         {DummyBehaviour::BlockAfterHit, "blockAfterHit"},
+                                         {DummyBehaviour::AsLevel, "asLevel"},
+                                         {DummyBehaviour::Random, "random"}};
 
 std::string Hex(std::uint64_t value) {
     char text[17];
@@ -142,7 +157,7 @@ bool ParseStep(std::string_view text, ReplayStep& step) {
     std::uint64_t bits = 0;
     if (!ParseHex(parts[0], bits) || bits > StepInput::kAllBits || !ParseHex(parts[1], step.hash))
         return false;
-    step.input.bits = static_cast<std::uint16_t>(bits);
+    step.input.bits = static_cast<std::uint32_t>(bits);
     if (count == 4 &&
         (!ParseAxis(parts[2], step.input.horizontal) || !ParseAxis(parts[3], step.input.vertical)))
         return false;
@@ -168,6 +183,29 @@ void ReadSlots(Reader& r, const Json& player, FighterSetup& setup) {
         stats.upgradeCritDamage = static_cast<float>(r.Real(slot, path, "critDamage"));
         setup.slotStats[i] = stats;
     }
+}
+
+void ReadDummy(Reader& r, const Json& root, ReplaySetup& s) {
+    const std::string name = r.Text(root, "", "dummy");
+    for (const BehaviourName& b : kBehaviours)
+        if (name == b.name) s.training = b.behaviour;
+    if (r.ok() && !s.training)
+        r.Fail("'dummy' must be stand, crouchBlock, blockAfterHit, asLevel or random, not '" + name + "'");
+}
+
+// A fraction in (0, 1], and 1 in every fight but a boss's.
+void ReadBossStartHealth(Reader& r, const Json& root, ReplaySetup& s) {
+    const double health = r.Real(root, "", "bossStartHealth");
+    if (!r.ok()) return;
+    if (!(health > 0 && health <= 1)) {
+        r.Fail("'bossStartHealth' must be a fraction above 0 and at most 1, not " + Json(health).dump());
+        return;
+    }
+    if (s.mode != GameMode::BossMode && health != 1) {
+        r.Fail("'bossStartHealth' must be 1 outside a boss fight, not " + Json(health).dump());
+        return;
+    }
+    s.bossStartHealth = static_cast<float>(health);
 }
 
 bool CheckContent(Reader& r, const Json& root, const ContentVersion& expected, const std::string& file,
@@ -203,13 +241,15 @@ std::string ReplayText(const Replay& replay) {
     const char* mode = "campaign";
     for (const ModeName& m : kModes)
         if (m.mode == s.mode) mode = m.name;
+    if (s.training) mode = kTrainingMode;
     Json steps = Json::array();
     for (const ReplayStep& step : replay.steps) steps.push_back(StepText(step));
-    const Json root = {
+    Json root = {
         {"format", kFormat},
         {"content", {{"version", s.content.version}, {"fingerprint", s.content.fingerprint}}},
         {"mode", mode},
         {"index", s.index},
+        {"bossStartHealth", s.bossStartHealth},
         {"survivalBest", s.survivalBest},
         {"randomState", Hex(s.randomState)},
         {"time", s.time},
@@ -221,6 +261,9 @@ std::string ReplayText(const Replay& replay) {
         {"stepCount", replay.steps.size()},
         {"steps", steps},
     };
+    if (s.training)
+        for (const BehaviourName& b : kBehaviours)
+            if (b.behaviour == *s.training) root["dummy"] = b.name;
     return root.dump(1) + "\n";
 }
 
@@ -235,9 +278,9 @@ std::optional<Replay> ParseReplay(std::string_view text, const std::string& file
     std::string problem;
     Reader r(problem);
     const int format = r.Integer<int>(root, "", "format", 0, INT32_MAX);
-    if (r.ok() && format != kFormat) {
-        error = file + ": replay format " + std::to_string(format) + " is not the one this game reads (" +
-                std::to_string(kFormat) + ")";
+    if (r.ok() && (format < kOldestFormat || format > kFormat)) {
+        error = file + ": replay format " + std::to_string(format) + " is not one this game reads (" +
+                std::to_string(kOldestFormat) + " to " + std::to_string(kFormat) + ")";
         return std::nullopt;
     }
     if (r.ok() && !CheckContent(r, root, content, file, error)) {
@@ -254,8 +297,12 @@ std::optional<Replay> ParseReplay(std::string_view text, const std::string& file
             s.mode = m.mode;
             knownMode = true;
         }
-    if (r.ok() && !knownMode) r.Fail("'mode' must be campaign, survival or boss, not '" + mode + "'");
+    const bool training = format >= 2 && mode == kTrainingMode;
+    if (r.ok() && !knownMode && !training)
+        r.Fail("'mode' must be campaign, survival, boss or training, not '" + mode + "'");
+    if (r.ok() && training) ReadDummy(r, root, s);
     s.index = r.Integer<int32_t>(root, "", "index", 0, INT32_MAX);
+    if (format >= 2) ReadBossStartHealth(r, root, s);
     s.survivalBest = r.Integer<int32_t>(root, "", "survivalBest", -1, INT32_MAX);
     if (r.ok() && !ParseHex(r.Text(root, "", "randomState"), s.randomState))
         r.Fail("'randomState' must be up to 16 hexadecimal digits");

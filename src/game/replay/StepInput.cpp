@@ -34,7 +34,7 @@ float CleanAxis(float value) {
 
 }  // namespace
 
-StepInput CaptureStep(const InputSource& source, bool paused, bool left) {
+StepInput CaptureStep(const InputSource& source, const FightActions& actions) {
     StepInput step;
     for (const NamedBit& key : kKeys)
         if (source.GetKeyDown(key.name)) step.bits |= key.bit;
@@ -44,11 +44,16 @@ StepInput CaptureStep(const InputSource& source, bool paused, bool left) {
         if (source.GetButton(button.name)) step.bits |= button.held;
         if (source.GetButtonUp(button.name)) step.bits |= button.up;
     }
-    if (paused) step.bits |= StepInput::Paused;
-    if (left) step.bits |= StepInput::Left;
+    if (actions.paused) step.bits |= StepInput::Paused;
+    if (actions.leave) step.bits |= StepInput::Left;
+    if (actions.refill) step.bits |= StepInput::Refill;
     step.horizontal = CleanAxis(source.GetAxis(Util::HORIZONTAL));
     step.vertical = CleanAxis(source.GetAxis(Util::VERTICAL));
     return step;
+}
+
+FightActions ActionsOf(const StepInput& step) {
+    return {step.Has(StepInput::Paused), step.Has(StepInput::Left), step.Has(StepInput::Refill)};
 }
 
 bool StepInputSource::GetKeyDown(std::string_view key) const {

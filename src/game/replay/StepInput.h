@@ -11,11 +11,11 @@
 namespace game {
 
 /// The player's input of one step: the six command keys that went down, the four direction keys
-/// held, the two attack buttons held and released, whether the fight was paused or left, and the
-/// joystick axes.
+/// held, the two attack buttons held and released, whether the fight was paused or left or (in
+/// training) both fighters refilled, and the joystick axes.
 struct StepInput {
     /// Bits of `bits`, in this order.
-    enum Bit : std::uint16_t {
+    enum Bit : std::uint32_t {
         KeyA = 1 << 0,  ///< the keys as `InputSource::GetKeyDown` names them ("a" ... "k")
         KeyD = 1 << 1,
         KeyW = 1 << 2,
@@ -32,10 +32,11 @@ struct StepInput {
         KeyDHeld = 1 << 13,
         KeyWHeld = 1 << 14,
         KeySHeld = 1 << 15,
+        Refill = 1 << 16,  ///< a training fight: both fighters refilled (Enter or REFILL) this step
     };
-    static constexpr std::uint16_t kAllBits = 0xFFFF;
+    static constexpr std::uint32_t kAllBits = (1u << 17) - 1;
 
-    std::uint16_t bits = 0;
+    std::uint32_t bits = 0;
     float horizontal = 0;  ///< "Horizontal", in [-1, 1]
     float vertical = 0;    ///< "Vertical", in [-1, 1]
 
@@ -43,10 +44,19 @@ struct StepInput {
     bool operator==(const StepInput&) const = default;
 };
 
-/// Reads everything the command input can poll from `source` this step; `paused` and `left` set
-/// their bits.
+/// What the player did to the fight itself in one step, beside the fighter's input.
+struct FightActions {
+    bool paused = false;  ///< the fight is paused for this step
+    bool leave = false;   ///< the player leaves the fight now
+    bool refill = false;  ///< training: both fighters' health is refilled now
+    bool operator==(const FightActions&) const = default;
+};
+
+/// Reads everything the command input can poll from `source` this step; `actions` set their bits.
 /// Axes outside [-1, 1] are clamped and non-finite ones read 0, as the devices give them.
-StepInput CaptureStep(const InputSource& source, bool paused, bool left);
+StepInput CaptureStep(const InputSource& source, const FightActions& actions);
+/// The actions a step's bits hold.
+FightActions ActionsOf(const StepInput& step);
 
 /// Answers the command input's polls from one `StepInput` (set each step by the game scene).
 class StepInputSource final : public InputSource {

@@ -16,6 +16,7 @@
 #include "game/core/LevelFiles.h"
 #include "game/input/GetCommandInput.h"
 #include "game/input/PlayerController.h"
+#include "game/modes/ModeServices.h"
 #include "game/modes/TrainingController.h"
 #include "game/ui/InputDisplay.h"
 #include "game/ui/MoveList.h"
@@ -48,6 +49,11 @@ std::string_view TrainingRoom::Description(DummyBehaviour behaviour) {
 }
 
 void TrainingRoom::OnEnable() {
+    // The room opens on the last fight's choice, also when that fight had a scene of its own.
+    if (training != nullptr && training->hasTrained) {
+        behaviour = training->behaviour;
+        level = training->level;
+    }
     Show();
 }
 
@@ -63,6 +69,7 @@ void TrainingRoom::StepLevel(int32_t delta) {
 
 void TrainingRoom::Begin() {
     gameObject().SetActive(false);
+    if (ModeServices::FightStartedElsewhere(FightRequest::Training(level, behaviour))) return;
     if (training != nullptr) training->StartTraining(level, behaviour);
 }
 
@@ -80,7 +87,7 @@ void TrainingHud::Update() {
         if (on) Opened();
     }
     if (!on) return;
-    if (engine::Input::GetKeyDown(engine::Key::Enter)) training->Refill();
+    if (engine::Input::GetKeyDown(engine::Key::Enter)) training->AskRefill();
     if (training->dummy != nullptr)
         Put(dummyText, "DUMMY: " + std::string(DummyBehaviourTitle(training->dummy->behaviour())) +
                            "   OPPONENT OF LEVEL " + std::to_string(training->level + 1));

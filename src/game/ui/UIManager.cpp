@@ -111,7 +111,7 @@ void UIManager::ShowHomePage() {
 }
 
 void UIManager::OnPlaySurvivalMode() {
-    if (ModeServices::FightStartedElsewhere(GameMode::Survival, 0)) return;
+    if (ModeServices::FightStartedElsewhere(FightRequest::Survival())) return;
     ShowDefaults();
     if (GameController::ins != nullptr) GameController::ins->mode = GameMode::Survival;
     SetActive(homePageUI, false);

@@ -11,6 +11,7 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
 #include "game/modes/OnPlayManager.h"
+#include "game/modes/TrainingController.h"
 #include "game/progress/GameManager.h"
 #include "game/replay/StateHash.h"
 #include "game/ui/UIManager.h"
@@ -119,26 +120,43 @@ int GameScene::NextCampaignLevel() {
 }
 
 void GameScene::StartCampaign(int index) {
-    const int32_t level = std::clamp(index, 0, LevelFiles::kCampaignLevelCount - 1);
-    BeginFight(GameMode::Campaign, level);
-    StartMode(GameMode::Campaign, level);
+    Start(FightRequest::Campaign(index));
 }
 
 void GameScene::StartSurvival() {
-    BeginFight(GameMode::Survival, 0);
-    StartMode(GameMode::Survival, 0);
+    Start(FightRequest::Survival());
 }
 
-void GameScene::StartBoss(int index) {
-    const int32_t boss = std::clamp(index, 0, LevelFiles::kBossCount - 1);
-    BeginFight(GameMode::BossMode, boss);
-    StartMode(GameMode::BossMode, boss);
+void GameScene::StartBoss(int index, float startHealth) {
+    Start(FightRequest::Boss(index, startHealth));
 }
 
-void GameScene::StartMode(GameMode mode, int32_t index) {
-    switch (mode) {
+void GameScene::StartTraining(int level, DummyBehaviour behaviour) {
+    Start(FightRequest::Training(level, behaviour));
+}
+
+void GameScene::Start(const FightRequest& request) {
+    FightRequest fight = request;
+    const bool boss = fight.mode == GameMode::BossMode;
+    fight.index = fight.mode == GameMode::Survival
+                      ? 0
+                      : std::clamp(fight.index, 0,
+                                   (boss ? LevelFiles::kBossCount : LevelFiles::kCampaignLevelCount) - 1);
+    // What the boss's own set-up makes of the fraction is what the replay keeps.
+    fight.bossStartHealth = boss ? BossModeController::SoundPercent(fight.bossStartHealth, fight.index) : 1;
+    if (fight.mode != GameMode::Campaign) fight.training.reset();
+    BeginFight(fight);
+    StartMode(fight);
+}
+
+void GameScene::StartMode(const FightRequest& fight) {
+    if (fight.training) {
+        fight_.training->StartTraining(fight.index, *fight.training);
+        return;
+    }
+    switch (fight.mode) {
         case GameMode::Campaign:
-            fight_.campaign->PlayNewGame(index);
+            fight_.campaign->PlayNewGame(fight.index);
             break;
         case GameMode::Survival:
             fight_.gameController->mode = GameMode::Survival;
@@ -148,12 +166,12 @@ void GameScene::StartMode(GameMode mode, int32_t index) {
         case GameMode::BossMode:
             fight_.gameController->mode = GameMode::BossMode;
             ModeServices::Call(&ModeServices::ShowPlayUI);
-            fight_.bossMode->PlayNewGame(index, false, 1.0f);
+            fight_.bossMode->PlayNewGame(fight.index, fight.bossStartHealth < 1, fight.bossStartHealth);
             break;
     }
 }
 
-void GameScene::BeginFight(GameMode mode, int32_t index) {
+void GameScene::BeginFight(const FightRequest& fight) {
     rounds_ = {};
     pinnedProgress_->Unpin();
     if (!recordFights_) {
@@ -162,8 +180,10 @@ void GameScene::BeginFight(GameMode mode, int32_t index) {
     }
     ReplaySetup setup;
     setup.content = ShippedContentVersion(replaySettings_);
-    setup.mode = mode;
-    setup.index = index;
+    setup.mode = fight.mode;
+    setup.index = fight.index;
+    setup.bossStartHealth = fight.bossStartHealth;
+    setup.training = fight.training;
     setup.survivalBest = manager_->GetMaxSurvivalLevelPass();
     setup.randomState = engine::Random::Shared().State();
     setup.time = engine::Time::time();
@@ -186,7 +206,7 @@ void GameScene::StartReplay(const Replay& replay) {
     live_.RestorePhysicsAccumulator(setup.physicsAccumulator);
     pinnedProgress_->Pin(setup.player);
     replay_->BeginPlayback(replay);
-    StartMode(setup.mode, setup.index);
+    StartMode(RequestOf(setup));
 }
 
 void GameScene::TakeStepInput() {
@@ -196,7 +216,10 @@ void GameScene::TakeStepInput() {
     if (sampler_) sampler_();
     const bool paused =
         fight_.onPlay != nullptr && fight_.onPlay->pauseUI != nullptr && fight_.onPlay->pauseUI->activeSelf();
-    const ReplayDriver::StepActions wanted = replay_->TakeStep(paused, endedMatches_ != ended);
+    TrainingController* training = fight_.training;
+    const bool refill = training != nullptr && training->TakeRefillAsk();
+    const FightActions wanted = replay_->TakeStep({paused, endedMatches_ != ended, refill});
+    if (wanted.refill && training != nullptr) training->Refill();
     if (fight_.onPlay == nullptr) return;
     if (wanted.leave) {
         fight_.onPlay->Home();

@@ -13,6 +13,7 @@
 #include "game/equipment/ItemData.h"
 #include "game/equipment/PurchaseService.h"
 #include "game/equipment/ShopOffers.h"
+#include "game/modes/ModeServices.h"
 #include "game/quests/QuestContent.h"
 #include "game/replay/PinnedProgress.h"
 #include "game/replay/Replay.h"
@@ -47,8 +48,14 @@ class GameScene {
     int NextCampaignLevel();
     /// Starts a survival run (from the opponent the best run reached, less a few).
     void StartSurvival();
-    /// Starts a fight against boss `index` (0-based, clamped to the bosses) at full health.
-    void StartBoss(int index);
+    /// Starts a fight against boss `index` (0-based, clamped to the bosses) with `startHealth`
+    /// of its health (a fraction in (0, 1]; below 1 a lost fight is continued).
+    void StartBoss(int index, float startHealth = 1);
+    /// Starts a training fight against the opponent of campaign level `level` (0-based, clamped)
+    /// acting as `behaviour`.
+    void StartTraining(int level, DummyBehaviour behaviour);
+    /// Starts the fight `request` asks for, by the calls above.
+    void Start(const FightRequest& request);
 
     /// One frame of `seconds` of real time (the logic step is 1/60 s). Its input stage first runs
     /// the device sampler, then takes the step's input (live, recorded or replayed); after the
@@ -92,8 +99,8 @@ class GameScene {
     void OnRoundLost() { ++rounds_.opponentRounds; }
     void TakeStepInput();
     /// Before a fight starts: a new count of rounds and, when recording, the start recorded.
-    void BeginFight(GameMode mode, int32_t index);
-    void StartMode(GameMode mode, int32_t index);
+    void BeginFight(const FightRequest& fight);
+    void StartMode(const FightRequest& fight);
 
     TuningDatabase tuning_;
     ItemData items_;

@@ -106,11 +106,12 @@ void BuildHud(ScreenContext& c, TrainingHud& shower) {
         float x;
         std::function<void()> click;
     };
-    for (const HudButton& b : {HudButton{"RefillButton", "REFILL", 0.4f, [training] { training->Refill(); }},
-                               HudButton{"RoomButton", "ROOM", 0.6f, [screen, ui] {
-                                             screen->Home();
-                                             ui->ShowTraining();
-                                         }}}) {
+    for (const HudButton& b :
+         {HudButton{"RefillButton", "REFILL", 0.4f, [training] { training->AskRefill(); }},
+          HudButton{"RoomButton", "ROOM", 0.6f, [screen, ui] {
+                        screen->Home();
+                        ui->ShowTraining();
+                    }}}) {
         engine::Button& button =
             MenuButton(s, hud, b.name, {b.x, 0.93f}, {300, 80}, b.caption, P::kNeutral, b.click, 34);
         // Arrows move the fighter in a fight: the pointer presses these, the focus skips them.
