@@ -34,7 +34,8 @@ inline constexpr int32_t kBosses = 20;
 OpponentStats CampaignStats(int32_t index);
 /// Survival opponent `index` (0..199): a steady ramp of short fights, as a run carries its damage.
 OpponentStats SurvivalStats(int32_t index);
-/// Boss `index` (0..19): tougher than the campaign at the same point, before its arena hazard.
+/// Boss `index` (0..19): one round against a larger fighter with an arena hazard; its stats start
+/// above the campaign's at the same point and end below them.
 OpponentStats BossStats(int32_t index);
 
 }  // namespace levelgen
