@@ -161,6 +161,25 @@ TEST_P(GameScreensPanelTest, AHomeButtonClickedWithTheMouseOpensItsPanel) {
         << GetParam().button << " at " << at.x << "," << at.y;
 }
 
+// Every button of the home page and the progress card beside them stand clear of each other, so
+// no edge of one is drawn over another's caption.
+TEST_F(GameScreensTest, TheHomePagesButtonsAndProgressCardDoNotOverlap) {
+    Launch();
+    std::vector<const engine::GameObject*> shown;
+    for (const game::FocusNavigator::Target& t : game->navigator().Targets())
+        shown.push_back(&t.button->gameObject());
+    shown.push_back(game->live().Find("ProgressCard"));
+    ASSERT_NE(shown.back(), nullptr);
+    ASSERT_GT(shown.size(), 10u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const engine::CanvasRect a = shown[i]->GetComponent<engine::RectTransform>()->canvasRect();
+            const engine::CanvasRect b = shown[j]->GetComponent<engine::RectTransform>()->canvasRect();
+            EXPECT_TRUE(engine::CanvasRect::Intersect(a, b).empty())
+                << shown[i]->name() << " overlaps " << shown[j]->name();
+        }
+}
+
 TEST_F(GameScreensTest, EscOnHomeAsksToQuitStayKeepsPlayingAndQuitEndsTheProgram) {
     Launch();
     Press({NavCommand::Back});

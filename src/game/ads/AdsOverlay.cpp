@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/LocalAds.h"
 #include "game/equipment/GraphicAnimationShow.h"
+#include "game/input/KeyBindings.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ void AdsOverlay::ShowVideo(const LocalRewardedVideo& video) {
     const ComboDemo* demo =
         demos.empty() ? nullptr : &demos[static_cast<size_t>(videosShown_ - 1) % demos.size()];
     if (videoTitle != nullptr) videoTitle->text = demo != nullptr ? "COMBO:  " + demo->name : "COMBO";
-    const size_t keys = demo != nullptr ? demo->keys.size() : 0;
+    const size_t keys = demo != nullptr ? demo->commands.size() : 0;
     // The keys light one after another, then all go dark for a beat before the next pass; the
     // fighter starts the combo with each pass.
     const auto step = static_cast<size_t>(video.elapsed() / kKeySeconds);
@@ -69,7 +70,7 @@ void AdsOverlay::ShowVideo(const LocalRewardedVideo& video) {
                 {keysCentreX + (static_cast<float>(i) - static_cast<float>(keys - 1) / 2) * kKeyPitch,
                  rect->anchorMin.y});
         keyBoxes[i]->SetColour(i == lit ? kKeyLit : kKeyIdle);
-        if (i < keyLabels.size()) keyLabels[i]->text = demo->keys[i];
+        if (i < keyLabels.size()) keyLabels[i]->text = KeyBindings::Current().Glyph(demo->commands[i]);
     }
     const float length = std::max(video.seconds, 0.001f);
     if (progress != nullptr) progress->SetFillAmount(video.elapsed() / length);

@@ -6,33 +6,6 @@
 namespace game {
 namespace {
 
-// The keyboard glyph of a command, as the how-to-play and the key bindings name them.
-const char* KeyGlyph(Command command) {
-    switch (command) {
-        case Command::Up:
-            return "\u2191";
-        case Command::Down:
-        case Command::Block:
-            return "\u2193";
-        case Command::BackWard:
-            return "\u2190";
-        case Command::Forward:
-            return "\u2192";
-        case Command::UpForward:
-            return "\u2197";
-        case Command::UpBackward:
-            return "\u2196";
-        case Command::Attack:
-            return "J";
-        case Command::Kick:
-            return "K";
-        case Command::Idle:
-        case Command::None:
-            break;
-    }
-    return "";
-}
-
 // "ForwardAttack" -> "Forward Attack", "Kick_Forward" -> "Kick Forward", "IsJumpKick" -> "Jump Kick".
 std::string Readable(std::string trigger) {
     if (trigger.rfind("Is", 0) == 0 && trigger.size() > 2 &&
@@ -61,9 +34,7 @@ std::vector<ComboDemo> ComboDemos(const ComboData& combos) {
         const std::string name = Readable(combo.parameter);
         if (std::any_of(demos.begin(), demos.end(), [&name](const ComboDemo& d) { return d.name == name; }))
             continue;
-        ComboDemo demo{name, combo.coms, {}};
-        for (Command command : combo.coms) demo.keys.emplace_back(KeyGlyph(command));
-        demos.push_back(std::move(demo));
+        demos.push_back({name, combo.coms});
     }
     return demos;
 }

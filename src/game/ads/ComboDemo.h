@@ -1,7 +1,8 @@
 #pragma once
 
-// What the local rewarded video demonstrates: one of the player's combos, its name and the keys
-// that enter it, taken from the player's command table.
+// What the local rewarded video demonstrates: one of the player's combos, its name and its
+// commands, taken from the player's command table. The card shows each command by the key bound
+// to it when it shows (`KeyBindings::Glyph`), so a rebinding is seen at once.
 
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@ namespace game {
 struct ComboDemo {
     std::string name;               ///< "Forward Attack"
     std::vector<Command> commands;  ///< the table entry's commands, which a preview fighter plays
-    std::vector<std::string> keys;  ///< one key glyph per command: "→", "J", ...
 };
 
 /// The combos worth showing (two commands or more, ending in a strike), in table order, one per

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
@@ -53,6 +54,7 @@ void MultiTarget::ShowBackground(bool shown) {
 }
 
 void MultiTarget::StartMode(size_t backgroundIndex) {
+    training_ = false;
     if (backgroundIndex < bgs.size()) backgroundSprite = bgs[backgroundIndex];
     ShowBackground(true);
     if (follow_ != 0) CancelInvoke(follow_);
@@ -61,6 +63,11 @@ void MultiTarget::StartMode(size_t backgroundIndex) {
 
 void MultiTarget::OnPlayCampaign() {
     StartMode(engine::Random::Shared().Value() < 0.5f ? 2 : 3);
+}
+
+void MultiTarget::OnPlayTraining() {
+    OnPlayCampaign();
+    training_ = true;
 }
 
 void MultiTarget::OnPlaSurvival() {
@@ -148,7 +155,8 @@ void MultiTarget::OnEndGame() {
     camera = engine::Camera2D{};
     gameObject().SetPosition(camera.position);
     if (pointerPlayer != nullptr) pointerPlayer->SetActive(false);
-    ModeServices::Call(&ModeServices::ShowFull);
+    // Training is practice between fights: leaving it shows no advertisement.
+    if (!std::exchange(training_, false)) ModeServices::Call(&ModeServices::ShowFull);
     if (ModeServices::ins != nullptr && ModeServices::ins->IsShowBannerNow &&
         ModeServices::ins->IsShowBannerNow())
         ModeServices::Call(&ModeServices::ShowBanner);

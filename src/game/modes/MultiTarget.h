@@ -52,9 +52,12 @@ class MultiTarget : public engine::ComponentOf<MultiTarget> {
     void OnPlayCampaign();
     void OnPlaSurvival();
     void OnPlayBossMode();
+    /// A training fight: as a campaign fight, but leaving it owes no full-screen ad.
+    void OnPlayTraining();
     /// Follows the shared player and the current opponent.
     void GetTargets();
-    /// Bus `OnEndGame`: stop following, hide the fighters and the background, reset the view.
+    /// Bus `OnEndGame`: stop following, hide the fighters and the background, reset the view; the
+    /// ads service is told a fight ended (`ModeServices::ShowFull`) unless it was a training fight.
     void OnEndGame();
     /// Hides the background and starts the menu music.
     void HideBG();
@@ -72,6 +75,7 @@ class MultiTarget : public engine::ComponentOf<MultiTarget> {
     void ShowBackground(bool shown);
 
     engine::ScheduleId follow_ = 0;
+    bool training_ = false;  // the fight followed is a training fight
 };
 
 /// One step of the critically damped follow from `current` toward `target` over `deltaTime`

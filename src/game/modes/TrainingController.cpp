@@ -97,7 +97,7 @@ bool TrainingController::StartTraining(int32_t levelIndex, DummyBehaviour chosen
     }
     if (dummy != nullptr) dummy->Drive(*enemy, behaviour);
     if (screen != nullptr && screen->timeCountDown != nullptr) screen->timeCountDown->text = kNoClock;
-    if (MultiTarget::ins != nullptr) MultiTarget::ins->OnPlayCampaign();
+    if (MultiTarget::ins != nullptr) MultiTarget::ins->OnPlayTraining();
     isTraining = true;
     hasTrained = true;
     return true;

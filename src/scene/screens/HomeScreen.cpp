@@ -62,14 +62,15 @@ void Centre(ScreenContext& c, engine::GameObject& centre) {
         MenuButton(s, centre, entries[i].name, {0.13f, 0.24f + 0.125f * static_cast<float>(i)}, {420, 108},
                    entries[i].caption, P::kPanelLight, entries[i].open, 40);
 
-    engine::GameObject& card = OutlinedBox(s, centre, "ProgressCard", {0.465f, 0.55f}, {800, 600}, P::kPanel);
-    ScreenText(s, card, "Heading", {0.5f, 0.12f}, {720, 80}, "YOUR FIGHTS SO FAR", 48, P::kGold);
+    // Centred in the gap between the menu column and the fight buttons, clear of both.
+    engine::GameObject& card = OutlinedBox(s, centre, "ProgressCard", {0.444f, 0.55f}, {740, 600}, P::kPanel);
+    ScreenText(s, card, "Heading", {0.5f, 0.12f}, {680, 80}, "YOUR FIGHTS SO FAR", 48, P::kGold);
     auto& summary = card.AddComponent<HomeCard>();
     for (int i = 0; i < 3; ++i)
         summary.lines.push_back(&ScreenText(s, card, "Line", {0.5f, 0.3f + 0.14f * static_cast<float>(i)},
-                                            {720, 70}, "", 36, P::kText, true));
-    ScreenText(s, card, "Hint", {0.5f, 0.8f}, {740, 50}, "Keys: arrows, Tab, Enter, Esc", 30, P::kMuted);
-    ScreenText(s, card, "PadHint", {0.5f, 0.89f}, {740, 50}, "Gamepad: d-pad, A, B", 30, P::kMuted);
+                                            {680, 70}, "", 36, P::kText, true));
+    ScreenText(s, card, "Hint", {0.5f, 0.8f}, {680, 50}, "Keys: arrows, Tab, Enter, Esc", 30, P::kMuted);
+    ScreenText(s, card, "PadHint", {0.5f, 0.89f}, {680, 50}, "Gamepad: d-pad, A, B", 30, P::kMuted);
 }
 
 void ModeChoice(ScreenContext& c, engine::GameObject& map) {

@@ -7,7 +7,7 @@ namespace {
 
 using C = Command;
 
-TEST(ComboDemoTest, ShowsEachMoveOnceWithItsKeysAndLeavesOutSingleKeysAndMovesWithoutAStrike) {
+TEST(ComboDemoTest, ShowsEachMoveOnceWithItsCommandsAndLeavesOutSingleKeysAndMovesWithoutAStrike) {
     ComboData table;
     table.comboDatas = {
         {{C::Attack}, "NormalAttack"},                    // one key: nothing to learn
@@ -21,11 +21,10 @@ TEST(ComboDemoTest, ShowsEachMoveOnceWithItsKeysAndLeavesOutSingleKeysAndMovesWi
     ASSERT_EQ(demos.size(), 3u);
     EXPECT_EQ(demos[0].name, "Forward Attack");
     EXPECT_EQ(demos[0].commands, (std::vector<Command>{C::Forward, C::Attack}));
-    EXPECT_EQ(demos[0].keys, (std::vector<std::string>{"\u2192", "J"}));
     EXPECT_EQ(demos[1].name, "Jump Kick");
-    EXPECT_EQ(demos[1].keys, (std::vector<std::string>{"\u2191", "K"}));
+    EXPECT_EQ(demos[1].commands, (std::vector<Command>{C::Up, C::Kick}));
     EXPECT_EQ(demos[2].name, "Normal Attack");
-    EXPECT_EQ(demos[2].keys, (std::vector<std::string>{"J", "J"}));
+    EXPECT_EQ(demos[2].commands, (std::vector<Command>{C::Attack, C::Attack}));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // and the ads test screen opened from the settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/TrackEntry.h"
 #include "engine/animation/components/SkeletonAnimation.h"
@@ -17,6 +19,7 @@
 #include "game/ads/TestAPI.h"
 #include "game/equipment/GraphicAnimationShow.h"
 #include "game/equipment/PreviewFighterView.h"
+#include "game/input/KeyBindings.h"
 #include "game/quests/FreeRewardController.h"
 #include "game/quests/FreeRewardItem.h"
 #include "game/ui/FocusNavigator.h"
@@ -108,7 +111,8 @@ TEST_F(AdsScreensTest, TheVideosFighterPlaysEachComboItNamesAgainWithEveryPassOf
         const std::string title = overlay.videoTitle->text;
         EXPECT_NE(title.find(overlay.demos[video].name), std::string::npos) << title;
 
-        const float pass = static_cast<float>(overlay.demos[video].keys.size() + 1) * AdsOverlay::kKeySeconds;
+        const float pass =
+            static_cast<float>(overlay.demos[video].commands.size() + 1) * AdsOverlay::kKeySeconds;
         const LocalRewardedVideo& playing = *LocalAds::ins->PlayingVideo();
         while (playing.elapsed() < pass) Frame();
         Frame();
@@ -124,6 +128,29 @@ TEST_F(AdsScreensTest, TheVideosFighterPlaysEachComboItNamesAgainWithEveryPassOf
         else
             EXPECT_NE(title, firstTitle) << "the next video shows the next combo, from either service";
     }
+}
+
+// The video's key boxes name the keys the player bound, read when the video shows.
+TEST_F(AdsScreensTest, TheVideosKeysAreTheBoundOnes) {
+    Seconds(1);
+    AdsOverlay& overlay = *game->live().FindObjectOfType<AdsOverlay>();
+    ASSERT_TRUE(KeyBindings::Current().Bind(BoundCommand::Punch, engine::Key::L));
+    ASSERT_TRUE(KeyBindings::Current().Bind(BoundCommand::Kick, engine::Key::O));
+    std::vector<std::string> shown;
+    for (size_t video = 0; video < overlay.demos.size(); ++video) {
+        API::Instance->ShowVideo([] {});
+        Frame();
+        for (size_t i = 0; i < overlay.demos[video].commands.size(); ++i)
+            shown.push_back(overlay.keyLabels[i]->text);
+        LocalAds::ins->SkipVideo();
+        Frame();
+    }
+    KeyBindings::Current() = {};
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "L"), shown.end()) << "a punch in some combo";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "O"), shown.end()) << "a kick in some combo";
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "J"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "K"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "\u2192"), shown.end()) << "directions stay arrows";
 }
 
 TEST_F(AdsScreensTest, TheTestScreenOpensFromTheSettingsAndReachesEveryVideoPath) {

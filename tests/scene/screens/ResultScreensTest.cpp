@@ -148,7 +148,8 @@ struct EndOfFightAdCase {
     void (*play)(ResultScreensTest&);   // a fight to its end, its result screen up (or none)
     void (*leave)(ResultScreensTest&);  // how the player goes on from it
     bool adsRemoved;
-    bool retries;  // the next fight waits for the card
+    bool retries;          // the next fight waits for the card
+    bool owesCard = true;  // the fight left owes a card (training does not)
 };
 
 class EndOfFightAd : public ResultScreensTest, public ::testing::WithParamInterface<EndOfFightAdCase> {
@@ -170,6 +171,10 @@ class EndOfFightAd : public ResultScreensTest, public ::testing::WithParamInterf
         game->fight().onPlay->Pause();
         game->fight().onPlay->Home();
     }
+    void Train() {
+        game->StartTraining(2, game::DummyBehaviour::Random);
+        Frames(4 * kSecond);
+    }
     bool Card() const { return game::LocalAds::ins->admob.InterstitialShowing(); }
 };
 
@@ -182,8 +187,9 @@ TEST_P(EndOfFightAd, ShowsOnlyOnceTheResultIsLeftAndNeverWithAdsRemoved) {
     const int32_t shown = game::LocalAds::ins->admob.interstitialsShown();
     c.leave(*this);
     Frame();
-    EXPECT_EQ(Card(), !c.adsRemoved);
-    EXPECT_EQ(game::LocalAds::ins->admob.interstitialsShown(), shown + (c.adsRemoved ? 0 : 1));
+    const bool owed = c.owesCard && !c.adsRemoved;
+    EXPECT_EQ(Card(), owed);
+    EXPECT_EQ(game::LocalAds::ins->admob.interstitialsShown(), shown + (owed ? 1 : 0));
     if (c.retries) {
         Frames(4 * kSecond);
         EXPECT_EQ(Opponent()->activeInHierarchy(), c.adsRemoved) << "the next fight waits for the card";
@@ -202,16 +208,26 @@ auto kQuitMidFight = [](ResultScreensTest& t) { static_cast<EndOfFightAd&>(t).Qu
 auto kContinue = [](ResultScreensTest&) { game::OnCampaignWinUI::ins->continueBtn->Click(); };
 auto kRetry = [](ResultScreensTest&) { game::OnCampaignLoseUI::ins->retryBtn->Click(); };
 auto kLeaveFromPause = [](ResultScreensTest& t) { static_cast<EndOfFightAd&>(t).LeaveFromPause(); };
+auto kTrain = [](ResultScreensTest& t) { static_cast<EndOfFightAd&>(t).Train(); };
+// A training fight left, then a campaign fight: the campaign fight's card is owed as ever.
+auto kTrainThenQuitMidFight = [](ResultScreensTest& t) {
+    auto& test = static_cast<EndOfFightAd&>(t);
+    test.Train();
+    test.LeaveFromPause();
+    test.QuitMidFight();
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Results, EndOfFightAd,
-    ::testing::Values(EndOfFightAdCase{"Continue", kWin, kContinue, false, false},
-                      EndOfFightAdCase{"ContinueAdsRemoved", kWin, kContinue, true, false},
-                      EndOfFightAdCase{"Retry", kLoss, kRetry, false, true},
-                      EndOfFightAdCase{"RetryAdsRemoved", kLoss, kRetry, true, true},
-                      EndOfFightAdCase{"LeftFromPause", kQuitMidFight, kLeaveFromPause, false, false},
-                      EndOfFightAdCase{"LeftFromPauseAdsRemoved", kQuitMidFight, kLeaveFromPause, true,
-                                       false}),
+    ::testing::Values(
+        EndOfFightAdCase{"Continue", kWin, kContinue, false, false},
+        EndOfFightAdCase{"ContinueAdsRemoved", kWin, kContinue, true, false},
+        EndOfFightAdCase{"Retry", kLoss, kRetry, false, true},
+        EndOfFightAdCase{"RetryAdsRemoved", kLoss, kRetry, true, true},
+        EndOfFightAdCase{"LeftFromPause", kQuitMidFight, kLeaveFromPause, false, false},
+        EndOfFightAdCase{"LeftFromPauseAdsRemoved", kQuitMidFight, kLeaveFromPause, true, false},
+        EndOfFightAdCase{"TrainingLeft", kTrain, kLeaveFromPause, false, false, false},
+        EndOfFightAdCase{"FightAfterTrainingLeft", kTrainThenQuitMidFight, kLeaveFromPause, false, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
