@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/content/ShippedContent.h"
@@ -104,8 +105,10 @@ double ResidentMegabytes() {
 }
 
 /// A campaign fight stepped `kFramesIntoFight` frames in, with the player walking at the opponent;
-/// `touch`: a tap on the sky first, so the on-screen controls show.
+/// `touch`: a tap on the sky first, so the on-screen controls show. The random source starts from
+/// one seed, so every run draws the same arena and the same moment of the fight.
 std::unique_ptr<app::FightGame> FightUnderWay(bool touch = false) {
+    engine::Random::Shared().Reseed(7);
     app::FightGameOptions options;
     options.mode = game::GameMode::Campaign;
     options.index = 0;

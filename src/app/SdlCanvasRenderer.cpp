@@ -62,18 +62,22 @@ TTF_Font* SdlCanvasRenderer::FontOfSize(int pixels) {
     return it->second;
 }
 
-const SdlCanvasRenderer::CachedText* SdlCanvasRenderer::TextTexture(const std::string& text, int pixels) {
-    auto [it, added] = texts_.try_emplace({text, pixels});
-    CachedText& cached = it->second;
+const SdlCanvasRenderer::CachedText* SdlCanvasRenderer::TextTexture(std::string_view text, int pixels,
+                                                                    SDL_Color colour) {
+    const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+    auto it = texts_.find(TextKeyView{text, pixels, rgb});
+    if (it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    CachedText& cached = texts_.emplace(TextKey{std::string(text), pixels, rgb}, CachedText{}).first->second;
     cached.lastUsed = frame_;
-    if (!added) return cached.texture ? &cached : nullptr;
     TTF_Font* font = FontOfSize(pixels);
     // The font has no tab glyph; a tab in a label ("Atk:\t12") stands for a wide gap.
     std::string shown;
     for (char c : text) shown += c == '\t' ? std::string("  ") : std::string(1, c);
-    // White glyphs, tinted per draw, so one texture serves every colour.
-    SDL_Surface* surface =
-        font ? TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    colour.a = 255;
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, shown.c_str(), colour) : nullptr;
     if (!surface) return nullptr;
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;
@@ -85,20 +89,22 @@ const SdlCanvasRenderer::CachedText* SdlCanvasRenderer::TextTexture(const std::s
 void SdlCanvasRenderer::DrawText(const engine::TextCommand& text, const engine::Letterbox& box) {
     if (text.text.empty()) return;
     const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * box.scale)), 4, 512);
+    const SDL_Color colour{text.colour.r, text.colour.g, text.colour.b, 255};
     // Lines break at '\n' and stand as one block centred in the box.
-    std::vector<const CachedText*> lines;
+    const std::string_view whole = text.text;
+    lines_.clear();
     float blockHeight = 0;
-    for (size_t start = 0; start <= text.text.size();) {
-        const size_t end = std::min(text.text.find('\n', start), text.text.size());
+    for (size_t start = 0; start <= whole.size();) {
+        const size_t end = std::min(whole.find('\n', start), whole.size());
         const CachedText* line =
-            end > start ? TextTexture(text.text.substr(start, end - start), pixels) : nullptr;
-        lines.push_back(line);
+            end > start ? TextTexture(whole.substr(start, end - start), pixels, colour) : nullptr;
+        lines_.push_back(line);
         blockHeight +=
             (line != nullptr ? static_cast<float>(line->height) : static_cast<float>(pixels)) / box.scale;
         start = end + 1;
     }
     float y = text.box.y + (text.box.height - blockHeight) / 2;
-    for (const CachedText* cached : lines) {
+    for (const CachedText* cached : lines_) {
         if (cached == nullptr) {
             y += static_cast<float>(pixels) / box.scale;
             continue;
@@ -110,7 +116,6 @@ void SdlCanvasRenderer::DrawText(const engine::TextCommand& text, const engine::
         if (text.align == engine::TextAlign::Centre) x += (text.box.width - width) / 2;
         if (text.align == engine::TextAlign::Right) x += text.box.width - width;
         const SDL_FRect destination{x, y, width, height};
-        SDL_SetTextureColorMod(cached->texture, text.colour.r, text.colour.g, text.colour.b);
         SDL_SetTextureAlphaMod(cached->texture, text.colour.a);
         SDL_RenderCopyF(renderer_, cached->texture, nullptr, &destination);
         y += height;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,7 +20,7 @@ namespace app {
 /// Plays a frame's `engine::DrawList` onto an SDL renderer (a window's, or a software renderer
 /// over a surface): the canvas letterboxed into the output, triangles through
 /// `SDL_RenderGeometryRaw` in as few calls as the texts and clips allow, texts with SDL2_ttf
-/// (DejaVu Sans Bold) rendered at the output's pixel size and cached between frames.
+/// (DejaVu Sans Bold) rendered at the output's pixel size in their colour and cached between frames.
 class SdlCanvasRenderer {
   public:
     /// Draws on `renderer` (not owned). Opens the font; without it texts are skipped (logged once).
@@ -35,6 +37,26 @@ class SdlCanvasRenderer {
     size_t cachedTexts() const { return texts_.size(); }
 
   private:
+    /// A text texture is rendered in its colour: a copy that needs no colour modulation takes
+    /// the software renderer's fast blending path, which also skips the transparent pixels.
+    struct TextKey {
+        std::string text;
+        int pixels = 0;
+        std::uint32_t rgb = 0;
+    };
+    /// Finds a cached text from a part of a longer string without making a string of it.
+    struct TextKeyView {
+        std::string_view text;
+        int pixels = 0;
+        std::uint32_t rgb = 0;
+    };
+    struct TextKeyOrder {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tie(a.pixels, a.rgb, a.text) < std::tie(b.pixels, b.rgb, b.text);
+        }
+    };
     struct CachedText {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -60,7 +82,7 @@ class SdlCanvasRenderer {
     void DrawCachedShape(const CachedShape& shape, const engine::Letterbox& box);
     void DropUnusedShapes();
     TTF_Font* FontOfSize(int pixels);
-    const CachedText* TextTexture(const std::string& text, int pixels);
+    const CachedText* TextTexture(std::string_view text, int pixels, SDL_Color colour);
     void DrawText(const engine::TextCommand& text, const engine::Letterbox& box);
     /// Clips to a canvas rectangle; false (clip unchanged) when it is empty and nothing shows.
     bool SetClip(const engine::RectF& canvasClip);
@@ -80,7 +102,8 @@ class SdlCanvasRenderer {
     bool ttfStarted_ = false;
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::pair<std::string, int>, CachedText> texts_;
+    std::map<TextKey, CachedText, TextKeyOrder> texts_;
+    std::vector<const CachedText*> lines_;  // the lines of the text being drawn
     long frame_ = 0;
     SDL_Texture* backdropTexture_ = nullptr;
     int backdropWidth_ = 0;
