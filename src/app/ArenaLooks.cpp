@@ -116,6 +116,7 @@ ArenaLooks ArenaLooks::Load(std::vector<std::string>& errors) {
 const ArenaLook& ArenaLooks::Find(std::string_view name) const {
     for (const ArenaLook& look : arenas)
         if (look.name == name) return look;
+    if (name.empty()) return arenas.front();
     if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
         engine::Log::Warning("arena: no look named \"" + std::string(name) + "\"; the first one is shown");
         warned_.emplace_back(name);

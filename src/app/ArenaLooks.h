@@ -50,7 +50,8 @@ class ArenaLooks {
     /// The arenas the fight camera names: each mode's, and each boss's.
     static std::vector<std::string> Named();
 
-    /// The look named `name`; the first one (logged once per name) for a name the table lacks.
+    /// The look named `name`; the first one (logged once per name) for a name the table lacks, and
+    /// the first one without a word for no name: a fight's first frame, before its mode chose.
     const ArenaLook& Find(std::string_view name) const;
     const Colours& ColoursOf(const ArenaLook& look) const;
 

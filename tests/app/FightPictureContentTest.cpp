@@ -102,6 +102,21 @@ TEST(ArenaLooksTest, TheShippedTableHasEveryArenaTheCameraNamesEachBossItsOwn) {
     EXPECT_EQ(ArenaLooks::Named().size(), 23u);
 }
 
+// A name the table lacks is a content fault worth a warning; no name yet (a fight's first frame,
+// drawn before its mode picked the arena) is not.
+TEST(ArenaLooksTest, AnUnknownNameIsWarnedOnceAndNoNameYetIsNot) {
+    std::vector<std::string> errors;
+    const ArenaLooks looks = ArenaLooks::Load(errors);
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    EXPECT_EQ(&looks.Find(""), &looks.arenas.front());
+    EXPECT_TRUE(engine::Log::Lines().empty());
+    EXPECT_EQ(&looks.Find("arenaNowhere"), &looks.arenas.front());
+    EXPECT_EQ(&looks.Find("arenaNowhere"), &looks.arenas.front());
+    EXPECT_EQ(engine::Log::Lines().size(), 1u);
+    engine::Log::SetEcho(true);
+}
+
 TEST(WindowIconTest, TheEmblemFillsItsRoundAndLeavesTheCornersClear) {
     const auto shape = engine::LoadVectorShape("Sprites/WindowIcon");
     ASSERT_TRUE(shape.has_value());
