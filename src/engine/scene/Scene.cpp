@@ -70,6 +70,8 @@ GameObject& Scene::Instantiate(const GameObject& source, GameObject* parent) {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    for (auto& [type, typed] : byType_)
+        if (void* t = typed.cast(&component)) typed.members.emplace_back(&component, t);
     component.passes_ = component.FramePasses();
     component.contacts_ = component.ContactCallbacks();
     if (component.passes_ != 0) framed_.push_back(&component);
@@ -132,6 +134,9 @@ void Scene::DestroyNow(GameObject& root) {
 
     const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
     std::erase_if(components_, [&doomed](Component* c) { return doomed.contains(c->gameObject_); });
+    for (auto& [type, typed] : byType_)
+        std::erase_if(typed.members,
+                      [&doomed](const auto& m) { return doomed.contains(m.first->gameObject_); });
     std::erase_if(framed_, [&doomed](Component* c) { return doomed.contains(c->gameObject_); });
     std::erase_if(pendingDestroy_, [&doomed](GameObject* o) { return doomed.contains(o); });
     std::erase_if(objects_, [&doomed](const auto& o) { return doomed.contains(o.get()); });

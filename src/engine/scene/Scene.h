@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -49,17 +52,14 @@ class Scene {
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        // The cheap test first: most components of a scene are switched off at any one time.
-        for (Component* c : components_)
-            if (c->isActiveAndEnabled())
-                if (auto* found = dynamic_cast<T*>(c)) out.push_back(found);
+        for (const auto& [component, typed] : ComponentsOfType<T>())
+            if (component->isActiveAndEnabled()) out.push_back(static_cast<T*>(typed));
         return out;
     }
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : components_)
-            if (c->isActiveAndEnabled())
-                if (auto* found = dynamic_cast<T*>(c)) return found;
+        for (const auto& [component, typed] : ComponentsOfType<T>())
+            if (component->isActiveAndEnabled()) return static_cast<T*>(typed);
         return nullptr;
     }
     size_t ObjectCount() const { return objects_.size(); }
@@ -93,6 +93,24 @@ class Scene {
     GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     GameObject& CopyTree(const GameObject& source, GameObject* parent);
     void Register(Component& component);
+    /// Each registered component that is a T (active or not), in creation order, with its T
+    /// pointer. Kept up to date per type once asked for: the screens hold thousands of components
+    /// and some are looked up by type every frame.
+    struct TypedComponents {
+        void* (*cast)(Component*);  // the component as a T, or null
+        std::vector<std::pair<Component*, void*>> members;
+    };
+    template <class T>
+    const std::vector<std::pair<Component*, void*>>& ComponentsOfType() const {
+        auto [entry, added] = byType_.try_emplace(std::type_index(typeid(T)));
+        TypedComponents& typed = entry->second;
+        if (added) {
+            typed.cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+            for (Component* c : components_)
+                if (void* t = typed.cast(c)) typed.members.emplace_back(c, t);
+        }
+        return typed.members;
+    }
     void RunHooks(Stage stage, float seconds);
     /// `Component::isActiveAndEnabled` for a registered component, inlined for the frame's passes.
     static bool Runs(const Component& c) {
@@ -105,6 +123,7 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; swept after destruction
     std::vector<Component*> framed_;      // those with a Start, Update or LateUpdate, likewise
+    mutable std::unordered_map<std::type_index, TypedComponents> byType_;
     std::vector<GameObject*> pendingDestroy_;
     // Replaced, never changed in place, so a frame stage runs the hooks present when it began
     // without copying them.

@@ -173,3 +173,43 @@ TEST_F(SceneTest, StagesRunInFrameOrder) {
 }
 
 }  // namespace
+
+// Look-ups by type remember their answer between calls; what joins, leaves or switches off after
+// the first look-up must still show, in creation order.
+TEST_F(SceneTest, LookUpsByTypeFollowComponentsAddedAndDestroyedAfterTheFirst) {
+    struct Marker : ComponentOf<Marker> {
+        int id;
+        explicit Marker(int i) : id(i) {}
+    };
+    struct OtherMarker : ComponentOf<OtherMarker> {};
+    const auto ids = [this] {
+        std::vector<int> out;
+        for (const Marker* m : scene.FindObjectsOfType<Marker>()) out.push_back(m->id);
+        return out;
+    };
+    GameObject& first = scene.CreateGameObject("first");
+    first.AddComponent<Marker>(1);
+    EXPECT_EQ(ids(), (std::vector<int>{1}));
+    EXPECT_EQ(scene.FindObjectOfType<OtherMarker>(), nullptr);
+
+    GameObject& second = scene.CreateGameObject("second");
+    second.AddComponent<OtherMarker>();
+    second.AddComponent<Marker>(2);
+    GameObject& child = scene.CreateGameObject("child", &second);
+    child.AddComponent<Marker>(3);
+    scene.Instantiate(first).GetComponent<Marker>()->id = 4;
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(scene.FindObjectOfType<OtherMarker>(), second.GetComponent<OtherMarker>());
+
+    first.SetActive(false);
+    EXPECT_EQ(ids(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(scene.FindObjectOfType<Marker>()->id, 2);
+    first.SetActive(true);
+    scene.Destroy(second);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 4})) << "an object on its way out is no longer found";
+    scene.FlushDestroyed();
+    EXPECT_EQ(ids(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(scene.FindObjectOfType<OtherMarker>(), nullptr);
+    scene.CreateGameObject("third").AddComponent<Marker>(5);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 4, 5}));
+}
