@@ -54,7 +54,9 @@ class SdlCanvasRenderer {
         using is_transparent = void;
         template <typename A, typename B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.pixels, a.rgb, a.text) < std::tie(b.pixels, b.rgb, b.text);
+            // Both texts as views: tuples of different element types do not compare under clang.
+            const std::string_view at = a.text, bt = b.text;
+            return std::tie(a.pixels, a.rgb, at) < std::tie(b.pixels, b.rgb, bt);
         }
     };
     struct CachedText {

@@ -74,7 +74,9 @@ void Scene::Register(Component& component) {
         if (void* t = typed.cast(&component)) typed.members.emplace_back(&component, t);
     component.passes_ = component.FramePasses();
     component.contacts_ = component.ContactCallbacks();
-    if (component.passes_ != 0) framed_.push_back(&component);
+    if (component.passes_ != 0) unstarted_.push_back(&component);
+    if ((component.passes_ & Component::kUpdatePass) != 0) updated_.push_back(&component);
+    if ((component.passes_ & Component::kLateUpdatePass) != 0) lateUpdated_.push_back(&component);
 }
 
 void Scene::MarkDestroyed(GameObject& object) {
@@ -137,7 +139,8 @@ void Scene::DestroyNow(GameObject& root) {
     for (auto& [type, typed] : byType_)
         std::erase_if(typed.members,
                       [&doomed](const auto& m) { return doomed.contains(m.first->gameObject_); });
-    std::erase_if(framed_, [&doomed](Component* c) { return doomed.contains(c->gameObject_); });
+    for (std::vector<Component*>* pass : {&unstarted_, &updated_, &lateUpdated_})
+        std::erase_if(*pass, [&doomed](Component* c) { return doomed.contains(c->gameObject_); });
     std::erase_if(pendingDestroy_, [&doomed](GameObject* o) { return doomed.contains(o); });
     std::erase_if(objects_, [&doomed](const auto& o) { return doomed.contains(o.get()); });
 }
@@ -196,27 +199,31 @@ void Scene::Frame(float realSeconds) {
     }
     if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
 
-    // Components added during this frame wait for the next one. Only those with a pass of their
-    // own are visited; one without Start is still marked started before its first Update.
-    const size_t count = framed_.size();
-    for (size_t i = 0; i < count && i < framed_.size(); ++i) {
-        Component& c = *framed_[i];
+    // Components added during this frame wait for the next one. One without Start is still
+    // marked started before its first Update.
+    const size_t unstarted = unstarted_.size();
+    const size_t updated = updated_.size();
+    const size_t lateUpdated = lateUpdated_.size();
+    bool anyStarted = false;
+    for (size_t i = 0; i < unstarted && i < unstarted_.size(); ++i) {
+        Component& c = *unstarted_[i];
         if (!c.started_ && Runs(c)) {
-            c.started_ = true;
+            c.started_ = anyStarted = true;
             if ((c.passes_ & Component::kStartPass) != 0) c.Start();
         }
     }
-    for (size_t i = 0; i < count && i < framed_.size(); ++i) {
-        Component& c = *framed_[i];
-        if ((c.passes_ & Component::kUpdatePass) != 0 && c.started_ && Runs(c)) c.Update();
+    if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+    for (size_t i = 0; i < updated && i < updated_.size(); ++i) {
+        Component& c = *updated_[i];
+        if (c.started_ && Runs(c)) c.Update();
     }
 
     scheduler_.Tick();
     RunHooks(Stage::Animation, Time::deltaTime());
 
-    for (size_t i = 0; i < count && i < framed_.size(); ++i) {
-        Component& c = *framed_[i];
-        if ((c.passes_ & Component::kLateUpdatePass) != 0 && c.started_ && Runs(c)) c.LateUpdate();
+    for (size_t i = 0; i < lateUpdated && i < lateUpdated_.size(); ++i) {
+        Component& c = *lateUpdated_[i];
+        if (c.started_ && Runs(c)) c.LateUpdate();
     }
     FlushDestroyed();
 }

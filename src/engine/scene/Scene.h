@@ -122,7 +122,11 @@ class Scene {
     Kind kind_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; swept after destruction
-    std::vector<Component*> framed_;      // those with a Start, Update or LateUpdate, likewise
+    // Components with a frame pass of their own, in creation order, one list per pass, so a pass
+    // visits only its own: those not started yet, those with an Update, those with a LateUpdate.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updated_;
+    std::vector<Component*> lateUpdated_;
     mutable std::unordered_map<std::type_index, TypedComponents> byType_;
     std::vector<GameObject*> pendingDestroy_;
     // Replaced, never changed in place, so a frame stage runs the hooks present when it began
