@@ -6,8 +6,8 @@
 
 namespace engine {
 
-JsonObjectReader::JsonObjectReader(const json::Json& j, std::string path, json::ReadErrors& errors)
-    : path_(std::move(path)), errors_(errors) {
+JsonObjectReader::JsonObjectReader(const json::Json& j, JsonPath path, json::ReadErrors& errors)
+    : path_(path), errors_(errors) {
     if (j.is_object())
         object_ = &j;
     else
@@ -18,7 +18,7 @@ JsonObjectReader::~JsonObjectReader() {
     if (object_ == nullptr) return;
     for (auto it = object_->begin(); it != object_->end(); ++it) {
         if (std::find(known_.begin(), known_.end(), it.key()) == known_.end())
-            errors_.Add(PathOf(it.key().c_str()), "is not a known field");
+            errors_.Add(PathOf(it.key()), "is not a known field");
     }
 }
 
@@ -40,14 +40,6 @@ const json::Json* JsonObjectReader::Array(const char* name, bool required) {
         return nullptr;
     }
     return member;
-}
-
-std::string JsonObjectReader::PathOf(const char* name) const {
-    return path_.empty() ? std::string(name) : path_ + "." + name;
-}
-
-std::string IndexedPath(const std::string& path, size_t i) {
-    return path + "[" + std::to_string(i) + "]";
 }
 
 std::string QuotedName(std::string_view text) {

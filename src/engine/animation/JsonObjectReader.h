@@ -14,17 +14,18 @@
 
 namespace engine {
 
-/// "path[i]", the JSON path of an array element for messages.
-std::string IndexedPath(const std::string& path, size_t i);
+using json::JsonPath;
+
 /// `text` in single quotes, as messages name content.
 std::string QuotedName(std::string_view text);
 
 class JsonObjectReader {
   public:
     /// Reports `path` as "must be an object" when `j` is not one; later reads then find nothing.
-    JsonObjectReader(const json::Json& j, std::string path, json::ReadErrors& errors);
+    /// Member names given to the reader must outlive it (they are literals).
+    JsonObjectReader(const json::Json& j, JsonPath path, json::ReadErrors& errors);
     /// The reader keeps a pointer to `j`, so a temporary would leave it dangling.
-    JsonObjectReader(json::Json&& j, std::string path, json::ReadErrors& errors) = delete;
+    JsonObjectReader(json::Json&& j, JsonPath path, json::ReadErrors& errors) = delete;
     /// Reports the members that no Required/Optional/Member call named.
     ~JsonObjectReader();
     JsonObjectReader(const JsonObjectReader&) = delete;
@@ -69,22 +70,20 @@ class JsonObjectReader {
     const json::Json* Member(const char* name);
     /// The member when it is an array; reports it when present but not an array. Null otherwise.
     const json::Json* Array(const char* name, bool required);
-    /// "path.name", the JSON path of a member for messages.
-    std::string PathOf(const char* name) const;
+    /// The path of member `name`, for messages.
+    JsonPath PathOf(std::string_view name) const { return path_.Member(name); }
     json::ReadErrors& Errors() { return errors_; }
 
   private:
     template <class T>
-    bool ReadLeaf(const json::Json& member, T& out, const std::string& path) {
-        const size_t before = errors_.messages.size();
-        json::ReadStrict(member, out, errors_, path);
-        return errors_.messages.size() == before;
+    bool ReadLeaf(const json::Json& member, T& out, const JsonPath& path) {
+        return json::ReadStrictAt(member, out, errors_, path);
     }
 
     const json::Json* object_ = nullptr;
-    std::string path_;
+    JsonPath path_;
     json::ReadErrors& errors_;
-    std::vector<std::string> known_;
+    std::vector<std::string_view> known_;
 };
 
 /// Parses `text` and, when it parses, hands the root to `read`, which reports into `faults`. True

@@ -33,7 +33,7 @@ class Loader {
     explicit Loader(std::string file) { data_.file = std::move(file); }
 
     void Read(const Json& root, const SkeletonJson::AnimationFiles& animationFiles) {
-        JsonObjectReader reader(root, "", errors_);
+        JsonObjectReader reader(root, JsonPath(), errors_);
         if (const Json* bones = reader.Array("bones", true)) ReadBones(*bones, reader.PathOf("bones"));
         const Json* slots = reader.Array("slots", true);
         if (slots != nullptr) ReadSlots(*slots, reader.PathOf("slots"));
@@ -51,7 +51,7 @@ class Loader {
     /// An animation file: its bones are the names its timelines give, in order of first use.
     void ReadAnimationFile(const Json& root) {
         openBones_ = true;
-        JsonObjectReader reader(root, "", errors_);
+        JsonObjectReader reader(root, JsonPath(), errors_);
         if (const Json* animations = reader.Array("animations", true))
             ReadAnimations(*animations, reader.PathOf("animations"));
     }
@@ -60,9 +60,9 @@ class Loader {
     SkeletonData& Data() { return data_; }
 
   private:
-    void ReadBones(const Json& array, const std::string& path) {
+    void ReadBones(const Json& array, const JsonPath& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             BoneData bone;
             reader.UniqueName(data_.bones, bone.name);
             std::string parent;
@@ -101,13 +101,13 @@ class Loader {
         return bone;
     }
 
-    void ReadAnimationFiles(const Json& array, const std::string& path,
+    void ReadAnimationFiles(const Json& array, const JsonPath& path,
                             const SkeletonJson::AnimationFiles& animationFiles) {
         for (size_t i = 0; i < array.size(); ++i) {
-            const std::string itemPath = IndexedPath(path, i);
+            const JsonPath itemPath = path.Element(i);
             std::string resource;
             const size_t before = errors_.messages.size();
-            json::ReadStrict(array[i], resource, errors_, itemPath);
+            json::ReadStrictAt(array[i], resource, errors_, itemPath);
             if (errors_.messages.size() != before) continue;
             const std::shared_ptr<const AnimationFile> shared =
                 animationFiles ? animationFiles(resource) : SkeletonJson::LoadAnimationFileResource(resource);
@@ -121,7 +121,7 @@ class Loader {
     }
 
     // The file's animations with their bones found in this skeleton.
-    void AddShared(const AnimationFile& shared, const std::string& path) {
+    void AddShared(const AnimationFile& shared, const JsonPath& path) {
         std::vector<int> bones;
         for (const std::string& name : shared.bones) {
             bones.push_back(data_.FindBone(name));
@@ -142,9 +142,9 @@ class Loader {
         }
     }
 
-    void ReadAnimationChanges(const Json& array, const std::string& path) {
+    void ReadAnimationChanges(const Json& array, const JsonPath& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             std::string name;
             if (!reader.Required("name", name)) continue;
             auto target = std::find_if(data_.animations.begin(), data_.animations.end(),
@@ -171,9 +171,9 @@ class Loader {
         }
     }
 
-    void ReadSlots(const Json& array, const std::string& path) {
+    void ReadSlots(const Json& array, const JsonPath& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             SlotData slot;
             reader.UniqueName(data_.slots, slot.name);
             slot.bone = std::max(0, ResolveBone(reader, "bone"));
@@ -182,9 +182,9 @@ class Loader {
         }
     }
 
-    void ReadSkins(const Json& array, const std::string& path) {
+    void ReadSkins(const Json& array, const JsonPath& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             Skin skin;
             reader.UniqueName(data_.skins, skin.name);
             if (const Json* attachments = reader.Array("attachments", true))
@@ -193,9 +193,9 @@ class Loader {
         }
     }
 
-    void ReadAttachments(const Json& array, const std::string& path, Skin& skin) {
+    void ReadAttachments(const Json& array, const JsonPath& path, Skin& skin) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             Skin::Entry entry;
             std::string slotName;
             if (reader.Required("slot", slotName)) {
@@ -263,7 +263,7 @@ class Loader {
         }
     }
 
-    void CheckSlotAttachments(const std::string& path) {
+    void CheckSlotAttachments(const JsonPath& path) {
         for (size_t i = 0; i < data_.slots.size(); ++i) {
             const SlotData& slot = data_.slots[i];
             if (slot.attachment.empty()) continue;
@@ -272,14 +272,14 @@ class Loader {
             });
             if (!found)
                 errors_.Add(
-                    IndexedPath(path, i) + ".attachment",
+                    path.Element(i).Member("attachment"),
                     "names attachment " + QuotedName(slot.attachment) + ", which no skin has for this slot");
         }
     }
 
-    void ReadAnimations(const Json& array, const std::string& path) {
+    void ReadAnimations(const Json& array, const JsonPath& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             Animation animation;
             reader.UniqueName(data_.animations, animation.name);
             if (reader.Required("duration", animation.duration) && !(animation.duration > 0))
@@ -292,7 +292,7 @@ class Loader {
         }
     }
 
-    void ReadBoneTimelines(const Json& array, const std::string& path, Animation& animation) {
+    void ReadBoneTimelines(const Json& array, const JsonPath& path, Animation& animation) {
         static constexpr struct {
             const char* member;
             BoneProperty property;
@@ -300,12 +300,12 @@ class Loader {
                            {"translate", BoneProperty::Translate},
                            {"scale", BoneProperty::Scale}};
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             const int bone = ResolveBone(reader, "bone");
             for (const auto& entry : kProperties) {
                 const Json* keys = reader.Array(entry.member, false);
                 if (keys == nullptr) continue;
-                const std::string keysPath = reader.PathOf(entry.member);
+                const JsonPath keysPath = reader.PathOf(entry.member);
                 const bool repeated = std::any_of(
                     animation.timelines.begin(), animation.timelines.end(), [&](const Timeline& t) {
                         return bone >= 0 && t.bone == bone && t.property == entry.property;
@@ -320,7 +320,7 @@ class Loader {
         }
     }
 
-    void ReadKeys(const Json& keys, const std::string& path, float duration, Timeline& timeline) {
+    void ReadKeys(const Json& keys, const JsonPath& path, float duration, Timeline& timeline) {
         static constexpr struct {
             const char* name;
             Curve curve;
@@ -328,7 +328,7 @@ class Loader {
         const size_t values = static_cast<size_t>(timeline.ValueCount());
         for (size_t k = 0; k < keys.size(); ++k) {
             const Json& key = keys[k];
-            const std::string keyPath = IndexedPath(path, k);
+            const JsonPath keyPath = path.Element(k);
             const bool hasCurve = key.is_array() && key.size() == values + 2 && key.back().is_string();
             if (!key.is_array() || key.size() != values + 1 + (hasCurve ? 1 : 0)) {
                 errors_.Add(keyPath, "must be [time, " + std::string(values == 1 ? "value" : "x, y") +
@@ -338,26 +338,25 @@ class Loader {
             float numbers[3] = {0, 0, 0};
             const size_t before = errors_.messages.size();
             for (size_t n = 0; n <= values; ++n)
-                json::ReadStrict(key[n], numbers[n], errors_, IndexedPath(keyPath, n));
+                json::ReadStrictAt(key[n], numbers[n], errors_, keyPath.Element(n));
             if (errors_.messages.size() != before) continue;
             Curve curve = Curve::Linear;
             if (hasCurve) {
                 const auto* found = std::find_if(std::begin(kCurves), std::end(kCurves),
                                                  [&](const auto& c) { return key.back() == c.name; });
                 if (found == std::end(kCurves)) {
-                    errors_.Add(IndexedPath(keyPath, values + 1),
-                                "must be \"linear\", \"stepped\" or \"ease\"");
+                    errors_.Add(keyPath.Element(values + 1), "must be \"linear\", \"stepped\" or \"ease\"");
                     continue;
                 }
                 curve = found->curve;
             }
             const float time = numbers[0];
             if (time < 0 || time > duration) {
-                errors_.Add(IndexedPath(keyPath, 0), "must be a time within the animation's duration");
+                errors_.Add(keyPath.Element(0), "must be a time within the animation's duration");
                 continue;
             }
             if (!timeline.times.empty() && !(time > timeline.times.back())) {
-                errors_.Add(IndexedPath(keyPath, 0), "must be later than the key before it");
+                errors_.Add(keyPath.Element(0), "must be later than the key before it");
                 continue;
             }
             timeline.times.push_back(time);
@@ -366,9 +365,9 @@ class Loader {
         }
     }
 
-    void ReadEvents(const Json& array, const std::string& path, Animation& animation) {
+    void ReadEvents(const Json& array, const JsonPath& path, Animation& animation) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             EventKey event;
             if (reader.Required("name", event.name) && event.name.empty())
                 errors_.Add(reader.PathOf("name"), "must not be empty");

@@ -30,7 +30,7 @@ class Loader {
 
     // A machine without states is refused too: its default state names none of them.
     void Read(const Json& root) {
-        JsonObjectReader reader(root, "", errors_);
+        JsonObjectReader reader(root, JsonPath(), errors_);
         if (const Json* parameters = reader.Array("parameters", true))
             ReadParameters(*parameters, reader.PathOf("parameters"));
         if (const Json* states = reader.Array("states", true)) ReadStates(*states, reader.PathOf("states"));
@@ -47,9 +47,9 @@ class Loader {
     StateMachineAsset& Asset() { return asset_; }
 
   private:
-    void ReadParameters(const Json& array, const std::string& path) {
+    void ReadParameters(const Json& array, const JsonPath& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             StateMachineParameter parameter;
             reader.UniqueName(asset_.parameters, parameter.name, kAnyState);
             std::string type;
@@ -67,9 +67,9 @@ class Loader {
         }
     }
 
-    void ReadStates(const Json& array, const std::string& path) {
+    void ReadStates(const Json& array, const JsonPath& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             StateMachineState state;
             reader.UniqueName(asset_.states, state.name, kAnyState);
             if (reader.Required("animation", state.animation) && state.animation.empty())
@@ -102,9 +102,9 @@ class Loader {
         return index;
     }
 
-    void ReadTransitions(const Json& array, const std::string& path) {
+    void ReadTransitions(const Json& array, const JsonPath& path) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             StateMachineTransition transition;
             std::string name;
             if (reader.Required("from", name)) transition.from = ResolveState(reader, "from", name, true);
@@ -117,14 +117,14 @@ class Loader {
             reader.Optional("exitTime", transition.exitTime);
             if (reader.Member("trigger") == nullptr && reader.Member("conditions") == nullptr &&
                 !transition.exitTime)
-                errors_.Add(IndexedPath(path, i), "needs a trigger, conditions or exitTime");
+                errors_.Add(path.Element(i), "needs a trigger, conditions or exitTime");
             asset_.transitions.push_back(std::move(transition));
         }
     }
 
-    void ReadConditions(const Json& array, const std::string& path, StateMachineTransition& transition) {
+    void ReadConditions(const Json& array, const JsonPath& path, StateMachineTransition& transition) {
         for (size_t i = 0; i < array.size(); ++i) {
-            JsonObjectReader reader(array[i], IndexedPath(path, i), errors_);
+            JsonObjectReader reader(array[i], path.Element(i), errors_);
             StateMachineTransition::Condition condition;
             condition.parameter = ResolveParameter(reader, "bool", Type::Bool);
             reader.Required("value", condition.value);

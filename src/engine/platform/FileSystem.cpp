@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -84,11 +85,15 @@ std::optional<std::string> FileSystem::ReadText(const std::string& path, size_t 
         ::close(fd);
         return std::nullopt;
     }
-    // Read one byte past the bound so a file that grew after fstat is still refused.
+    // Read straight into the text, sized as fstat says and grown when the file grew since; one
+    // byte past the bound is asked for, so a file longer than it is refused.
+    const size_t asked = maxBytes + (maxBytes < std::numeric_limits<size_t>::max() ? 1 : 0);
     std::string text;
-    std::vector<char> buffer(64 * 1024);
+    size_t done = 0;
+    text.resize(std::min(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, asked));
     while (true) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (done == text.size()) text.resize(std::min(text.size() * 2, asked));
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             Log::Warning("cannot read " + path + ": " + Reason());
@@ -96,14 +101,15 @@ std::optional<std::string> FileSystem::ReadText(const std::string& path, size_t 
             return std::nullopt;
         }
         if (n == 0) break;
-        text.append(buffer.data(), static_cast<size_t>(n));
-        if (text.size() > maxBytes) {
+        done += static_cast<size_t>(n);
+        if (done > maxBytes) {
             Log::Warning("refused to read " + path + ": longer than " + std::to_string(maxBytes) + " bytes");
             ::close(fd);
             return std::nullopt;
         }
     }
     ::close(fd);
+    text.resize(done);
     return text;
 }
 

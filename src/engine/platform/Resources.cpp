@@ -1,9 +1,12 @@
 #include "engine/platform/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -38,24 +41,35 @@ std::string Resources::PathOf(std::string_view resourcePath) {
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
     const std::string path = PathOf(resourcePath);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
+    // One open, one size and one read straight into the text: start-up reads some 900 files.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0) ::close(fd);
         Log::Error("resource '" + std::string(resourcePath) + "' not found at " + path);
         return std::nullopt;
     }
-    if (size > kMaxResourceBytes) {
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxResourceBytes) {
+        ::close(fd);
         Log::Error("resource " + path + " is larger than 16 MiB; refused");
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        Log::Error("resource " + path + " could not be read");
-        return std::nullopt;
+    std::string text(static_cast<size_t>(info.st_size), '\0');
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            Log::Error("resource " + path + " could not be read");
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
     }
-    return text.str();
+    ::close(fd);
+    text.resize(done);
+    return text;
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/serialization/JsonPath.h"
+#include "engine/serialization/PlainJson.h"
 
 namespace engine::json {
 
@@ -97,6 +99,7 @@ std::string Serialize(const T& value) {
 /// short, printable excerpt of what was read). A number too large for a double ("1e400") is a
 /// fault like any other, never an exception out of here.
 inline bool Parse(std::string_view text, Json& out, std::string& error) {
+    if (ParsePlainJson(text, out)) return true;
     try {
         out = Json::parse(text.begin(), text.end());
         return true;
@@ -118,6 +121,7 @@ struct ReadErrors {
     void Add(const std::string& path, const std::string& what) {
         messages.push_back("field '" + (path.empty() ? std::string("(root)") : path) + "' " + what);
     }
+    void Add(const JsonPath& path, const std::string& what) { Add(path.Text(), what); }
 };
 
 template <class T>
@@ -218,6 +222,37 @@ void ReadStrict(const Json& j, T& out, ReadErrors& errors, const std::string& pa
             }
         }
     }
+}
+
+namespace detail {
+// A list of numbers (std::vector<bool> hands out no references to its elements).
+template <class T>
+struct IsNumberList : std::false_type {};
+template <class T, class A>
+struct IsNumberList<std::vector<T, A>>
+    : std::bool_constant<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>> {};
+}  // namespace detail
+
+/// `ReadStrict` at `path`, whose text is made only when the value is refused (a loader reads
+/// thousands of values and finds fault with none).
+template <class T>
+bool ReadStrictAt(const Json& j, T& out, ReadErrors& errors, const JsonPath& path) {
+    ReadErrors scratch;
+    scratch.unknown = errors.unknown;
+    if constexpr (detail::IsNumberList<T>::value) {
+        // Element by element, so no element's path is written either.
+        if (j.is_array()) {
+            out.resize(j.size());
+            for (size_t i = 0; i < j.size() && scratch.Ok(); ++i) ReadStrict(j[i], out[i], scratch);
+            if (scratch.Ok()) return true;
+        }
+    } else {
+        ReadStrict(j, out, scratch);
+        if (scratch.Ok()) return true;
+    }
+    const size_t before = errors.messages.size();
+    ReadStrict(j, out, errors, path.Text());
+    return errors.messages.size() == before;
 }
 
 /// Lenient read: fills the fields present by name, leaves the others as they are, ignores unknown

@@ -6,13 +6,13 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <thread>
 #include <utility>
 
 #include "engine/animation/components/SkeletonDataCache.h"
 #include "engine/animation/components/StateMachineAssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Processors.h"
 #include "engine/platform/Resources.h"
 #include "game/content/ShippedContent.h"
 #include "game/core/ContentReport.h"
@@ -39,8 +39,9 @@ struct Wearer {
     std::set<size_t> weapons;
 };
 
-/// Runs `read(i)` for every i below `count`, on as many threads as the machine has (start-up waits
-/// for the slowest part of the check here).
+/// Runs `read(i)` for every i below `count`, on as many threads as there are processors to run
+/// them (start-up waits for the slowest part of the check here; more threads than processors
+/// would only add their stacks and memory pools).
 template <class Read>
 void SideBySide(size_t count, const Read& read) {
     if (count == 0) return;
@@ -48,7 +49,7 @@ void SideBySide(size_t count, const Read& read) {
     auto work = [&] {
         for (size_t i = next++; i < count; i = next++) read(i);
     };
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, count);
+    const size_t threads = std::min(engine::UsableProcessors(), count);
     std::vector<std::future<void>> workers;
     for (size_t t = 1; t < threads; ++t) workers.push_back(std::async(std::launch::async, work));
     work();

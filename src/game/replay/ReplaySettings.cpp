@@ -29,9 +29,24 @@ void ReadInt(const nlohmann::json& root, const char* name, int32_t min, int32_t 
     }
 }
 
+constexpr std::uint64_t kPrime = 0x100000001B3ull;
+
 std::uint64_t Fold(std::uint64_t h, const char* bytes, size_t count) {
-    for (size_t i = 0; i < count; ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * 0x100000001B3ull;
+    for (size_t i = 0; i < count; ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * kPrime;
     return h;
+}
+
+/// `Fold` eight bytes (read as a little-endian word) at a step: a fingerprint of a few megabytes
+/// is read at the first fight of every start.
+std::uint64_t FoldWords(std::uint64_t h, const char* bytes, size_t count) {
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word = 0;
+        for (size_t k = 0; k < 8; ++k)
+            word |= std::uint64_t{static_cast<unsigned char>(bytes[i + k])} << (8 * k);
+        h = (h ^ word) * kPrime;
+    }
+    return Fold(h, bytes + i, count - i);
 }
 
 std::string Fingerprint(const std::string& root) {
@@ -39,16 +54,16 @@ std::string Fingerprint(const std::string& root) {
     std::vector<std::string> files;
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error))
-            files.push_back(fs::relative(it->path(), root, error).generic_string());
+        if (it->is_regular_file(error)) files.push_back(it->path().lexically_relative(root).generic_string());
     std::sort(files.begin(), files.end());
     std::uint64_t h = 0xCBF29CE484222325ull;
+    // One buffer for every file, a multiple of eight bytes, so only a file's last piece has a tail.
     std::vector<char> buffer(1 << 16);
     for (const std::string& file : files) {
         h = Fold(h, file.data(), file.size() + 1);
         std::ifstream in(root + "/" + file, std::ios::binary);
         while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
-            h = Fold(h, buffer.data(), static_cast<size_t>(in.gcount()));
+            h = FoldWords(h, buffer.data(), static_cast<size_t>(in.gcount()));
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));

@@ -178,8 +178,7 @@ void GameScene::BeginFight(const FightRequest& fight) {
         replay_->StopToLive();
         return;
     }
-    ReplaySetup setup;
-    setup.content = ShippedContentVersion(replaySettings_);
+    ReplaySetup setup;  // its content version is worked out as the fight ends (FinishRecording)
     setup.mode = fight.mode;
     setup.index = fight.index;
     setup.bossStartHealth = fight.bossStartHealth;
@@ -194,7 +193,11 @@ void GameScene::BeginFight(const FightRequest& fight) {
 }
 
 std::optional<Replay> GameScene::FinishRecording() {
-    return replay_->FinishRecording(rounds_);
+    std::optional<Replay> replay = replay_->FinishRecording(rounds_);
+    // Here rather than as the fight starts: it reads every shipped file, which would hold up the
+    // first frame of the first fight.
+    if (replay) replay->setup.content = ShippedContentVersion(replaySettings_);
+    return replay;
 }
 
 void GameScene::StartReplay(const Replay& replay) {

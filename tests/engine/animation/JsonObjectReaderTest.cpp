@@ -42,7 +42,8 @@ TEST_P(JsonObjectReaderNameTest, UniqueNameRefusesEmptyReservedAndRepeatedNames)
     bool sound = false;
     const Json object = Json::parse(GetParam().object);
     {
-        JsonObjectReader reader(object, "states[2]", errors);
+        const json::JsonPath root, states = root.Member("states");
+        JsonObjectReader reader(object, states.Element(2), errors);
         sound = reader.UniqueName(earlier, name, GetParam().reserved);
     }
     const std::string fault = GetParam().fault;
@@ -75,7 +76,7 @@ TEST_F(JsonObjectReaderTest, ReadContentHandsTheRootOverAndClearsTheLinesWhenSou
     int value = 0;
     EXPECT_TRUE(ReadContent(R"({"value": 4})", "skeleton", "a.json", faults,
                             [&](const Json& root) {
-                                JsonObjectReader reader(root, "", faults);
+                                JsonObjectReader reader(root, json::JsonPath(), faults);
                                 reader.Required("value", value);
                             },
                             &lines));
@@ -90,7 +91,7 @@ TEST_F(JsonObjectReaderTest, ReadContentLogsEveryFaultWithKindAndFile) {
     EXPECT_FALSE(ReadContent(R"({"value": "four", "extra": 1})", "state machine", "machines/a.json", faults,
                              [&](const Json& root) {
                                  int value = 0;
-                                 JsonObjectReader reader(root, "", faults);
+                                 JsonObjectReader reader(root, json::JsonPath(), faults);
                                  reader.Required("value", value);
                              },
                              &lines));
@@ -112,9 +113,36 @@ TEST_F(JsonObjectReaderTest, ReadContentReportsTextThatDoesNotParseWithoutReadin
 }
 
 TEST(JsonContentText, PathsAndNamesForMessages) {
-    EXPECT_EQ(IndexedPath("states", 3), "states[3]");
-    EXPECT_EQ(IndexedPath("", 0), "[0]");
+    const json::JsonPath root;
+    const json::JsonPath states = root.Member("states"), third = states.Element(3);
+    EXPECT_EQ(root.Text(), "");
+    EXPECT_EQ(third.Text(), "states[3]");
+    EXPECT_EQ(third.Member("transitions").Element(0).Member("to").Text(), "states[3].transitions[0].to");
+    EXPECT_EQ(root.Element(0).Element(1).Text(), "[0][1]");
+    EXPECT_EQ(third.Member("").Text(), "states[3].") << "an empty member name is a member, not an element";
     EXPECT_EQ(QuotedName("idle"), "'idle'");
+}
+
+// A value read at a path that is never written unless the value is refused: the messages are the
+// strict reader's own, elements of a list of numbers included.
+TEST(JsonContentText, ReadingAtAPathReportsAsTheStrictReaderDoes) {
+    const json::JsonPath root, keys = root.Member("keys");
+    struct Case {
+        const char* value;
+        bool sound;
+    };
+    for (const Case c : {Case{"[1, 2.5, -3]", true}, Case{"[1, \"two\", 3, null]", false}, Case{"7", false},
+                         Case{"[1e39]", false}}) {
+        const Json value = Json::parse(c.value);
+        json::ReadErrors atPath, strict;
+        std::vector<float> read, expected;
+        EXPECT_EQ(json::ReadStrictAt(value, read, atPath, keys), c.sound) << c.value;
+        json::ReadStrict(value, expected, strict, "keys");
+        EXPECT_EQ(atPath.messages, strict.messages) << c.value;
+        if (c.sound) {
+            EXPECT_EQ(read, expected) << c.value;
+        }
+    }
 }
 
 }  // namespace
