@@ -187,6 +187,9 @@ void FightGame::WireScene() {
     scene_->SetDeviceSampler([this] {
         engine::Input::Sample();
         RouteWidgetPointer();
+        // Keys and gamepad act on the screens here too (Esc pauses, the pause panel's keys
+        // resume or leave), before the step's input is taken, so the replay records them.
+        navigator().RunQueued();
     });
     scene_->SetRecordFights(true);
     // Every fight the screens start gets a scene of its own after this step (see Step).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game/replay/GameSceneRun.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayLibrary.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
 
@@ -99,6 +101,25 @@ class FightGameReplayTest : public ::testing::Test {
         Fight(frames / 2);
         Click(game::FightScreenNames::kPauseButton);
         Click(game::FightScreenNames::kLeaveButton);
+    }
+    // The same with the keys: Esc pauses and resumes, the pause panel's LEAVE FIGHT is pressed
+    // with Enter.
+    void PlayAndLeaveWithKeys(int frames) {
+        Fight(frames);
+        Menu(game::NavCommand::Back);
+        Fight(30);
+        Menu(game::NavCommand::Back);
+        Fight(frames / 2);
+        Menu(game::NavCommand::Back);
+        ASSERT_TRUE(game->paused());
+        const engine::GameObject* leave = game->live().Find(game::FightScreenNames::kLeaveButton);
+        ASSERT_NE(leave, nullptr);
+        game->navigator().Focus(*leave->GetComponent<engine::Button>());
+        Menu(game::NavCommand::Submit);
+    }
+    void Menu(game::NavCommand command) {
+        game->OnMenu(command);
+        game->Step();
     }
 
     // The replays kept since `earlier` were, each played back headless in a scene of its own,
@@ -247,7 +268,7 @@ TEST_F(FightGameReplayTest, ATrainingFightIsKeptWithItsDummyAndRefillsAndPlaysBa
     engine::Input::SetKey(engine::Key::Enter, false);
     Fight(6 * kSecond);
     Click("RefillButton");
-    PlayAndLeave(4 * kSecond);
+    PlayAndLeaveWithKeys(4 * kSecond);
     game.reset();
 
     const std::vector<game::Replay> kept = KeptAndPlayedBack(earlier);
@@ -260,9 +281,12 @@ TEST_F(FightGameReplayTest, ATrainingFightIsKeptWithItsDummyAndRefillsAndPlaysBa
         if (replay.steps[i].input.Has(game::StepInput::Refill)) refills.push_back(static_cast<long>(i));
     ASSERT_EQ(refills.size(), 2u) << "Enter and REFILL";
 
-    // Without its refills the fight goes another way from the first one on.
+    // Without its refills the fight goes another way at a refill (the first that found health to
+    // give back).
     for (game::ReplayStep& step : replay.steps) step.input.bits &= ~game::StepInput::Refill;
-    EXPECT_EQ(PlayBack(replay).divergedAt(), std::optional(refills[0]));
+    const std::optional<long> diverged = PlayBack(replay).divergedAt();
+    ASSERT_TRUE(diverged.has_value());
+    EXPECT_NE(std::find(refills.begin(), refills.end(), *diverged), refills.end()) << "at step " << *diverged;
 }
 
 TEST_F(FightGameReplayTest, OnlyTheLastFightsAreKept) {

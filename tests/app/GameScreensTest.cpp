@@ -20,6 +20,7 @@
 #include "game/input/InputSettings.h"
 #include "game/input/KeyBindings.h"
 #include "game/modes/GameController.h"
+#include "game/modes/LevelMap.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/TrainingController.h"
 #include "game/progress/GameManager.h"
@@ -84,7 +85,10 @@ class GameScreensTest : public ::testing::Test {
                 game->navigator().Focus(*t.button);
                 return Press({NavCommand::Submit});
             }
-        ADD_FAILURE() << name << " is not reachable on " << Screen();
+        std::string there;
+        for (const game::FocusNavigator::Target& t : game->navigator().Targets())
+            there += " " + t.button->gameObject().name();
+        ADD_FAILURE() << name << " is not reachable on " << Screen() << ":" << there;
     }
     std::string Screen() const {
         const engine::GameObject* screen = game->navigator().ActiveScreen();
@@ -248,6 +252,48 @@ TEST_F(GameScreensTest, TheTrainingRoomStartsItsFightFromTheKeysAndEscOrGamepadB
     EXPECT_TRUE(game->fight().onPlay->endsRounds) << "the next fight has rounds again";
 }
 
+// The level map opens with the keys' focus on what the player wants first: CLAIM while the stage
+// reward waits, else the level played next.
+struct MapFocusCase {
+    const char* name;
+    int32_t passed;        // levels won, all with three stars
+    int32_t level;         // the level (0-based) focused when the map opens; -1: CLAIM is
+    bool claimed = false;  // the stage reward was taken
+};
+
+class LevelMapFocusTest : public GameScreensTest, public ::testing::WithParamInterface<MapFocusCase> {};
+
+TEST_P(LevelMapFocusTest, FirstFocusIsTheClaimWhenThereIsOneElseTheNextLevel) {
+    const MapFocusCase& c = GetParam();
+    Launch();
+    game::GameManager& progress = *game::GameManager::ins;
+    game::PlayerCampaignLevelData records;
+    for (int32_t i = 0; i <= c.passed; ++i)
+        records.data.push_back(
+            {i, i < c.passed ? game::LevelType::Pass : game::LevelType::Unlock, i < c.passed ? 3 : 0});
+    progress.SetCampaignLevel(records);
+    progress.SetMaxCampaignLevelPass(c.passed - 1);
+    if (c.claimed) progress.SetStageReward(0);
+    Pick("CampaignButton");
+    Press({NavCommand::Submit});  // the first stage (focused first) opens its map
+    ASSERT_EQ(Screen(), "LevelMap");
+    const engine::Button* focused = game->navigator().focused();
+    ASSERT_NE(focused, nullptr);
+    const auto* level = focused->gameObject().GetComponent<game::CampaignLV>();
+    if (c.level < 0) {
+        EXPECT_EQ(Focused(), "RewardButton");
+    } else {
+        ASSERT_NE(level, nullptr) << Focused();
+        EXPECT_EQ(level->levelIndex, c.level);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelMapFocusTest,
+                         ::testing::Values(MapFocusCase{"NewPlayer", 0, 0}, MapFocusCase{"SevenWon", 7, 7},
+                                           MapFocusCase{"StageRewardWaits", 15, -1},
+                                           MapFocusCase{"StageWonAndClaimed", 20, 0, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // The texts named `name` under `root`.
 std::vector<std::string> TextsNamed(const engine::GameObject& root, const char* name) {
     std::vector<std::string> texts;
@@ -338,6 +384,26 @@ TEST_F(GameScreensTest, ANewPlayersFirstFightShowsTheBasicKeysOnceAndOnlyOnce) {
     Launch(game::GameMode::Campaign);
     Steps(4 * kSecond);
     EXPECT_FALSE(game->fight().onPlayUi->Find("BasicKeysHint")->activeInHierarchy());
+}
+
+// The pause panel is narrower than the hint: the hint steps aside while it is up.
+TEST_F(GameScreensTest, TheFirstFightsKeyHintHidesUnderThePausePanelAndComesBackOnResume) {
+    Launch(game::GameMode::Campaign);
+    engine::GameObject* hint = game->fight().onPlayUi->Find("BasicKeysHint");
+    ASSERT_NE(hint, nullptr);
+    Steps(4 * kSecond);
+    ASSERT_TRUE(hint->activeInHierarchy());
+    Press({NavCommand::Back});
+    ASSERT_TRUE(game->paused());
+    EXPECT_FALSE(hint->activeInHierarchy()) << "nothing of the hint beside the pause panel";
+    Press({NavCommand::Back});
+    ASSERT_FALSE(game->paused());
+    EXPECT_TRUE(hint->activeInHierarchy()) << "its time is not up yet";
+    Steps(8 * kSecond);
+    EXPECT_FALSE(hint->activeInHierarchy());
+    Press({NavCommand::Back});
+    Press({NavCommand::Back});
+    EXPECT_FALSE(hint->activeInHierarchy()) << "a pause after its time does not bring it back";
 }
 
 TEST_F(GameScreensTest, TheBalancesShowWhatTheStoreHoldsWhenHomeComesBack) {

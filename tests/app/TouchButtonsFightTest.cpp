@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, TouchButtonsPressTest,
                          ::testing::Values(ButtonCase{Names::kBack, Command::BackWard},
                                            ButtonCase{Names::kUp, Command::Up},
                                            ButtonCase{Names::kForward, Command::Forward},
+                                           ButtonCase{Names::kBlock, Command::Block},
                                            ButtonCase{Names::kPunch, Command::Attack},
                                            ButtonCase{Names::kKick, Command::Kick}),
                          testnames::IndexAnd([](const ButtonCase& c) { return c.button; }));

@@ -35,6 +35,10 @@ void GetInput::BackPointerDown() {
     PostMove(*this, Command::BackWard);
 }
 
+void GetInput::BlockPointerDown() {
+    PostMove(*this, Command::Block);
+}
+
 void GetInput::MovePointerUp() {
     Bus::PostEvent(*this, EventID::OnMoveInputUp);
 }

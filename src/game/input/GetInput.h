@@ -12,10 +12,12 @@ class GetInput : public engine::ComponentOf<GetInput> {
     /// Post `OnAttackInput` with Attack, resp. Kick.
     void PunchPointDown();
     void KickPointerDown();
-    /// Post `OnMoveInput` with a one-command list: Forward, Up, BackWard (as seen facing right).
+    /// Post `OnMoveInput` with a one-command list: Forward, Up, BackWard (as seen facing right),
+    /// Block (as the stick held down gives it).
     void ForwardPointerDown();
     void UpPointerDown();
     void BackPointerDown();
+    void BlockPointerDown();
     /// Post `OnMoveInputUp`.
     void MovePointerUp();
 };

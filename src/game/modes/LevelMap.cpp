@@ -15,6 +15,7 @@
 #include "game/modes/StageSelection.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -136,6 +137,28 @@ void ShowLevel::ShowLevelMap(int32_t startLevel) {
             std::to_string(stars) + "/" + std::to_string(stageRewardCount) + "\nstage reward";
     for (size_t i = 0; i < levels.size(); ++i)
         if (levels[i] != nullptr) levels[i]->Show(startLevel + static_cast<int32_t>(i));
+    if (FocusNavigator::ins == nullptr) return;
+    if (const engine::Button* first = FirstFocus()) FocusNavigator::ins->FocusOnArrival(*first);
+}
+
+const engine::Button* ShowLevel::FirstFocus() const {
+    if (CanClaim()) return reward;
+    // The level a player plays next: the one after the highest passed, when it is on this map.
+    const int32_t next = GameManager::ins != nullptr ? GameManager::ins->GetMaxCampaignLevelPass() + 1 : 0;
+    for (const CampaignLV* level : levels)
+        if (level != nullptr && level->levelIndex == next) return level->playBtn;
+    for (const CampaignLV* level : levels)
+        if (level != nullptr && level->isCanPlay) return level->playBtn;
+    return nullptr;
+}
+
+bool ShowLevel::CanClaim() const {
+    GameManager* progress = GameManager::ins;
+    if (progress == nullptr) return false;
+    const int32_t stage = OpenStage();
+    if (progress->GetStarInStage(stage) < stageRewardCount) return false;
+    const std::vector<bool> taken = progress->GetStageReward();
+    return stage >= 0 && static_cast<size_t>(stage) < taken.size() && !taken[static_cast<size_t>(stage)];
 }
 
 void ShowLevel::HideLevelMap() {
@@ -148,12 +171,8 @@ void ShowLevel::Back() {
 }
 
 void ShowLevel::Reward() {
-    GameManager* progress = GameManager::ins;
-    if (progress == nullptr) return;
+    if (!CanClaim()) return;
     const int32_t stage = OpenStage();
-    if (progress->GetStarInStage(stage) < stageRewardCount) return;
-    const std::vector<bool> taken = progress->GetStageReward();
-    if (stage < 0 || static_cast<size_t>(stage) >= taken.size() || taken[static_cast<size_t>(stage)]) return;
     StageReward* popup = rewardPopup != nullptr ? rewardPopup->GetComponent<StageReward>() : nullptr;
     if (popup == nullptr) return;
     popup->Pay(stage);

@@ -76,7 +76,8 @@ class ShowLevel : public engine::ComponentOf<ShowLevel> {
     void Awake() override { ins = this; }
     void OnDestroy() override;
     void Start() override;
-    /// The map of the stage that starts at level `startLevel`, read from the store.
+    /// The map of the stage that starts at level `startLevel`, read from the store. The keys'
+    /// first focus is CLAIM when the stage reward can be claimed, else the level played next.
     void ShowLevelMap(int32_t startLevel);
     void HideLevelMap();
     /// The level map off, the stage list on.
@@ -84,6 +85,11 @@ class ShowLevel : public engine::ComponentOf<ShowLevel> {
     /// The open stage's reward, when its stars are enough and it was not taken: paid and marked
     /// taken together, and the popup shows it.
     void Reward();
+    /// The open stage's reward can be claimed now.
+    bool CanClaim() const;
+
+  private:
+    const engine::Button* FirstFocus() const;
 };
 
 }  // namespace game

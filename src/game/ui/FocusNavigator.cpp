@@ -140,6 +140,11 @@ void FocusNavigator::Refresh() {
                 break;
             }
     }
+    for (const Target& target : targets_)
+        if (arrival_ != nullptr && target.button == arrival_) {
+            focused_ = target.button;
+            arrival_ = nullptr;
+        }
     if (changed) ReportScreen();
 }
 
@@ -162,6 +167,10 @@ void FocusNavigator::ReportScreen() const {
 }
 
 void FocusNavigator::Update() {
+    RunQueued();
+}
+
+void FocusNavigator::RunQueued() {
     Refresh();
     // Commands queued while running one (a click that opens a screen) wait for the next frame.
     std::vector<NavCommand> commands;

@@ -57,8 +57,11 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
 
     void Awake() override;
     void OnDestroy() override;
-    /// Carries out the commands queued since the last frame, in order.
+    /// Carries out the commands queued since the last frame, in order (unless `RunQueued` did).
     void Update() override;
+    /// Carries out the queued commands now: the window does it in a frame's input stage, so a
+    /// pause or leave from the keys happens where the fight's replay records its step.
+    void RunQueued();
 
     /// `root` covers the rest of its parent while active (it holds the focus alone); `back`, when
     /// given, is what Esc and gamepad B do on it. A root added again replaces its back step.
@@ -69,6 +72,9 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
     /// A button that takes the focus whenever its screen comes to the front (else the first in
     /// reading order does).
     void PreferFocus(const engine::Button& button);
+    /// `button` takes the focus the next time it is reachable on the screen in front, once (a
+    /// screen that opens on what it wants pressed first: the level map's next level).
+    void FocusOnArrival(const engine::Button& button) { arrival_ = &button; }
     /// Queues a command for the next frame (devices, tests).
     void Queue(NavCommand command) { queued_.push_back(command); }
 
@@ -106,6 +112,7 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
     std::vector<Screen> screens_;
     std::vector<const engine::Button*> skipped_;
     std::vector<const engine::Button*> preferred_;
+    const engine::Button* arrival_ = nullptr;
     std::vector<NavCommand> queued_;
     std::vector<Target> targets_;
     engine::GameObject* screen_ = nullptr;

@@ -130,12 +130,18 @@ void BasicKeysHint::Start() {
 void BasicKeysHint::OnFightReleased() {
     if (hint == nullptr || GameManager::ins == nullptr || GameManager::ins->GetBasicKeysShown() == 1) return;
     GameManager::ins->SetBasicKeysShown(1);
-    hint->SetActive(true);
+    due_ = true;
+    hint->SetActive(pauseUI == nullptr || !pauseUI->activeSelf());
     StartCoroutine(HideLater());
+}
+
+void BasicKeysHint::Update() {
+    if (due_ && hint != nullptr) hint->SetActive(pauseUI == nullptr || !pauseUI->activeSelf());
 }
 
 engine::Routine BasicKeysHint::HideLater() {
     co_await engine::WaitForSecondsRealtime(seconds);
+    due_ = false;
     hint->SetActive(false);
 }
 

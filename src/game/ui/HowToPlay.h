@@ -67,14 +67,19 @@ class BoundKeysTable : public engine::ComponentOf<BoundKeysTable> {
 /// player is released, for `seconds` of real time; the progress store remembers it was shown.
 class BasicKeysHint : public engine::ComponentOf<BasicKeysHint> {
   public:
-    engine::GameObject* hint = nullptr;  ///< scene reference, switched off until shown
+    engine::GameObject* hint = nullptr;     ///< scene reference, switched off until shown
+    engine::GameObject* pauseUI = nullptr;  ///< the fight's pause panel: the hint hides under it
     float seconds = 7;
 
     void Start() override;
+    /// While the hint is due, it shows exactly while the pause panel is down (the panel is
+    /// narrower than the hint, which would stand out at its sides).
+    void Update() override;
     void OnFightReleased();
 
   private:
     engine::Routine HideLater();
+    bool due_ = false;  // the hint's seconds are running
 };
 
 }  // namespace game

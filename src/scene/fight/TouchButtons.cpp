@@ -27,11 +27,13 @@ struct TouchButton {
 
 constexpr engine::UiColour kDirection{0.93f, 0.93f, 0.9f, 0.45f};
 
+// The direction buttons sit in a diamond, block at its foot as the stick held down blocks.
 const TouchButton kButtons[] = {
-    {TouchButtonNames::kBack, {0.075f, 0.83f}, 170, "◀", 70, kDirection, &GetInput::BackPointerDown, true},
-    {TouchButtonNames::kUp, {0.155f, 0.66f}, 170, "▲", 70, kDirection, &GetInput::UpPointerDown, true},
+    {TouchButtonNames::kBack, {0.075f, 0.76f}, 170, "◀", 70, kDirection, &GetInput::BackPointerDown, true},
+    {TouchButtonNames::kUp, {0.155f, 0.6f}, 170, "▲", 70, kDirection, &GetInput::UpPointerDown, true},
+    {TouchButtonNames::kBlock, {0.155f, 0.92f}, 170, "▼", 70, kDirection, &GetInput::BlockPointerDown, true},
     {TouchButtonNames::kForward,
-     {0.235f, 0.83f},
+     {0.235f, 0.76f},
      170,
      "▶",
      70,

@@ -1,7 +1,8 @@
 #pragma once
 
-// The fight screen's touch buttons, the other layout of the touch controls: direction buttons
-// (back, up, forward as seen on screen) bottom-left and Punch and Kick bottom-right, each calling
+// The fight screen's touch buttons, the other layout of the touch controls: direction buttons in
+// a diamond bottom-left (up, back and forward as seen on screen, block below) and Punch and Kick
+// bottom-right, each calling
 // the `GetInput` handler on their group, which posts the press on the bus for the command input.
 // The group is off until the player picks the buttons layout.
 
@@ -20,6 +21,7 @@ struct TouchButtonNames {
     static constexpr const char* kBack = "BackButton";
     static constexpr const char* kUp = "UpButton";
     static constexpr const char* kForward = "ForwardButton";
+    static constexpr const char* kBlock = "BlockButton";
     static constexpr const char* kPunch = "PunchButton";
     static constexpr const char* kKick = "KickButton";
 };

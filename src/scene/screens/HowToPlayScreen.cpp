@@ -74,6 +74,7 @@ void AddBasicKeysHint(ScreenContext& c) {
     BringToFront(*c.fight->onPlay->pauseUI);
     auto& shower = s.CreateGameObject("BasicKeysHintShower", c.canvas).AddComponent<BasicKeysHint>();
     shower.hint = &hint;
+    shower.pauseUI = c.fight->onPlay->pauseUI;
 }
 
 }  // namespace
