@@ -57,9 +57,10 @@ class FightData {
     std::string path_;
 };
 
-/// An off-screen 1280x720 picture drawn by SDL's software renderer.
+/// An off-screen 1280x720 picture drawn by SDL's software renderer, in the pixel format of a
+/// window on an X11 display (32 bits, no alpha), so copies into it cost what they cost there.
 struct Surface {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* sdl = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     ~Surface() {
         if (sdl != nullptr) SDL_DestroyRenderer(sdl);

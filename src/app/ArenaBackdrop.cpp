@@ -36,25 +36,32 @@ Ridge RidgeOf(const engine::Camera2D& camera, const HillLook& layer) {
     return ridge;
 }
 
-/// One range: the band between its ridge and its lowest dip in triangles, and the solid part
-/// below the dip as one rectangle (filled fast) that stops at `solidBottom` (world y), where the
-/// next layer in front covers everything.
-void DrawHills(engine::Renderer& renderer, const Ridge& ridge, engine::Rgba colour, float solidBottom) {
+/// One range: the solid part below its lowest dip as one rectangle that stops at `solidBottom`
+/// (world y), where the next layer in front covers everything; above it, between each two ridge
+/// points, a rectangle up to the lower of the two and the sliver of a triangle over it up to the
+/// ridge. A software renderer fills rectangles as spans but tests every pixel of a triangle's box,
+/// so this costs a fraction of two triangles per column from the ridge to the dip. Rectangles
+/// reach `overlap` (world units) into their neighbours, so rounding leaves no seam between them.
+void DrawHills(engine::Renderer& renderer, const Ridge& ridge, engine::Rgba colour, float solidBottom,
+               float overlap) {
     renderer.UseWorld(ridge.view);
     const float left = ridge.points.front().x, right = ridge.points.back().x;
     if (ridge.lowest > solidBottom)
         renderer.FillRect({left, solidBottom, right - left, ridge.lowest - solidBottom}, colour);
-    std::vector<Vector2> points;
+    std::vector<Vector2> slivers;
     std::vector<int> indices;
-    for (size_t i = 0; i < ridge.points.size(); ++i) {
-        points.push_back(ridge.points[i]);
-        points.push_back({ridge.points[i].x, ridge.lowest});
-        if (i > 0) {
-            const int a = 2 * static_cast<int>(i - 1);
-            indices.insert(indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
-        }
+    for (size_t i = 0; i + 1 < ridge.points.size(); ++i) {
+        const Vector2 a = ridge.points[i], b = ridge.points[i + 1];
+        const float low = std::min(a.y, b.y);
+        if (low > ridge.lowest)
+            renderer.FillRect(
+                {a.x, ridge.lowest - overlap, b.x - a.x + overlap, low - ridge.lowest + overlap}, colour);
+        if (a.y == b.y) continue;
+        const int first = static_cast<int>(slivers.size());
+        slivers.insert(slivers.end(), {a, b, a.y > b.y ? Vector2{a.x, low} : Vector2{b.x, low}});
+        indices.insert(indices.end(), {first, first + 1, first + 2});
     }
-    renderer.FillTriangles(points, indices, colour);
+    renderer.FillTriangles(slivers, indices, colour);
     renderer.StrokePolygon(ridge.points, engine::Stroke{0.05f, engine::Shaded(colour, 0.55f)}, false);
 }
 
@@ -93,9 +100,11 @@ void ArenaBackdrop::Draw(engine::Renderer& renderer, const engine::Camera2D& cam
     if (look.sunRadius > 0)
         renderer.FillCircle({look.sunX - camera.position.x * 8, look.sunY}, look.sunRadius, colours.sun,
                             engine::Stroke{6, colours.sunRim});
+    // Two canvas pixels in world units: more than the one output pixel rounding can open.
+    const float overlap = 2 / camera.PixelsPerUnit();
     for (size_t i = 0; i < ridges.size(); ++i) {
         const float solidBottom = i + 1 < ridges.size() ? ridges[i + 1].lowest : kFloorTop;
-        DrawHills(renderer, ridges[i], colours.hills[i], solidBottom);
+        DrawHills(renderer, ridges[i], colours.hills[i], solidBottom, overlap);
     }
     DrawFloor(renderer, camera, colours);
 }

@@ -15,6 +15,7 @@
 #include "app/SdlCanvasRenderer.h"
 #include "app/SdlInputDevices.h"
 #include "app/WindowIcon.h"
+#include "app/WindowRenderer.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -257,10 +258,7 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
     }
     if (!failure.empty()) return NoDisplay(options, failure.c_str());
 
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    platform.renderer = SDL_CreateRenderer(platform.window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!platform.renderer)
-        platform.renderer = SDL_CreateRenderer(platform.window, -1, SDL_RENDERER_SOFTWARE);
+    platform.renderer = CreateWindowRenderer(platform.window, options.vsync);
     if (!platform.renderer) {
         engine::Log::Error(std::string("desktop: no renderer for the window: ") + SDL_GetError());
         return 1;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -33,6 +35,8 @@ bool IsGeometry(engine::DrawKind kind) {
 }  // namespace
 
 SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ttfStarted_ = TTF_Init() == 0;
     for (const char* path : kFonts)
@@ -199,12 +203,21 @@ bool SdlCanvasRenderer::DrawIntoTexture(SDL_Texture* texture, Uint8 alpha) {
     return true;
 }
 
+Uint32 SdlCanvasRenderer::OutputFormat() const {
+    // The layer is opaque: in the output's own format its copy is a plain copy of memory, where a
+    // conversion (to a window's alpha-less pixels, say) costs several times that.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    const Uint32 format =
+        window != nullptr ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32{SDL_PIXELFORMAT_RGB888};
+}
+
 bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box,
                                      int width, int height) {
     if (backdropTexture_ == nullptr || backdropWidth_ != width || backdropHeight_ != height) {
         if (backdropTexture_ != nullptr) SDL_DestroyTexture(backdropTexture_);
         backdropTexture_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+            SDL_CreateTexture(renderer_, OutputFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
         backdropWidth_ = width;
         backdropHeight_ = height;
         backdropValid_ = false;
@@ -212,8 +225,17 @@ bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const eng
         SDL_SetTextureBlendMode(backdropTexture_, SDL_BLENDMODE_NONE);
     }
     const std::uint64_t fingerprint = Fingerprint(backdrop);
+    const bool moving = fingerprint != lastBackdropFingerprint_;
+    lastBackdropFingerprint_ = fingerprint;
     if (!backdropValid_ || fingerprint != backdropFingerprint_) {
-        if (!DrawIntoTexture(backdropTexture_, 255)) return false;
+        // While it changes frame after frame (the camera pans) the layer is drawn straight onto the
+        // output: drawing it into the texture would cost a copy of every pixel for nothing.
+        const bool intoTexture = !moving;
+        if (intoTexture && !DrawIntoTexture(backdropTexture_, 255)) return false;
+        if (!intoTexture) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
         UseCanvas(box);
         const engine::Rgba bg = backdrop.background();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -221,9 +243,10 @@ bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const eng
         const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
         SDL_RenderFillRectF(renderer_, &full);
         Play(backdrop, box);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        backdropValid_ = intoTexture;
         backdropFingerprint_ = fingerprint;
-        backdropValid_ = true;
+        if (!intoTexture) return true;
+        SDL_SetRenderTarget(renderer_, nullptr);
     }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1, 1);
@@ -268,6 +291,82 @@ engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list, const en
     return box;
 }
 
+namespace {
+
+/// The rectangle SDL's software renderer makes of two triangles in a row, `previous` then
+/// `current` (three indices each), as it reads a batch: sharing two corners, the four an
+/// axis-aligned rectangle of one colour. Its own rules, so that what it fills stays the same.
+std::optional<SDL_FRect> RectangleOf(const int* previous, const int* current, const engine::DrawVertex* v) {
+    int shared = 0;
+    for (int j = 0; j < 3; ++j)
+        shared += previous[j] == current[0] || previous[j] == current[1] || previous[j] == current[2];
+    if (shared != 2) return std::nullopt;
+    auto x = [v](int k) { return v[k].x; };
+    auto y = [v](int k) { return v[k].y; };
+    const int k0 = current[0], k1 = current[1], k2 = current[2];
+    int topLeft = k2, bottomRight = k2;
+    if (x(k0) <= x(k1) && y(k0) <= y(k1)) {
+        if (x(k0) <= x(k2) && y(k0) <= y(k2)) topLeft = k0;
+    } else if (x(k1) <= x(k2) && y(k1) <= y(k2)) {
+        topLeft = k1;
+    }
+    if (x(k0) >= x(k1) && y(k0) >= y(k1)) {
+        if (x(k0) >= x(k2) && y(k0) >= y(k2)) bottomRight = k0;
+    } else if (x(k1) >= x(k2) && y(k1) >= y(k2)) {
+        bottomRight = k1;
+    }
+    auto other = [&](const int* t) {
+        return t[0] != topLeft && t[0] != bottomRight   ? t[0]
+               : t[1] != topLeft && t[1] != bottomRight ? t[1]
+                                                        : t[2];
+    };
+    const int corner = other(current), previousCorner = other(previous);
+    auto rightAngle = [&](int c) {
+        return (x(topLeft) == x(c) && y(bottomRight) == y(c)) ||
+               (y(topLeft) == y(c) && x(bottomRight) == x(c));
+    };
+    if (!rightAngle(corner) || !rightAngle(previousCorner)) return std::nullopt;
+    const engine::Rgba colour = v[topLeft].colour;
+    for (int k : {bottomRight, corner, previousCorner})
+        if (v[k].colour != colour) return std::nullopt;
+    return SDL_FRect{x(topLeft), y(topLeft), x(bottomRight) - x(topLeft), y(bottomRight) - y(topLeft)};
+}
+
+}  // namespace
+
+void SdlCanvasRenderer::SubmitWithRectangles(const engine::DrawList& list, int first, int end,
+                                             const std::function<void(int, int)>& submit) {
+    // SDL's software renderer fills such a pair of triangles as a rectangle, but in blending mode,
+    // and leaves that mode on for the rest of the batch: every opaque triangle after it would go
+    // through a surface of its own and be blended. Filling the rectangle here, in the batch's
+    // mode, between the triangles before and after it, draws the same pixels without that cost.
+    const engine::DrawVertex* v = list.vertices().data();
+    const int* indices = list.indices().data();
+    const int* previous = nullptr;
+    int segment = first;
+    for (int i = first; i + 2 < end; i += 3) {
+        const int* current = indices + i;
+        if (previous == nullptr) {
+            previous = current;
+            continue;
+        }
+        const std::optional<SDL_FRect> rectangle = RectangleOf(previous, current, v);
+        if (!rectangle) {
+            previous = current;
+            continue;
+        }
+        submit(segment, i - 3);
+        if (rectangle->w != 0 && rectangle->h != 0) {
+            const engine::Rgba c = v[current[0]].colour;
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &*rectangle);
+        }
+        segment = i + 3;
+        previous = nullptr;
+    }
+    submit(segment, end);
+}
+
 void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterbox& box) {
     PrepareShapes(list, box);
     size_t nextShape = 0;
@@ -283,14 +382,30 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
     // blending, which the software renderer fills several times faster.
     int runStart = -1, runEnd = -1;
     bool runOpaque = true;
+    auto submit = [&](int first, int end) {
+        if (end > first)
+            SDL_RenderGeometryRaw(renderer_, nullptr, xy, sizeof(engine::DrawVertex), colours,
+                                  sizeof(engine::DrawVertex), nullptr, 0, static_cast<int>(vertices.size()),
+                                  indices.data() + first, end - first, sizeof(int));
+    };
     auto flush = [&] {
         if (runStart >= 0 && runEnd > runStart) {
             SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometryRaw(renderer_, nullptr, xy, sizeof(engine::DrawVertex), colours,
-                                  sizeof(engine::DrawVertex), nullptr, 0, static_cast<int>(vertices.size()),
-                                  indices.data() + runStart, runEnd - runStart, sizeof(int));
+            if (software_)
+                SubmitWithRectangles(list, runStart, runEnd, submit);
+            else
+                submit(runStart, runEnd);
         }
         runStart = runEnd = -1;
+    };
+    // Adds indices [first, end) to the run, or starts a new run where the opacity changes.
+    auto extend = [&](int first, int end, bool opaque) {
+        if (runStart >= 0 && (opaque != runOpaque || first != runEnd)) flush();
+        if (runStart < 0) {
+            runStart = first;
+            runOpaque = opaque;
+        }
+        runEnd = end;
     };
     bool visible = true;  // false inside a clip that shows nothing
     for (const engine::DrawCommand& command : list.commands()) {
@@ -315,12 +430,19 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
         }
         if (IsGeometry(command.kind)) {
             if (command.indexCount == 0 || !visible) continue;
-            if (runStart >= 0 && command.opaque != runOpaque) flush();
-            if (runStart < 0) {
-                runStart = command.firstIndex;
-                runOpaque = command.opaque;
+            const int end = command.firstIndex + command.indexCount;
+            if (command.opaque) {
+                extend(command.firstIndex, end, true);
+                continue;
             }
-            runEnd = command.firstIndex + command.indexCount;
+            // A translucent command can hold opaque parts (a shape's body under its shine): those
+            // triangles go without blending, in their place. The software renderer blends each
+            // triangle through a surface of its own, so this spares most of its cost.
+            auto opaque = [&](int k) {
+                return vertices[static_cast<size_t>(indices[static_cast<size_t>(k)])].colour.a == 255;
+            };
+            for (int i = command.firstIndex; i + 2 < end; i += 3)
+                extend(i, i + 3, opaque(i) && opaque(i + 1) && opaque(i + 2));
             continue;
         }
         flush();

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ class SdlCanvasRenderer {
 
     /// Clears the output (bars black), draws `list` letterboxed, and returns the letterbox used.
     /// Does not present. A `backdrop` (a layer that seldom changes, drawn under `list`) is kept
-    /// drawn in a texture and only drawn again when what it draws differs from last time.
+    /// drawn in a texture and only drawn again when what it draws differs from last time (while
+    /// it differs every frame, it is drawn straight onto the output instead).
     engine::Letterbox Draw(const engine::DrawList& list, const engine::DrawList* backdrop = nullptr);
     /// Texts kept rendered between frames.
     size_t cachedTexts() const { return texts_.size(); }
@@ -93,14 +95,23 @@ class SdlCanvasRenderer {
     void UseCanvas(const engine::Letterbox& box);
     /// Draws a list's commands in canvas coordinates.
     void Play(const engine::DrawList& list, const engine::Letterbox& box);
+    /// Sends indices [first, end) of `list` through `submit` (a batch of triangles each), but
+    /// fills the pairs of triangles the software renderer would take for rectangles itself.
+    void SubmitWithRectangles(const engine::DrawList& list, int first, int end,
+                              const std::function<void(int, int)>& submit);
     /// Makes `texture` the target, in output pixels, unclipped and cleared to black of `alpha`;
     /// false when it cannot be drawn into.
     bool DrawIntoTexture(SDL_Texture* texture, Uint8 alpha);
-    /// Copies the backdrop's texture over the output, drawing it first when it changed; false
-    /// when the renderer has no texture targets.
+    /// Covers the output with the backdrop: a copy of its texture, drawn again first when it
+    /// changed; drawn straight onto the output while it changes every frame. False when the
+    /// renderer has no texture targets.
     bool DrawBackdrop(const engine::DrawList& backdrop, const engine::Letterbox& box, int width, int height);
+    /// The pixel format of the backdrop's texture: the window's, or without one (a renderer over
+    /// a surface) the opaque 32-bit one windows commonly have.
+    Uint32 OutputFormat() const;
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer, whose batches of triangles have quirks
     bool ttfStarted_ = false;
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;
@@ -110,7 +121,8 @@ class SdlCanvasRenderer {
     SDL_Texture* backdropTexture_ = nullptr;
     int backdropWidth_ = 0;
     int backdropHeight_ = 0;
-    std::uint64_t backdropFingerprint_ = 0;
+    std::uint64_t backdropFingerprint_ = 0;      // what the texture holds
+    std::uint64_t lastBackdropFingerprint_ = 0;  // what the last frame's layer drew
     bool backdropValid_ = false;
     std::unordered_map<std::uint64_t, CachedShape> shapes_;
     std::vector<const CachedShape*> shapesInPlay_;

@@ -91,27 +91,22 @@ class FightGameReplayTest : public ::testing::Test {
         engine::Input::PointerUp(at);
         game->Step();
     }
-    // Pauses with the fight screen's button, presses keys while paused, resumes, fights on and
-    // leaves through the pause panel.
-    void PlayAndLeave(int frames) {
+    // Pauses (the fight screen's button, or Esc), presses keys while paused, resumes (RESUME, or
+    // Esc), fights on and leaves through the pause panel's LEAVE FIGHT (clicked, or Enter on it).
+    enum class By { Pointer, Keys };
+    void PlayAndLeave(int frames, By by = By::Pointer) {
+        const bool keys = by == By::Keys;
+        const auto pause = [&] {
+            keys ? Menu(game::NavCommand::Back) : Click(game::FightScreenNames::kPauseButton);
+        };
         Fight(frames);
-        Click(game::FightScreenNames::kPauseButton);
+        pause();
         Fight(30);
-        Click(game::FightScreenNames::kResumeButton);
+        keys ? Menu(game::NavCommand::Back) : Click(game::FightScreenNames::kResumeButton);
         Fight(frames / 2);
-        Click(game::FightScreenNames::kPauseButton);
-        Click(game::FightScreenNames::kLeaveButton);
-    }
-    // The same with the keys: Esc pauses and resumes, the pause panel's LEAVE FIGHT is pressed
-    // with Enter.
-    void PlayAndLeaveWithKeys(int frames) {
-        Fight(frames);
-        Menu(game::NavCommand::Back);
-        Fight(30);
-        Menu(game::NavCommand::Back);
-        Fight(frames / 2);
-        Menu(game::NavCommand::Back);
+        pause();
         ASSERT_TRUE(game->paused());
+        if (!keys) return Click(game::FightScreenNames::kLeaveButton);
         const engine::GameObject* leave = game->live().Find(game::FightScreenNames::kLeaveButton);
         ASSERT_NE(leave, nullptr);
         game->navigator().Focus(*leave->GetComponent<engine::Button>());
@@ -268,7 +263,7 @@ TEST_F(FightGameReplayTest, ATrainingFightIsKeptWithItsDummyAndRefillsAndPlaysBa
     engine::Input::SetKey(engine::Key::Enter, false);
     Fight(6 * kSecond);
     Click("RefillButton");
-    PlayAndLeaveWithKeys(4 * kSecond);
+    PlayAndLeave(4 * kSecond, By::Keys);
     game.reset();
 
     const std::vector<game::Replay> kept = KeptAndPlayedBack(earlier);

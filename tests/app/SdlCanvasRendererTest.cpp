@@ -55,6 +55,40 @@ TEST_F(SdlCanvasRendererTest, AnEmptyFrontListOverAFullBackLayerLeavesTheBackLay
     EXPECT_EQ(Pixel(640, 360), 0xffff0000u);
 }
 
+// The back layer is drawn straight onto the output while it changes every frame and kept in a
+// texture once it holds still: either way the picture is the one a single list would draw.
+TEST_F(SdlCanvasRendererTest, AMovingOrStillBackLayerShowsAsIfDrawnInOneListWithTheFront) {
+    Open(1280, 720);
+    SdlCanvasRenderer layered(renderer);
+    auto drawBack = [](engine::Renderer& r, float x) {
+        r.FillRect({x, 200, 700, 500}, engine::Hex(0xff0000));
+        r.FillCircle({x + 300, 600}, 150, engine::Hex(0x00ff00), engine::Stroke{6});
+    };
+    auto drawFront = [](engine::Renderer& r) {
+        r.FillCircle({900, 500}, 120, engine::Hex(0xffffff, 128));
+        r.DrawText("Clashborn", engine::RectF{100, 900, 600, 100}, 80, engine::Hex(0xffff00));
+    };
+    auto pixels = [this] {
+        const auto* p = static_cast<const Uint32*>(surface->pixels);
+        return std::vector<Uint32>(p, p + surface->h * surface->pitch / 4);
+    };
+    // Moving, holding still (drawn into the texture, then copied from it), moving again.
+    for (float x : {100.0f, 300.0f, 500.0f, 500.0f, 500.0f, 200.0f}) {
+        engine::Renderer back, front, whole;
+        back.BeginFrame(engine::Hex(0x0000ff));
+        drawBack(back, x);
+        front.BeginFrame(engine::Hex(0x000000));
+        drawFront(front);
+        layered.Draw(front.drawList(), &back.drawList());
+        const std::vector<Uint32> got = pixels();
+        whole.BeginFrame(engine::Hex(0x0000ff));
+        drawBack(whole, x);
+        drawFront(whole);
+        SdlCanvasRenderer(renderer).Draw(whole.drawList());
+        EXPECT_EQ(got, pixels()) << "back layer at x " << x;
+    }
+}
+
 TEST_F(SdlCanvasRendererTest, ClipsCutDrawingAndTextsLeaveInk) {
     Open(1920, 1080);
     engine::Renderer drawing;
