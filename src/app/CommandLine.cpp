@@ -6,6 +6,7 @@
 #include "app/ScreenNames.h"
 #include "engine/core/Log.h"
 #include "game/core/LevelFiles.h"
+#include "game/core/NameTables.h"
 
 namespace app {
 namespace {
@@ -32,6 +33,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     };
     bool simulationOption = false;
     bool careerOption = false;
+    bool skinOption = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // The value after a flag, or an error naming the flag.
@@ -71,6 +73,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--table") {
             careerOption = true;
             if (const std::string* text = value("a file")) line.career.table = *text;
+        } else if (argument == "--snapshots") {
+            careerOption = true;
+            if (const std::string* text = value("a folder")) line.career.snapshots = *text;
         } else if (argument == "--replay") {
             chooseMode(AppMode::WatchReplay, argument);
             if (const std::string* text = value("a replay file")) line.replayFile = *text;
@@ -93,6 +98,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                     line.errors.push_back("--data needs a progress folder, not an empty name");
                 else
                     sim.dataFolder = *text;
+            }
+        } else if (argument == "--skin") {
+            skinOption = true;
+            if (const std::string* text = value("a weapon skin name")) {
+                if (!game::IsNameIn<game::SkinNames>(*text) || *text == game::SkinNames::DEFAULT)
+                    line.errors.push_back("--skin takes a weapon skin name such as spear2, not '" +
+                                          engine::Log::Excerpt(*text) + "'");
+                else
+                    sim.opponentSkin = *text;
             }
         } else if (argument == "--record") {
             simulationOption = true;
@@ -126,6 +140,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             "or "
             "--career");
     }
+    if (skinOption && !(line.mode == AppMode::Simulate && line.simulation.mode == game::GameMode::Campaign))
+        line.errors.push_back("--skin goes with --headless --campaign LEVEL");
     if (line.mode == AppMode::Career) {
         line.career.seed = line.simulation.seed;
         line.career.player = line.simulation.player;
@@ -134,7 +150,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (line.career.firstLevel > line.career.lastLevel)
             line.errors.push_back("--from must not be after --to");
     } else if (careerOption) {
-        line.errors.push_back("--from, --to and --table go with --career");
+        line.errors.push_back("--from, --to, --table and --snapshots go with --career");
     }
     if (line.mode == AppMode::WatchReplay && line.headless) line.mode = AppMode::CheckReplay;
     if (line.mode != AppMode::Window && !line.fight.screen.empty())
@@ -154,22 +170,26 @@ std::string Usage() {
            "                                           MODE: --campaign LEVEL, --survival or --boss N\n"
            "       clashborn --headless --check-content  load and check every shipped content file\n"
            "       clashborn --headless MODE [--seed S] [--fights N] [--player KIND] [--data DIR] [--hash]\n"
-           "                                           [--record FILE]\n"
+           "                                           [--record FILE] [--skin NAME]\n"
            "                                           KIND: beginner (or scripted), good, expert, random, "
            "idle\n"
            "                                           simulate whole matches, runs or boss fights and\n"
            "                                           print the results; with --data DIR they pay and\n"
            "                                           record in that progress folder as the game does;\n"
            "                                           --hash adds the fight's state hash per round;\n"
-           "                                           --record keeps the first match as a replay\n"
+           "                                           --record keeps the first match as a replay;\n"
+           "                                           --skin dresses a campaign opponent in another\n"
+           "                                           weapon skin (its family's scaling with it)\n"
            "       clashborn [--headless] --replay FILE  play a kept fight back (in the window: Space "
            "pauses,\n"
            "                                           Right steps while paused, Up and Down change the\n"
            "                                           speed from 0.25x to 4x); headless, check that every\n"
            "                                           step leaves the recorded state hash\n"
            "       clashborn --headless --career [--seed S] [--player KIND] [--data DIR] [--from LEVEL]\n"
-           "                [--to LEVEL] [--table FILE]  the campaign played from a fresh store, paying\n"
-           "                                           and spending between matches as a player does\n"
+           "                [--to LEVEL] [--table FILE] [--snapshots DIR]  the campaign played from a\n"
+           "                                           fresh store, paying and spending between matches\n"
+           "                                           as a player does; --snapshots keeps its progress\n"
+           "                                           at each stage's start in DIR/level-N\n"
            "       clashborn --help                      this text\n"
            "window options: --width N --height N --fullscreen --no-vsync --no-audio\n"
            "                --frames N (run N frames, then exit) --screenshot FILE (BMP of the last frame)\n"

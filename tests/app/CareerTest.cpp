@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,6 +24,8 @@
 #include "game/progress/GameManager.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using game::ItemType;
 
@@ -121,6 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
                      0}),
     CaseName);
 
+// The value stored under `key` in the progress store at `path` ("" when there is none).
+std::string StoredValue(const fs::path& path, const char* key) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "";
+    }
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+    std::string text = sqlite3_step(statement) == SQLITE_ROW
+                           ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                           : "";
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return text;
+}
+
 TEST(CareerTest, AShortCareerPaysRecordsAndSpendsInItsProgressFolder) {
     engine::Log::SetEcho(false);
     engine::testing::TempFolder folder;
@@ -144,22 +165,31 @@ TEST(CareerTest, AShortCareerPaysRecordsAndSpendsInItsProgressFolder) {
     EXPECT_EQ(lines[1].substr(0, 2), "1\t");
 
     // What the result screens recorded and the spending bought is in the store.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((folder / "data/progress.db").c_str(), &db), SQLITE_OK);
-    const auto value = [&](const char* key) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = ?1", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
-        std::string text = sqlite3_step(statement) == SQLITE_ROW
-                               ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                               : "";
-        sqlite3_finalize(statement);
-        return text;
-    };
-    EXPECT_EQ(value("Max pass campaign"), "1");
-    EXPECT_NE(value("Weapon Index"), "-1");
-    EXPECT_NE(value("Item infor"), "{\"Items\":[]}");
-    sqlite3_close(db);
+    const fs::path store = folder / "data/progress.db";
+    EXPECT_EQ(StoredValue(store, "Max pass campaign"), "1");
+    EXPECT_NE(StoredValue(store, "Weapon Index"), "-1");
+    EXPECT_NE(StoredValue(store, "Item infor"), "{\"Items\":[]}");
+    engine::Log::SetEcho(true);
+}
+
+TEST(CareerTest, SnapshotsKeepTheProgressAsItStoodAtEachStagesStart) {
+    engine::Log::SetEcho(false);
+    engine::testing::TempFolder folder;
+    app::CareerOptions options;
+    options.player = app::SimulatedPlayer::Kind::Good;
+    options.firstLevel = 19;  // the first stage's warden, then the second stage's first level
+    options.lastLevel = 20;
+    options.samples = 0;
+    options.dataFolder = folder / "data";
+    options.snapshots = folder / "gear";
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunCareer(options, out, err), 0) << err.str();
+
+    EXPECT_FALSE(fs::exists(folder / "gear/level-20")) << "level 20 starts no stage";
+    const fs::path kept = folder / "gear/level-21/progress.db";
+    ASSERT_TRUE(fs::exists(kept)) << err.str();
+    EXPECT_EQ(StoredValue(kept, "Max pass campaign"), "19") << "the warden won, level 21 not yet played";
+    EXPECT_EQ(StoredValue(folder / "data/progress.db", "Max pass campaign"), "20");
     engine::Log::SetEcho(true);
 }
 

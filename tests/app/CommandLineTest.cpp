@@ -42,6 +42,14 @@ TEST(CommandLineTest, ModesAndTheirOptions) {
         {{"--boss", "3", "--seed", "2"}, AppMode::Window, false},
         {{"--boss", "3", "--survival"}, AppMode::Window, false},
         {{"--headless"}, AppMode::Window, false},
+        {{"--headless", "--campaign", "3", "--skin", "spear2"}, AppMode::Simulate, true},
+        {{"--headless", "--campaign", "3", "--skin", "bow1"}, AppMode::Simulate, false},
+        {{"--headless", "--campaign", "3", "--skin", "default"}, AppMode::Simulate, false},
+        {{"--headless", "--boss", "3", "--skin", "spear2"}, AppMode::Simulate, false},
+        {{"--headless", "--career", "--skin", "spear2"}, AppMode::Career, false},
+        {{"--campaign", "3", "--skin", "spear2"}, AppMode::Window, false},
+        {{"--headless", "--career", "--snapshots", "gear"}, AppMode::Career, true},
+        {{"--headless", "--campaign", "3", "--snapshots", "gear"}, AppMode::Simulate, false},
     };
     for (const Case& c : cases) {
         const app::CommandLine line = app::ParseCommandLine(c.arguments);
@@ -61,6 +69,13 @@ TEST(CommandLineTest, SimulationValuesAreRead) {
     EXPECT_EQ(line.simulation.seed, 42u);
     EXPECT_EQ(line.simulation.fights, 3);
     EXPECT_EQ(line.simulation.player, app::SimulatedPlayer::Kind::Idle);
+    EXPECT_TRUE(line.simulation.opponentSkin.empty());
+    const app::CommandLine dressed =
+        app::ParseCommandLine({"--headless", "--campaign", "2", "--skin", "axe2"});
+    ASSERT_TRUE(dressed.errors.empty()) << dressed.errors.front();
+    EXPECT_EQ(dressed.simulation.opponentSkin, "axe2");
+    const app::CommandLine career = app::ParseCommandLine({"--headless", "--career", "--snapshots", "gear"});
+    EXPECT_EQ(career.career.snapshots, "gear");
 }
 
 TEST(CommandLineTest, WindowArgumentsAreLeftForTheDesktopProgram) {

@@ -53,6 +53,18 @@ TEST(SimulatorTest, PrintsOneLinePerMatchAndASummary) {
         << out;
 }
 
+TEST(SimulatorTest, AnotherWeaponSkinChangesTheFightAtTheSameLevel) {
+    engine::testing::TempFolder folder;
+    const std::string own = RunProgram("--headless --campaign 0 --player idle --hash", folder.Path());
+    const std::string spear =
+        RunProgram("--headless --campaign 0 --player idle --hash --skin spear4", folder.Path());
+    EXPECT_NE(spear.find("campaign level 0 (opponent skin spear4), 1 matches"), std::string::npos) << spear;
+    // The rounds' state hashes: the level's own skin and the spear play different fights.
+    const auto rounds = [](const std::string& out) { return out.substr(0, out.find("campaign level")); };
+    ASSERT_NE(rounds(own).find("round 1: state hash"), std::string::npos) << own;
+    EXPECT_NE(rounds(own), rounds(spear));
+}
+
 TEST(SimulatorTest, BrokenContentStopsWithTheProblem) {
     engine::testing::TempFolder assets, data;
     setenv("CLASHBORN_ASSETS", assets.Path().c_str(), 1);

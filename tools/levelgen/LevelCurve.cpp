@@ -74,23 +74,6 @@ OpponentStats CampaignStats(int32_t index) {
     return stats;
 }
 
-OpponentStats WithFamily(OpponentStats stats, std::string_view skinName) {
-    struct Family {
-        std::string_view prefix;
-        double health, damage;
-    };
-    // Fists strike from closest in and are beaten most often; daggers press in fastest and spears
-    // keep a skilled player furthest off.
-    static constexpr Family kFamilies[] = {
-        {"fist", 1.04, 1.04}, {"dagger", 0.94, 0.94}, {"spear", 0.94, 0.94}};
-    for (const Family& family : kFamilies) {
-        if (!skinName.starts_with(family.prefix)) continue;
-        stats.health = RoundTo(stats.health * family.health, 10);
-        stats.damage = static_cast<int32_t>(std::lround(stats.damage * family.damage));
-    }
-    return stats;
-}
-
 OpponentStats SurvivalStats(int32_t index) {
     // Opponent n meets a player about n/240 of the way through the campaign; fights are shorter and
     // gentler since the player carries damage from one to the next and heals only a tenth between.
@@ -105,12 +88,15 @@ OpponentStats SurvivalStats(int32_t index) {
 OpponentStats BossStats(int32_t index) {
     const double p = static_cast<double>(index) / (kBosses - 1);
     OpponentStats stats = Fight(p, StrikesAt(p), PressureAt(p));
-    stats.health = RoundTo(stats.health * 1.8, 10);
-    stats.damage = static_cast<int32_t>(std::lround(stats.damage * 1.25));
+    // A boss is one round at 1.2 times a fighter's size (its reach and its hit zones), with a
+    // hazard that grows along the list: its stats start above the campaign's at the same point and
+    // end below them, or the last bosses were beaten by no skilled, geared player.
+    stats.health = RoundTo(stats.health * (1.3 - 0.6 * p), 10);
+    stats.damage = static_cast<int32_t>(std::lround(stats.damage * (1.1 - 0.3 * p)));
     stats.critRate = Hundredths(stats.critRate + 0.05);
     stats.critDamage = Hundredths(stats.critDamage + 0.2);
-    stats.optionCount = 2 + index / 7;
-    stats.optionLevel = std::min(2 + index * 7 / 19, 9);
+    stats.optionCount = 1 + index / 10;
+    stats.optionLevel = std::min(1 + index * 5 / 19, 9);
     stats.coinPrize = RoundTo(500 + 150.0 * index, 50);
     return stats;
 }

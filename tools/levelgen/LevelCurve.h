@@ -6,11 +6,10 @@
 // strike to start, about +200 % damage and +150 % health from equipment by the last level (what the
 // shop lets a career afford). Two numbers shape each fight: how many strikes the player needs to
 // win, and how that compares with the strikes the opponent needs (the "pressure": 0.2 is a
-// walk-over, 1 an even fight). The opponent's weapon family then evens out what its reach and
-// pace give it (`WithFamily`).
+// walk-over, 1 an even fight). The game evens out the opponents' weapon families at load
+// (assets/tuning/EnemyAI/Families.json).
 
 #include <cstdint>
-#include <string_view>
 
 namespace levelgen {
 
@@ -35,12 +34,8 @@ inline constexpr int32_t kBosses = 20;
 OpponentStats CampaignStats(int32_t index);
 /// Survival opponent `index` (0..199): a steady ramp of short fights, as a run carries its damage.
 OpponentStats SurvivalStats(int32_t index);
-/// Boss `index` (0..19): tougher than the campaign at the same point, before its arena hazard.
+/// Boss `index` (0..19): one round against a larger fighter with an arena hazard; its stats start
+/// above the campaign's at the same point and end below them.
 OpponentStats BossStats(int32_t index);
-
-/// `stats` for an opponent of weapon skin `skinName`: health and damage scaled so that each weapon
-/// family is about as hard to beat as the others at the same level (measured with the careers of
-/// the simulated players: fist fighters were beaten more often, dagger fighters less).
-OpponentStats WithFamily(OpponentStats stats, std::string_view skinName);
 
 }  // namespace levelgen

@@ -148,9 +148,6 @@ std::vector<LevelInfor> CampaignLevels(Rng& rng, NameBook& names) {
         skin = next;
         look = OtherThan(rng, kEnemyLooks, look);
         level.skinName = kSkinsByTier[skin];
-        const OpponentStats family = levelgen::WithFamily(stats, level.skinName);
-        level.health = family.health;
-        level.damage = family.damage;
         level.skeletonIndex = look;
         level.name = names.Next();
         if (warden) level.name += std::string(" ") + kWardenTitles[stage];

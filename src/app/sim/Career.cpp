@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -103,6 +104,20 @@ std::string StageLine(int stage, const std::vector<LevelRecord>& levels) {
     return text;
 }
 
+// Copies the progress folder between matches (the store is idle, its log complete) to
+// `<snapshots>/level-N`; a failure is reported and the career goes on.
+void KeepSnapshot(const std::string& folder, const std::string& snapshots, int level, std::ostream& err) {
+    namespace fs = std::filesystem;
+    const fs::path to = fs::path(snapshots) / ("level-" + std::to_string(level + 1));
+    std::error_code error;
+    fs::remove_all(to, error);
+    fs::create_directories(to, error);
+    if (!error)
+        fs::copy(folder, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error)
+        err << "career: cannot keep the progress in " << to.string() << ": " << error.message() << "\n";
+}
+
 }  // namespace
 
 int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err) {
@@ -137,6 +152,8 @@ int RunCareer(const CareerOptions& options, std::ostream& out, std::ostream& err
         LevelRecord record;
         record.level = level;
         record.opponentFamily = OpponentFamily(level);
+        if (!options.snapshots.empty() && level % kLevelsPerStage == 0)
+            KeepSnapshot(progress.folder(), options.snapshots, level, err);
         while (record.wins == 0 && record.attempts < options.maxAttempts) {
             const MatchResult result = PlayMatch(match, played++, errors);
             if (!errors.empty() || !result.finished) {

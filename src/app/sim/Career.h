@@ -18,6 +18,10 @@ struct CareerOptions {
     int maxAttempts = 30;  ///< a level not won in this many matches ends the career (stalled)
     int samples = 3;       ///< matches played after the first win, to measure the win rate; they pay nothing
     std::string table;     ///< when set, one line per level is written to this file (tab-separated)
+    /// When set, the progress folder is copied to `<snapshots>/level-N` before the first match of
+    /// each stage's first level N (1-based): the gear this career brings there, for measuring
+    /// that level on its own (tools/family-sweep).
+    std::string snapshots;
     /// The career's progress folder, kept afterwards; a temporary one, removed at the end, when unset.
     std::optional<std::string> dataFolder;
 };

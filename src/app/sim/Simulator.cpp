@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Time.h"
+#include "game/combat/Enemy.h"
 #include "game/combat/Entity.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/TempData.h"
@@ -136,6 +137,8 @@ MatchResult PlayMatch(const SimulationOptions& options, int match, std::vector<s
     const bool record = options.recordFile.has_value() && match == 0;
     game->SetRecordFights(record);
 
+    if (!options.opponentSkin.empty())
+        game->fight().templates.enemy->GetComponent<game::Enemy>()->weaponSkinInstead = options.opponentSkin;
     switch (options.mode) {
         case game::GameMode::Campaign:
             game->StartCampaign(options.index);
@@ -213,7 +216,8 @@ std::string Line(const SimulationOptions& options, int match, const MatchResult&
 std::string Title(const SimulationOptions& options) {
     switch (options.mode) {
         case game::GameMode::Campaign:
-            return "campaign level " + std::to_string(options.index);
+            return "campaign level " + std::to_string(options.index) +
+                   (options.opponentSkin.empty() ? "" : " (opponent skin " + options.opponentSkin + ")");
         case game::GameMode::Survival:
             return "survival";
         case game::GameMode::BossMode:

@@ -24,6 +24,9 @@ struct SimulationOptions {
     bool printHash = false;  ///< --hash: a line per round with the fight's state hash
     /// `--record FILE`: the first match is kept there as a replay.
     std::optional<std::string> recordFile;
+    /// `--skin NAME`: a campaign opponent wears this weapon skin instead of its level's, so one
+    /// level can be met with each weapon family; empty keeps the level's.
+    std::string opponentSkin;
     /// Steps of 1/60 s a match may take; one still going then is stopped and counted as abandoned.
     /// An hour: far more than any match, run or boss fight needs.
     long frameLimit = 60L * 60 * 60;

@@ -25,7 +25,7 @@ bool Boss::Config(int32_t levelIndex, bool /*isNext*/, float startPercent) {
 
     if (int32_t* prize = FightServices::ins.coinPrize) *prize = load.level->coinPrize;
     percent = std::isfinite(startPercent) ? std::clamp(startPercent, 0.f, 1.f) : 1.f;
-    data = DressOpponent(*this, *plan, *config, ai, *path);
+    data = DressOpponent(*this, *plan, *config, families, ai, *path);
     if (ai != nullptr) ai->ChangeLevel(GameMode::BossMode, levelIndex);
     if (FightServices::ins.SetEnvironment)
         FightServices::ins.SetEnvironment(load.level->environment, load.level->enviLevel);

@@ -9,6 +9,7 @@
 #include "game/combat/FightServices.h"
 #include "game/core/PlayerData.h"
 #include "game/core/WeaponData.h"
+#include "game/core/WeaponFamilyData.h"
 
 namespace game {
 
@@ -16,10 +17,11 @@ class Boss : public Entity {
   public:
     Boss() { characterType = CharacterType::Boss; }
 
-    EnemyData data;                    ///< built from the level file
-    WeaponData weaponData;             ///< the weapon skins a boss may carry, set with the object
-    IOpponentBehaviour* ai = nullptr;  ///< the behaviour on the same object, found at Awake
-    float percent = 1;                 ///< fraction of maximum health the boss starts with
+    EnemyData data;                              ///< built from the level file
+    WeaponData weaponData;                       ///< the weapon skins a boss may carry, set with the object
+    IOpponentBehaviour* ai = nullptr;            ///< the behaviour on the same object, found at Awake
+    const WeaponFamilyData* families = nullptr;  ///< per-family scaling of the stats; null: none
+    float percent = 1;                           ///< fraction of maximum health the boss starts with
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Boss>(*this); }
     void Awake() override;

@@ -25,14 +25,16 @@ bool Enemy::Config(int32_t levelIndex, GameMode mode) {
     if (config == nullptr || !path) return false;
     const LevelLoad load = LevelFiles::Load(*path);
     if (!load.Ok()) return false;
-    const auto plan = PlanOpponent(*load.level, *config, weaponData, *path);
+    LevelInfor level = *load.level;
+    if (!weaponSkinInstead.empty()) level.skinName = weaponSkinInstead;
+    const auto plan = PlanOpponent(level, *config, weaponData, *path);
     if (!plan) return false;
 
     if (int32_t* coins = FightServices::ins.coinGetInLevel) {
         // A campaign level pays its own prize; a survival run pays the sum over its opponents.
-        *coins = mode == GameMode::Campaign ? load.level->coinPrize : *coins + load.level->coinPrize;
+        *coins = mode == GameMode::Campaign ? level.coinPrize : *coins + level.coinPrize;
     }
-    data = DressOpponent(*this, *plan, *config, ai, *path);
+    data = DressOpponent(*this, *plan, *config, families, ai, *path);
     if (ai != nullptr) ai->ChangeLevel(mode, levelIndex);
     SetUpData();
     return true;

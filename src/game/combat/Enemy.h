@@ -3,12 +3,14 @@
 // A regular opponent: stats, look and weapon built from a campaign or survival level file.
 
 #include <cstdint>
+#include <string>
 
 #include "game/combat/Entity.h"
 #include "game/combat/FightServices.h"
 #include "game/core/Enums.h"
 #include "game/core/PlayerData.h"
 #include "game/core/WeaponData.h"
+#include "game/core/WeaponFamilyData.h"
 
 namespace game {
 
@@ -19,6 +21,10 @@ class Enemy : public Entity {
     EnemyData data;                    ///< built from the level file
     WeaponData weaponData;             ///< the weapon skins an opponent may carry, set with the object
     IOpponentBehaviour* ai = nullptr;  ///< the behaviour on the same object, found at Awake
+    const WeaponFamilyData* families = nullptr;  ///< per-family scaling of the stats; null: none
+    /// When set, the weapon skin worn instead of the level's (with that skin's family scaling):
+    /// the balance sweep meets each weapon family at one level.
+    std::string weaponSkinInstead;
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Enemy>(*this); }
     void Awake() override;

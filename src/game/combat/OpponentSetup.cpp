@@ -37,11 +37,14 @@ std::optional<OpponentPlan> PlanOpponent(const LevelInfor& level, const GameConf
 }
 
 EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameConfig& config,
-                        IOpponentBehaviour* ai, std::string_view file) {
+                        const WeaponFamilyData* families, IOpponentBehaviour* ai, std::string_view file) {
     const LevelInfor& level = *plan.level;
+    const Weapon& weapon = *plan.weapon;
+    static const WeaponFamilyBalance kUnchanged;
+    const WeaponFamilyBalance& family = families != nullptr ? families->For(weapon.prefix) : kUnchanged;
     EnemyData data;
-    data.health = static_cast<float>(level.health);
-    data.damage = static_cast<float>(level.damage) * 1.4f;
+    data.health = static_cast<float>(level.health) * family.health;
+    data.damage = static_cast<float>(level.damage) * 1.4f * family.damage;
     data.critRate = level.critRate;
     data.critDamage = level.critDamage;
     RollOptions(level.options, level.optionLevel, config.optionData, data.options, file);
@@ -59,7 +62,6 @@ EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameCon
         skeleton->SetSkin(level.skinName);
         skeleton->SetToSetupPose();
     }
-    const Weapon& weapon = *plan.weapon;
     if (driver->animator != nullptr) {
         if (auto machine = engine::StateMachineAssetCache::Get(weapon.controller))
             driver->animator->SetAsset(machine);

@@ -13,6 +13,7 @@
 #include "game/core/LevelInfor.h"
 #include "game/core/PlayerData.h"
 #include "game/core/WeaponData.h"
+#include "game/core/WeaponFamilyData.h"
 
 namespace game {
 
@@ -30,11 +31,12 @@ struct OpponentPlan {
 std::optional<OpponentPlan> PlanOpponent(const LevelInfor& level, const GameConfig& config,
                                          const WeaponData& weapons, std::string_view file);
 
-/// Stats from the level (damage x 1.4) with its options rolled, then the look and weapon applied to
-/// `fighter` through its driver, the behaviour told the weapon's reach class, and the fight screen
-/// the look's portrait.
+/// Stats from the level (damage x 1.4, health and damage scaled for the weapon's family by
+/// `families` when given) with its options rolled, then the look and weapon applied to `fighter`
+/// through its driver, the behaviour told the weapon's reach class, and the fight screen the
+/// look's portrait.
 EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameConfig& config,
-                        IOpponentBehaviour* ai, std::string_view file);
+                        const WeaponFamilyData* families, IOpponentBehaviour* ai, std::string_view file);
 
 /// "IsIdle", the fight's stats from `data` with full health, the skill state reset and the
 /// animation callbacks attached again.

@@ -46,6 +46,9 @@ std::string Describe(const EnemyAIData& ai) {
 std::string Describe(const AiBandData& bands) {
     return Count(bands.campaign.size() + bands.survival.size() + bands.boss.size(), "pace bands");
 }
+std::string Describe(const WeaponFamilyData& data) {
+    return Count(data.families.size(), "weapon families evened out");
+}
 std::string Describe(const std::vector<ClipInfor>& clips) {
     return Count(clips.size(), "audio clips");
 }

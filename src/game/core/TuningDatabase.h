@@ -19,6 +19,7 @@
 #include "game/core/EnemyAIData.h"
 #include "game/core/GameConfig.h"
 #include "game/core/TuningValidation.h"
+#include "game/core/WeaponFamilyData.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ struct TuningFiles {
     static constexpr std::string_view FAR_AI = "tuning/EnemyAI/Far";
     static constexpr std::string_view NORMAL_AI = "tuning/EnemyAI/Normal";
     static constexpr std::string_view AI_BANDS = "tuning/EnemyAI/Bands";
+    static constexpr std::string_view WEAPON_FAMILIES = "tuning/EnemyAI/Families";
     static constexpr std::string_view AUDIO_CLIPS = "tuning/AudioClips";
 };
 
@@ -57,6 +59,7 @@ struct TuningDatabase {
     EnemyAIData farAi;
     EnemyAIData normalAi;
     AiBandData aiBands;                 ///< opponents' pace per level band of each mode
+    WeaponFamilyData weaponFamilies;    ///< opponents' health and damage per weapon family
     std::vector<ClipInfor> audioClips;  ///< the audio manager's clip list
 
     /// The behaviour tables of a reach class (an invalid value gives the Normal set).
@@ -82,6 +85,7 @@ void ForEachTuningFile(Database& db, Visit&& visit) {
     visit(TuningFiles::FAR_AI, db.farAi);
     visit(TuningFiles::NORMAL_AI, db.normalAi);
     visit(TuningFiles::AI_BANDS, db.aiBands);
+    visit(TuningFiles::WEAPON_FAMILIES, db.weaponFamilies);
     visit(TuningFiles::AUDIO_CLIPS, db.audioClips);
 }
 

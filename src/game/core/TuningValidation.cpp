@@ -264,4 +264,20 @@ void Validate(const AiBandData& bands, ContentReport& report) {
     }
 }
 
+void Validate(const WeaponFamilyData& data, ContentReport& report) {
+    CheckValues(data, "", report);
+    std::set<std::string> seen;
+    for (size_t i = 0; i < data.families.size(); ++i) {
+        const WeaponFamilyBalance& family = data.families[i];
+        const std::string path = ElementPath("families", i);
+        if (!IsNameIn<Prefix>(family.prefix))
+            report.Error(FieldPath(path, "prefix"), Quoted(family.prefix) + " is not a weapon family");
+        else if (!seen.insert(family.prefix).second)
+            report.Error(FieldPath(path, "prefix"), Quoted(family.prefix) + " is listed by an earlier entry");
+        // Beyond half or double a family would be another fight, not the same level evened out.
+        CheckRange(family.health, 0.5f, 2.f, FieldPath(path, "health"), report);
+        CheckRange(family.damage, 0.5f, 2.f, FieldPath(path, "damage"), report);
+    }
+}
+
 }  // namespace game

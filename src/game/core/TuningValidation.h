@@ -19,6 +19,7 @@
 #include "game/core/EnemyAIData.h"
 #include "game/core/Enums.h"
 #include "game/core/GameConfig.h"
+#include "game/core/WeaponFamilyData.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void Validate(const DistanceData& distance, ContentReport& report);
 void Validate(const EnemyAIData& ai, ContentReport& report);
 void Validate(const std::vector<ClipInfor>& clips, ContentReport& report);
 void Validate(const AiBandData& bands, ContentReport& report);
+void Validate(const WeaponFamilyData& families, ContentReport& report);
 
 /// True when `sequence` starts with the non-empty `entry` (the command table's matching rule).
 bool StartsWith(const std::vector<Command>& sequence, const std::vector<Command>& entry);

@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/ai/EnemyAI.h"
 #include "game/ai/ShortATAI.h"
+#include "game/combat/Boss.h"
+#include "game/combat/Enemy.h"
 #include "game/combat/FightServices.h"
 #include "game/core/TuningDatabase.h"
 #include "game/hazards/EnvironmentController.h"
@@ -142,6 +144,8 @@ void AddControls(FighterTemplates& t, const FightSceneDef& def) {
         ai.scaler = fighter == t.boss ? 1.2f : 1.0f;
         ai.ChangeType(WeaponType::Normal);
     }
+    t.enemy->GetComponent<Enemy>()->families = &tuning.weaponFamilies;
+    t.boss->GetComponent<Boss>()->families = &tuning.weaponFamilies;
     // The training room's random dummy; off in every other fight.
     auto& random = t.enemy->AddComponent<EnemyAI>();
     random.curCombo = &tuning.enemyCombos;

@@ -186,6 +186,29 @@ TEST_F(OpponentTest, CampaignLevelSetsStatsLookWeaponAndPrize) {
     EXPECT_EQ(enemy.anim->skeleAnim->SkinName(), level.skinName);
 }
 
+TEST_F(OpponentTest, WeaponFamiliesScaleTheLevelsStatsAndAnotherSkinBringsItsFamily) {
+    const LevelInfor level = *LevelFiles::Load(GameMode::Campaign, 0).level;
+    const WeaponFamilyData families{{{"spear", 0.5f, 2.f}, {"mace", 1.5f, 0.8f}}};
+    struct Case {
+        const char* skinInstead;  // "" wears the level's own skin, whose family is not listed
+        const char* prefix;
+        float health, damage;  // the expected factors on the level's stats
+    };
+    const Case cases[] = {{"", "fist", 1, 1}, {"spear2", "spear", 0.5f, 2}, {"mace1", "mace", 1.5f, 0.8f}};
+    ASSERT_EQ(level.skinName.rfind("fist", 0), 0u) << "the first level's skin changed: pick another case";
+    for (const Case& c : cases) {
+        Enemy& enemy = Opponent<Enemy>(*enemyTemplate);
+        enemy.families = &families;
+        enemy.weaponSkinInstead = c.skinInstead;
+        ASSERT_TRUE(enemy.Config(0, GameMode::Campaign)) << c.skinInstead;
+        EXPECT_EQ(enemy.anim->prefix, c.prefix);
+        EXPECT_EQ(enemy.anim->skeleAnim->SkinName(), *c.skinInstead ? c.skinInstead : level.skinName);
+        EXPECT_FLOAT_EQ(enemy.maxHealth, level.health * c.health) << c.prefix;
+        EXPECT_FLOAT_EQ(enemy.damage, level.damage * 1.4f * c.damage) << c.prefix;
+        EXPECT_EQ(coins, level.coinPrize) << "the level's prize whatever the skin";
+    }
+}
+
 TEST_F(OpponentTest, LaterOpponentsOfEachModeDecideFasterAndBlockMore) {
     ASSERT_TRUE(Tuning().Ok());
     Enemy& enemy = Opponent<Enemy>(*enemyTemplate);

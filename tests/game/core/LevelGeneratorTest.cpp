@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,51 +76,32 @@ TEST(LevelGeneratorTest, RegeneratingGivesTheShippedFilesByteForByte) {
     }
 }
 
-// The weapon family of a skin: its name without the tier number ("spear" of "spear3").
-std::string Family(const std::string& skinName) {
-    std::string family = skinName;
-    while (!family.empty() && std::isdigit(static_cast<unsigned char>(family.back()))) family.pop_back();
-    return family;
-}
-
 TEST(LevelGeneratorTest, CampaignRisesThroughEachStageAndPeaksAtItsWarden) {
     const auto levels = ShippedLevels(GameMode::Campaign);
     ASSERT_EQ(levels.size(), 400u);
     EXPECT_LE(levels[0].health, 600);
     EXPECT_LE(levels[0].damage, 15);
     EXPECT_TRUE(levels[0].options.empty());
-    double lastStageMean = 0;
     for (size_t stage = 0; stage < 20; ++stage) {
         const size_t first = stage * 20, warden = first + 19;
-        // Each family's opponents are scaled to even the families out, so a level is compared
-        // with the earlier ones of its own family.
-        std::map<std::string, const LevelInfor*> lastOfFamily;
-        double healthSum = 0;
-        for (size_t i = first; i < warden; ++i) {
-            const LevelInfor*& before = lastOfFamily[Family(levels[i].skinName)];
-            if (before != nullptr) {
-                EXPECT_GE(levels[i].health, before->health) << "level index " << i;
-                EXPECT_GE(levels[i].damage, before->damage) << "level index " << i;
-            }
-            before = &levels[i];
-            healthSum += levels[i].health;
-            if (i > first) {
-                EXPECT_GE(levels[i].coinPrize, levels[i - 1].coinPrize) << "level index " << i;
-            }
+        // The files hold the curve itself; the weapon families are evened out at load.
+        for (size_t i = first + 1; i < warden; ++i) {
+            EXPECT_GE(levels[i].health, levels[i - 1].health) << "level index " << i;
+            EXPECT_GE(levels[i].damage, levels[i - 1].damage) << "level index " << i;
+            EXPECT_GE(levels[i].coinPrize, levels[i - 1].coinPrize) << "level index " << i;
         }
-        const double stageMean = healthSum / 19;
-        EXPECT_GT(stageMean, lastStageMean) << "stage " << stage;
-        lastStageMean = stageMean;
-        // Every warden stands out above its stage's opponents of its family; from the eighth stage
-        // on by more than a tenth.
-        if (const LevelInfor* regular = lastOfFamily[Family(levels[warden].skinName)]) {
-            EXPECT_GT(levels[warden].health, regular->health) << "stage " << stage;
-            if (stage >= 7) {
-                EXPECT_GT(levels[warden].health, regular->health * 11 / 10) << "stage " << stage;
-            }
-            EXPECT_GT(levels[warden].damage, regular->damage) << "stage " << stage;
+        if (stage > 0) {
+            EXPECT_GT(levels[first].health, levels[first - 20].health) << "stage " << stage;
         }
-        EXPECT_GT(levels[warden].coinPrize, levels[warden - 1].coinPrize) << "stage " << stage;
+        // Every warden stands out above its stage's last opponent; from the eighth stage on by
+        // more than a tenth.
+        const LevelInfor& regular = levels[warden - 1];
+        EXPECT_GT(levels[warden].health, regular.health) << "stage " << stage;
+        if (stage >= 7) {
+            EXPECT_GT(levels[warden].health, regular.health * 11 / 10) << "stage " << stage;
+        }
+        EXPECT_GT(levels[warden].damage, regular.damage) << "stage " << stage;
+        EXPECT_GT(levels[warden].coinPrize, regular.coinPrize) << "stage " << stage;
     }
 }
 

@@ -63,6 +63,10 @@ DistanceData SmallDistance() {
     return {{9, 7, 5, 3, 1}};
 }
 
+WeaponFamilyData SmallFamilies() {
+    return {{{"fist", 1.1f, 1.05f}, {"spear", 0.9f, 0.95f}}};
+}
+
 AiBandData SmallBands() {
     return {{{0, 1, 0.3f}, {100, 0.8f, 0.4f}}, {{0, 1, 0.3f}}, {{0, 0.9f, 0.35f}}};
 }
@@ -90,6 +94,7 @@ TEST(TuningDatabaseTest, SmallValidDocumentsReadWithoutErrors) {
     EXPECT_EQ(ReadUnchanged(SmallAi()), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(SmallDistance()), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(SmallBands()), std::vector<std::string>{});
+    EXPECT_EQ(ReadUnchanged(SmallFamilies()), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(DamageCharacterDamage{1.5f, 1, 0.7f, 0.8f}), std::vector<std::string>{});
     EXPECT_EQ(ReadUnchanged(std::vector<ClipInfor>{{SoundType::effect, AudioType::Win, "sounds/Win.wav", 1}}),
               std::vector<std::string>{});
@@ -107,6 +112,7 @@ TEST(TuningDatabaseTest, EachBrokenDocumentIsReportedWithItsFileAndField) {
     const char* ai = "tuning/EnemyAI/Far.json";
     const char* distance = "tuning/Distance/Near.json";
     const char* bands = "tuning/EnemyAI/Bands.json";
+    const char* families = "tuning/EnemyAI/Families.json";
     auto weapon = [](Json& j) -> Json& { return j["skinData"]["weaponDatas"][0]; };
     const BrokenCase cases[] = {
         {"missing field",
@@ -242,6 +248,28 @@ TEST(TuningDatabaseTest, EachBrokenDocumentIsReportedWithItsFileAndField) {
         {"block chance leaving no room for the step back",
          [&] { return ReadBroken(SmallBands(), bands, [](Json& j) { j["boss"][0]["blockChance"] = 0.9; }); },
          "tuning/EnemyAI/Bands.json: field 'boss[0].blockChance' is 0.9, outside [0, 0.8]"},
+        {"family that is no weapon family",
+         [&] {
+             return ReadBroken(SmallFamilies(), families,
+                               [](Json& j) { j["families"][1]["prefix"] = "bow"; });
+         },
+         "tuning/EnemyAI/Families.json: field 'families[1].prefix' 'bow' is not a weapon family"},
+        {"family listed twice",
+         [&] {
+             return ReadBroken(SmallFamilies(), families,
+                               [](Json& j) { j["families"][1]["prefix"] = "fist"; });
+         },
+         "tuning/EnemyAI/Families.json: field 'families[1].prefix' 'fist' is listed by an earlier entry"},
+        {"family health factor beyond double",
+         [&] {
+             return ReadBroken(SmallFamilies(), families, [](Json& j) { j["families"][0]["health"] = 3; });
+         },
+         "tuning/EnemyAI/Families.json: field 'families[0].health' is 3, outside [0.5, 2]"},
+        {"family damage factor of nothing",
+         [&] {
+             return ReadBroken(SmallFamilies(), families, [](Json& j) { j["families"][1]["damage"] = 0; });
+         },
+         "tuning/EnemyAI/Families.json: field 'families[1].damage' is 0, outside [0.5, 2]"},
         {"volume above 1",
          [&] {
              return ReadBroken(

@@ -1,0 +1,14 @@
+#include "game/core/WeaponFamilyData.h"
+
+#include <algorithm>
+
+namespace game {
+
+const WeaponFamilyBalance& WeaponFamilyData::For(std::string_view prefix) const {
+    static const WeaponFamilyBalance kUnchanged;
+    const auto found = std::find_if(families.begin(), families.end(),
+                                    [&](const WeaponFamilyBalance& f) { return f.prefix == prefix; });
+    return found != families.end() ? *found : kUnchanged;
+}
+
+}  // namespace game
