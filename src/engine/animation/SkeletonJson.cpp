@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/animation/JsonObjectReader.h"
 #include "engine/core/Log.h"
@@ -144,47 +145,54 @@ class Loader {
         }
     }
 
+    // Where each of a shared file's names (`names`) is in this skeleton (`find`); nothing, with a
+    // fault for each it lacks, when one is missing.
+    template <class Find>
+    std::optional<std::vector<int>> Resolve(const std::vector<std::string>& names, const Find& find,
+                                            const std::string& fault, const JsonPath& path) {
+        std::vector<int> found;
+        for (const std::string& name : names) {
+            found.push_back(find(name));
+            if (found.back() < 0)
+                errors_.Add(path, fault + QuotedName(name) + " this skeleton does not have");
+        }
+        if (std::find(found.begin(), found.end(), -1) != found.end()) return std::nullopt;
+        return found;
+    }
+
     // The file's skins on this skeleton's slots.
     void AddSharedSkins(const SkinFile& shared, const JsonPath& path) {
-        std::vector<int> slots;
-        for (const std::string& name : shared.slots) {
-            slots.push_back(data_.FindSlot(name));
-            if (slots.back() < 0)
-                errors_.Add(path, "names skin file " + shared.file + ", which dresses slot " +
-                                      QuotedName(name) + " this skeleton does not have");
-        }
-        if (std::find(slots.begin(), slots.end(), -1) != slots.end()) return;
+        const std::string file = "names skin file " + shared.file;
+        const auto slots = Resolve(
+            shared.slots, [&](const std::string& name) { return data_.FindSlot(name); },
+            file + ", which dresses slot ", path);
+        if (!slots) return;
         for (const Skin& skin : shared.skins) {
             if (data_.FindSkin(skin.name) != nullptr) {
-                errors_.Add(
-                    path, "names skin file " + shared.file + ", which repeats skin " + QuotedName(skin.name));
+                errors_.Add(path, file + ", which repeats skin " + QuotedName(skin.name));
                 continue;
             }
             data_.skins.push_back(skin);
             for (Skin::Entry& entry : data_.skins.back().entries)
-                entry.slot = slots[static_cast<size_t>(entry.slot)];
+                entry.slot = (*slots)[static_cast<size_t>(entry.slot)];
         }
     }
 
     // The file's animations with their bones found in this skeleton.
     void AddShared(const AnimationFile& shared, const JsonPath& path) {
-        std::vector<int> bones;
-        for (const std::string& name : shared.bones) {
-            bones.push_back(data_.FindBone(name));
-            if (bones.back() < 0)
-                errors_.Add(path, "names animation file " + shared.file + ", which moves bone " +
-                                      QuotedName(name) + " this skeleton does not have");
-        }
-        if (std::find(bones.begin(), bones.end(), -1) != bones.end()) return;
+        const std::string file = "names animation file " + shared.file;
+        const auto bones = Resolve(
+            shared.bones, [&](const std::string& name) { return data_.FindBone(name); },
+            file + ", which moves bone ", path);
+        if (!bones) return;
         for (const Animation& animation : shared.animations) {
             if (data_.FindAnimation(animation.name) != nullptr) {
-                errors_.Add(path, "names animation file " + shared.file + ", which repeats animation " +
-                                      QuotedName(animation.name));
+                errors_.Add(path, file + ", which repeats animation " + QuotedName(animation.name));
                 continue;
             }
             data_.animations.push_back(animation);
             for (Timeline& timeline : data_.animations.back().timelines)
-                timeline.bone = bones[static_cast<size_t>(timeline.bone)];
+                timeline.bone = (*bones)[static_cast<size_t>(timeline.bone)];
         }
     }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/serialization/JsonSerializer.h"
 #include "support/CaseNames.h"
+#include "support/SharedFilesFromMemory.h"
 
 namespace engine {
 namespace {
@@ -34,26 +35,12 @@ constexpr const char* kSkeleton = R"({
   "skinFiles": ["Skins/Weapons"]
 })";
 
-class SkinFileTest : public ::testing::Test {
+class SkinFileTest : public testfiles::SharedFilesTest {
   protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        files_["Skins/Weapons"] = kWeapons;
+        SharedFilesTest::SetUp();
+        skinFiles["Skins/Weapons"] = kWeapons;
     }
-    /// Skin files from memory, each named "shared/<path>.json" in messages.
-    SkeletonJson::SkinFiles Files() {
-        return [this](std::string_view path) -> std::shared_ptr<const SkinFile> {
-            const auto it = files_.find(std::string(path));
-            if (it == files_.end()) return nullptr;
-            return SkeletonJson::LoadSkinFile(it->second, "shared/" + it->first + ".json");
-        };
-    }
-    std::shared_ptr<const SkeletonData> Load(const Json& skeleton,
-                                             std::vector<std::string>* errors = nullptr) {
-        return SkeletonJson::Load(skeleton.dump(), "Skeletons/fighter.json", errors, {}, Files());
-    }
-    std::map<std::string, std::string> files_;
 };
 
 // The same skeleton with the file's skins written into its own list loads to the very same skins.
@@ -88,25 +75,14 @@ TEST_F(SkinFileTest, TheFilesSkinsJoinTheSkeletonsOwnOnItsSlotsAsIfWrittenThere)
     EXPECT_NE(shared->FindSkin("club")->Find(shared->FindSlot("blade"), "head"), nullptr);
 }
 
-struct RefusalCase {
-    const char* name;
-    const char* pointer;  // JSON pointer into the skeleton whose value is replaced
-    const char* value;    // replacement JSON
-    const char* fault;    // expected fragment of the skeleton's message
-};
+using testfiles::RefusalCase;
 
 class SkinFileRefusalTest : public SkinFileTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(SkinFileRefusalTest, RefusesTheSkeletonNamingItsFileAndField) {
-    files_["Skins/Capes"] = R"({"skins": [{"name": "cape", "attachments": [
+    skinFiles["Skins/Capes"] = R"({"skins": [{"name": "cape", "attachments": [
         {"slot": "back", "name": "cape", "polygon": [0, 0, 1, 0, 0, 1], "fill": "#800000"}]}]})";
-    Json skeleton = Json::parse(kSkeleton);
-    skeleton[Json::json_pointer(GetParam().pointer)] = Json::parse(GetParam().value);
-    std::vector<std::string> errors;
-    EXPECT_EQ(Load(skeleton, &errors), nullptr);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors[0].find("Skeletons/fighter.json"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(GetParam().fault), std::string::npos) << errors[0];
+    ExpectRefused(Json::parse(kSkeleton), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,19 +111,13 @@ TEST_F(SkinFileTest, ASlotsDefaultAttachmentMayComeFromTheFile) {
     EXPECT_EQ(data->slots[static_cast<size_t>(data->FindSlot("blade"))].attachment, "edge");
 }
 
+// The skeleton that lists a broken file is refused too, saying which of its files it could not read.
 TEST_F(SkinFileTest, ABrokenSkinFileNamesItsOwnFileAndField) {
-    files_["Skins/Weapons"] = R"({"skins": [{"name": "sword", "attachments": [
-        {"slot": "blade", "name": "edge", "polygon": [0, 0, 1, 0, 0, 1], "fill": "blue"}]}]})";
-    std::vector<std::string> errors;
-    EXPECT_EQ(SkeletonJson::LoadSkinFile(files_["Skins/Weapons"], "shared/weapons.json", &errors), nullptr);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("shared/weapons.json: field 'skins[0].attachments[0].fill' must be a colour"),
-              std::string::npos)
-        << errors[0];
-    // The skeleton that lists it is refused too, saying which of its files it could not read.
-    Log::Clear();
-    EXPECT_EQ(Load(Json::parse(kSkeleton)), nullptr);
-    EXPECT_TRUE(Log::Contains("field 'skinFiles[0]' names skin file 'Skins/Weapons'"));
+    ExpectBrokenFileRefused(&SkeletonJson::LoadSkinFile, skinFiles, "Skins/Weapons",
+                            R"({"skins": [{"name": "sword",
+        "attachments": [{"slot": "blade", "name": "edge", "polygon": [0, 0, 1, 0, 0, 1], "fill": "blue"}]}]})",
+                            "field 'skins[0].attachments[0].fill' must be a colour", Json::parse(kSkeleton),
+                            "field 'skinFiles[0]' names skin file 'Skins/Weapons'");
 }
 
 }  // namespace
