@@ -236,6 +236,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
 int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
     Platform platform;
     std::string failure;
+    const bool software = DrawsInSoftwareFromTheStart();
     {
         QuietStderr quiet;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
@@ -245,20 +246,21 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
         if (failure.empty()) {
             const Uint32 flags =
                 SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            // Made for OpenGL where the system has it: the accelerated renderer would otherwise close
-            // the window and open another in its place (a window id that tools and tests saw would die).
-            for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-                if (platform.window != nullptr) break;
-                platform.window =
-                    SDL_CreateWindow("Clashborn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags | gl);
-            }
+            const auto open = [&](Uint32 gl) {
+                return SDL_CreateWindow("Clashborn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags | gl);
+            };
+            // Made for OpenGL where the system has it and it may draw: the accelerated renderer would
+            // otherwise close the window and open another in its place (a window id that tools and
+            // tests saw would die). Drawn in software, it is made without, and no GL driver loads.
+            if (!software) platform.window = open(SDL_WINDOW_OPENGL);
+            if (platform.window == nullptr) platform.window = open(0);
             if (!platform.window) failure = SDL_GetError();
         }
     }
     if (!failure.empty()) return NoDisplay(options, failure.c_str());
 
-    platform.renderer = CreateWindowRenderer(platform.window, options.vsync);
+    platform.renderer = CreateWindowRenderer(platform.window, options.vsync, software);
     if (!platform.renderer) {
         engine::Log::Error(std::string("desktop: no renderer for the window: ") + SDL_GetError());
         return 1;

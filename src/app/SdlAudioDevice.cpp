@@ -1,40 +1,42 @@
 #include "app/SdlAudioDevice.h"
 
-#include <cstring>
 #include <vector>
 
 #include "app/QuietStderr.h"
+#include "app/WavClip.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 
 namespace app {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
-    bool opened = false;
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
     {
         QuietStderr quiet;  // the sound libraries print a stack for each missing backend
-        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec wanted{};
+            wanted.freq = kRate;
+            wanted.format = AUDIO_S16SYS;
+            wanted.channels = kChannels;
+            wanted.samples = 1024;
+            wanted.callback = &SdlAudioDevice::Fill;
+            wanted.userdata = device.get();
+            // No changes allowed: SDL converts our stream to whatever the hardware takes.
+            device->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        }
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (opened && (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS)) {
-        engine::Log::Info("audio: the device does not take 16-bit samples; playing silently");
-        Mix_CloseAudio();
-        opened = false;
-    }
-    if (!opened) {
+    if (device->device_ == 0) {
         engine::Log::Info(std::string("audio: no audio device (") + SDL_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(frequency * channels));
-    Mix_HookMusic(&SdlAudioDevice::Fill, device.get());
+    SDL_PauseAudioDevice(device->device_, 0);
     return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);  // the device's thread stops pulling before the mixer goes
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -46,17 +48,13 @@ void SdlAudioDevice::Fill(void* device, Uint8* stream, int bytes) {
 engine::Mixer::Samples SdlAudioDevice::Clip(std::string_view name) {
     if (const auto found = clips_.find(name); found != clips_.end()) return found->second;
     const std::string path = engine::Resources::PathOf("sounds/" + std::string(name) + ".wav");
-    // Decoded and converted to the device's format by the mixer library, then kept as plain samples.
     engine::Mixer::Samples samples;
-    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
-        auto decoded = std::make_shared<std::vector<std::int16_t>>(chunk->alen / 2);
-        std::memcpy(decoded->data(), chunk->abuf, decoded->size() * 2);
-        Mix_FreeChunk(chunk);
-        samples = std::move(decoded);
-    } else {
+    std::string error;
+    if (std::optional<std::vector<std::int16_t>> decoded = LoadWavClip(path, kRate, kChannels, error))
+        samples = std::make_shared<const std::vector<std::int16_t>>(std::move(*decoded));
+    else
         engine::Log::Warning("audio: could not load sound \"" + std::string(name) + "\" from " + path + ": " +
-                             Mix_GetError());
-    }
+                             error);
     clips_.emplace(std::string(name), samples);
     return samples;
 }

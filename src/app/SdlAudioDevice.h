@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <map>
 #include <memory>
@@ -12,14 +11,15 @@
 
 namespace app {
 
-/// The desktop's sound output: SDL2_mixer opens the device and decodes the clips (from
-/// assets/sounds/, loaded on first use and kept), and our own `engine::Mixer` mixes every voice
-/// into the device's stream through its limiter, so the mix never clips. `Open` fails (one log
+/// The desktop's sound output: SDL's audio device pulls the stream, our own `engine::Mixer` mixes
+/// every voice into it through its limiter (so the mix never clips), and the clips (from
+/// assets/sounds/, loaded on first use and kept) are read by `LoadWavClip`. `Open` fails (one log
 /// line) when the machine has no audio device; the program then plays on a recording device
 /// instead, silently.
 class SdlAudioDevice : public engine::AudioDevice {
   public:
-    /// Opens the device at 22050 Hz (the clips' rate); null when there is no audio device.
+    /// Opens the device for 16-bit mono at 22050 Hz (the clips' format; SDL converts to what the
+    /// hardware takes); null when there is no audio device.
     static std::unique_ptr<SdlAudioDevice> Open();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -33,12 +33,16 @@ class SdlAudioDevice : public engine::AudioDevice {
     void SetPaused(bool paused);
 
   private:
-    explicit SdlAudioDevice(int samplesPerSecond) : mixer_(samplesPerSecond) {}
+    SdlAudioDevice() : mixer_(kRate * kChannels) {}
     engine::Mixer::Samples Clip(std::string_view name);
     static void Fill(void* device, Uint8* stream, int bytes);
 
+    static constexpr int kRate = 22050;
+    static constexpr int kChannels = 1;
+
     engine::Mixer mixer_;
     std::map<std::string, engine::Mixer::Samples, std::less<>> clips_;
+    SDL_AudioDeviceID device_ = 0;
 };
 
 }  // namespace app

@@ -8,7 +8,7 @@ namespace engine {
 /// One playing sound on a device; 0 is no sound.
 using VoiceId = std::uint64_t;
 
-/// Where sounds play: the desktop's SDL2_mixer backend, or a recording device with no sound
+/// Where sounds play: the desktop's SDL audio device, or a recording device with no sound
 /// (tests, the simulator, a machine without audio). Clips are named by their file under
 /// assets/sounds/ without extension ("GetHit" is sounds/GetHit.wav). Main thread only.
 class AudioDevice {

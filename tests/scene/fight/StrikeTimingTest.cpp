@@ -18,7 +18,7 @@ class ComboTimingTest : public ::testing::TestWithParam<const char*> {};
 // of the last, so the third knocks the opponent down. (A strike the opponent's weapon parries
 // breaks the chain; the next presses start another.)
 TEST_P(ComboTimingTest, PunchPressedFourTimesASecondLandsThreeHitsInsideTheComboWindow) {
-    StrikeLab lab(GetParam(), 1.2f);
+    StrikeLab lab(GetParam(), 1.4f);
     auto* opponentState = lab.opponent->GetComponent<game::SkillState>();
     bool knockedDown = false;
     const long start = lab.world.frames;
@@ -41,7 +41,7 @@ TEST_P(ComboTimingTest, PunchPressedFourTimesASecondLandsThreeHitsInsideTheCombo
 // One press at a time, waiting for each strike to end, stays a single strike each time: the
 // chain needs the second press inside the buffering time.
 TEST_P(ComboTimingTest, SinglePressesStaySingleStrikes) {
-    StrikeLab lab(GetParam(), 1.0f);
+    StrikeLab lab(GetParam(), 1.4f);
     lab.Press("j", 1.5f, 1.0f);
     EXPECT_EQ(lab.PlayerStrikes(), 1);
 }
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Families, ComboTimingTest, ::testing::ValuesIn(kFamilie
 // Getting up steps a fighter back; against an arena wall it must not step through it, or the
 // fight goes on with one fighter out of reach behind the wall.
 TEST(GetUpTest, AFighterKnockedDownAgainstTheWallGetsUpInsideTheArena) {
-    StrikeLab lab("blade", 1.0f);
-    lab.Place(1.0f, 7.2f);
+    StrikeLab lab("blade", 1.2f);
+    lab.Place(1.2f, 7.2f);
     auto* opponentState = lab.opponent->GetComponent<game::SkillState>();
     lab.Press("j", 0.25f, 0.5f);
     for (int i = 0; i < 60 * 3 && !opponentState->isFallOver; ++i) lab.world.Step();

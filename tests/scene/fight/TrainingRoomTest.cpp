@@ -86,7 +86,7 @@ class TrainingRoom {
         StepUpToTheDummy();
     }
     /// The player stands in striking range on the dummy's left.
-    void StepUpToTheDummy() { game::PlaceFighter(player(), {dummy().position().x - 1.4f, 0}, {1, 1}); }
+    void StepUpToTheDummy() { game::PlaceFighter(player(), {dummy().position().x - 1.3f, 0}, {1, 1}); }
     /// `frames` 1/60 s frames; `script` acts on the input before each.
     void Run(int frames, const std::function<void(game::ScriptedInput&, int)>& script = {}) {
         for (int i = 0; i < frames; ++i) {

@@ -20,6 +20,22 @@ float Normalized(float degrees) {
     return degrees <= -180 ? degrees + 360 : degrees;
 }
 
+// The direction of world vector `axis` in the parent's own frame, degrees: turned back by the
+// parent's world rotation and divided by its world scale, as `GameObject::SetPosition` carries a
+// position. A parent facing left (negative x scale) takes the mirror off again, so its own scale
+// mirrors the object, its children and its collider offsets back onto the drawn bone.
+float AxisInParentDegrees(const GameObject* parent, Vector2 axis) {
+    if (parent != nullptr) {
+        if (const float degrees = parent->rotation(); degrees != 0) {
+            const trig::SinCos back = trig::SinCosOf(-degrees / kDegrees);
+            axis = {axis.x * back.cos - axis.y * back.sin, axis.x * back.sin + axis.y * back.cos};
+        }
+        const Vector2 scale = parent->lossyScale();
+        axis = {scale.x != 0 ? axis.x / scale.x : axis.x, scale.y != 0 ? axis.y / scale.y : axis.y};
+    }
+    return trig::Atan2(axis.y, axis.x) * kDegrees;
+}
+
 }  // namespace
 
 BoneFollower::BoneFollower(std::string boneName, bool followRotation)
@@ -91,9 +107,7 @@ void BoneFollower::Follow() {
     GameObject& object = gameObject();
     object.SetPosition({bone.worldX, bone.worldY});
     if (!followRotation_) return;
-    const float world = trig::Atan2(bone.c, bone.a) * kDegrees;
-    const float parentRotation = object.parent() != nullptr ? object.parent()->rotation() : 0;
-    object.SetLocalRotation(Normalized(world - parentRotation));
+    object.SetLocalRotation(Normalized(AxisInParentDegrees(object.parent(), {bone.a, bone.c})));
 }
 
 }  // namespace engine

@@ -2,9 +2,10 @@
 
 // A scene component that places its object on a named bone of the SkeletonAnimation on a parent
 // object, every frame after that skeleton advanced: the object's world position becomes the bone's
-// world position and its world rotation the direction of the bone's x axis in the world (so under a
-// fighter facing left a bone pointing forward gives 180 degrees). Hit-zone and strike colliders ride
-// on such objects.
+// world position, and its rotation the direction of the bone's x axis in its parent's own frame,
+// before the parent's scale. So under a fighter facing left (negative x scale) a bone pointing
+// forward gives 0 degrees, and the fighter's mirror carries the object's children and collider
+// offsets onto the bone as drawn. Hit-zone and strike colliders ride on such objects.
 
 #include <cstdint>
 #include <string>

@@ -22,4 +22,11 @@ inline Vector2 Rotate(Vector2 p, float degrees) {
     return {p.x * r.cos - p.y * r.sin, p.x * r.sin + p.y * r.cos};
 }
 
+/// Direction `degrees` after a scale by `scale`: a negative x mirrors it about the y axis, a
+/// negative y about the x axis (both: half a turn). The sizes of the scale are not weighed.
+inline float Mirrored(float degrees, Vector2 scale) {
+    if (scale.x < 0) return scale.y < 0 ? degrees + 180 : 180 - degrees;
+    return scale.y < 0 ? -degrees : degrees;
+}
+
 }  // namespace engine::angles

@@ -169,11 +169,18 @@ void Collider2D::SyncBeforeStep() {
 }
 
 Pose Collider2D::FollowPose() const {
+    // The offset goes up the tree as a child object at that local position would (each level's
+    // scale, then its rotation), and the angle is the world direction of the object's x axis, so
+    // a parent's mirror turns both: a zone on a bone of a fighter facing left lies along the bone.
     const GameObject& object = gameObject();
-    const float rotation = object.rotation();
-    const Vector2 scale = object.lossyScale();
-    const Vector2 offset{offset_.x * scale.x, offset_.y * scale.y};
-    return {object.position() + angles::Rotate(offset, rotation), angles::Radians(rotation)};
+    Vector2 offset = offset_;
+    float degrees = 0;
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        const Vector2 scale = o->localScale();
+        offset = angles::Rotate({offset.x * scale.x, offset.y * scale.y}, o->localRotation());
+        degrees = angles::Mirrored(degrees, scale) + o->localRotation();
+    }
+    return {object.position() + offset, angles::Radians(degrees)};
 }
 
 Vector2 Collider2D::PlacedOffset(const ColliderDef& shape) const {

@@ -20,7 +20,8 @@ class Rigidbody2D;
 /// of its own when there is none (an arena floor, a wall). Its tag and layer are its object's:
 /// a `GameObject::SetLayer` reaches the collider before the next step. On a child object the
 /// shape follows the child's world pose within the body at every step (hit zones on bones).
-/// Sizes and offsets are in the object's units, scaled by its world scale.
+/// Sizes and offsets are in the object's units, scaled by its world scale; the offset sits where
+/// a child object at that local position would (a parent's mirror mirrors it too).
 ///
 /// Built when first enabled on an active object; switched off (no contacts, no ray hits) while
 /// the component is disabled or the object inactive; destroyed with the component. A copy from a

@@ -14,12 +14,17 @@ using BoneFollowerTest = test::FighterTest;
 
 // The idle turns the arm by 90 degrees per second about a point 0.5 right of the hip (1 up from the
 // root); the hand sits 1 along the arm. Under scale (sx, sy) at position p the hand is at
-// p + (sx * (0.5 + cos a), sy * (1 + sin a)) and its x axis points at atan2(sy sin a, sx cos a).
+// p + (sx * (0.5 + cos a), sy * (1 + sin a)). The follower turns by a in its owner's own frame and
+// the owner's scale (a mirror when it faces left) carries that into the world, so a child of the
+// follower sits where the skeleton draws that point of the hand: p_hand + S R(a) q.
 TEST_F(BoneFollowerTest, TracksARotatingBoneAndFlipsWithTheOwner) {
     GameObject& fighter = MakeFighter("player");
     fighter.SetLocalPosition({3, 0});
     GameObject& zone = scene_.CreateGameObject("HandZone", &fighter);
     zone.AddComponent<BoneFollower>("hand");
+    const Vector2 q{0.3f, 0.2f};
+    GameObject& tip = scene_.CreateGameObject("Tip", &zone);
+    tip.SetLocalPosition(q);
     SkeletonAnimation& skeleton = SkeletonOf(fighter);
     const Vector2 scales[] = {{1, 1}, {-1, 1}, {-1.5f, 1.5f}, {1, 1}};
     for (const Vector2 scale : scales) {
@@ -31,9 +36,11 @@ TEST_F(BoneFollowerTest, TracksARotatingBoneAndFlipsWithTheOwner) {
             const Vector2 at = zone.position();
             EXPECT_NEAR(at.x, 3 + scale.x * (0.5f + std::cos(a)), 1e-4);
             EXPECT_NEAR(at.y, scale.y * (1 + std::sin(a)), 1e-4);
-            const float expected =
-                std::atan2(scale.y * std::sin(a), scale.x * std::cos(a)) * 180 / std::numbers::pi_v<float>;
-            EXPECT_NEAR(std::remainder(zone.rotation() - expected, 360.f), 0, 1e-3);
+            EXPECT_NEAR(std::remainder(zone.rotation() - 90 * t, 360.f), 0, 1e-3);
+            const Vector2 turned{q.x * std::cos(a) - q.y * std::sin(a),
+                                 q.x * std::sin(a) + q.y * std::cos(a)};
+            EXPECT_NEAR(tip.position().x, at.x + scale.x * turned.x, 1e-4);
+            EXPECT_NEAR(tip.position().y, at.y + scale.y * turned.y, 1e-4);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/physics/components/ComponentsTestSupport.h"
@@ -79,6 +81,47 @@ TEST_F(Collider2DTest, FlippedFighterMirrorsItsChildColliders) {
     EXPECT_EQ(Received(Frame(), "A.Fist"), Lines{"A.Fist TriggerEnter A.Fist>B.Head"});
     EXPECT_NEAR(fist.position().x, 1.4f, 1e-5f);
 }
+
+// A blade 1 long along its object's x axis, on a child turned by `turn` under a fighter of x scale
+// `facing`: the fighter's scale mirrors the child's frame, so the blade lies along the child's x
+// axis as the world sees it, (facing cos turn, sin turn), from its centre to its tip.
+struct BladeCase {
+    float facing;
+    float turn;
+};
+
+class MirroredBladeTest : public Collider2DTest, public ::testing::WithParamInterface<BladeCase> {};
+
+TEST_P(MirroredBladeTest, ShapeLiesAlongTheMirroredAxisOfItsObject) {
+    GameObject& a = Fighter("A", 0);
+    a.SetLocalScale({GetParam().facing, std::abs(GetParam().facing)});
+    GameObject& blade = Object("A.Blade", {0.2f, 1.2f}, &a);
+    blade.SetLayer(Layer("Attacker"));
+    blade.SetLocalRotation(GetParam().turn);
+    auto& box = blade.AddComponent<BoxCollider2D>(Vector2{1, 0.06f}, Vector2{0.5f, 0});
+    box.SetIsTrigger(true);
+    Frame();
+    const float radians = GetParam().turn * std::numbers::pi_v<float> / 180;
+    const Vector2 along =
+        Vector2{GetParam().facing * std::cos(radians), std::abs(GetParam().facing) * std::sin(radians)};
+    const Vector2 across{-along.y * 0.2f, along.x * 0.2f};
+    const Vector2 centre = box.collider()->WorldCenter();
+    EXPECT_NEAR(centre.x, blade.position().x + along.x * 0.5f, 1e-5f);
+    EXPECT_NEAR(centre.y, blade.position().y + along.y * 0.5f, 1e-5f);
+    const std::uint32_t attacker = physics.LayerMask("Attacker");
+    for (const float at : {0.1f, 0.9f}) {  // near the grip and near the tip
+        const Vector2 point = blade.position() + along * at;
+        EXPECT_TRUE(physics.RayCast(point - across, across, 0.4f, attacker).has_value()) << "at " << at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Facings, MirroredBladeTest,
+                         ::testing::Values(BladeCase{1, 30}, BladeCase{-1, 30}, BladeCase{-1, -60},
+                                           BladeCase{-1.5f, 120}),
+                         testnames::IndexAnd([](const BladeCase& c) {
+                             return std::string(c.facing > 0 ? "right" : "left") + " turned " +
+                                    std::to_string(static_cast<int>(c.turn));
+                         }));
 
 // --- which components hear a contact ---------------------------------------------------------
 
