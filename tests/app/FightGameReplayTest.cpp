@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/LocalAds.h"
 #include "game/combat/Entity.h"
+#include "game/input/InputSettings.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/BossSelection.h"
 #include "game/modes/GameController.h"
@@ -30,6 +31,7 @@
 #include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
+#include "scene/fight/TouchButtons.h"
 
 namespace app {
 namespace {
@@ -62,6 +64,7 @@ class FightGameReplayTest : public ::testing::Test {
     }
     void TearDown() override {
         game.reset();
+        game::InputSettings::Current() = {};
         engine::KeyValueStore::SetShared(nullptr);
         engine::Application::ResetForTests();
         engine::Input::Reset();
@@ -118,7 +121,7 @@ class FightGameReplayTest : public ::testing::Test {
     }
 
     // The replays kept since `earlier` were, each played back headless in a scene of its own,
-    // with the hash matching at every step.
+    // with the hash matching at every step and the rounds ending as recorded.
     static std::vector<game::Replay> KeptAndPlayedBack(size_t earlier) {
         std::vector<std::string> files = game::ReplayLibrary::Files();
         std::vector<game::Replay> kept;
@@ -128,21 +131,24 @@ class FightGameReplayTest : public ::testing::Test {
                 files[i], game::ShippedContentVersion(game::LoadReplaySettings().settings), error);
             EXPECT_TRUE(replay.has_value()) << error;
             if (!replay) continue;
-            const game::ReplayDriver& played = PlayBack(*replay);
-            EXPECT_FALSE(played.divergedAt().has_value())
-                << files[i] << " diverged at step " << played.divergedAt().value_or(-1);
-            EXPECT_TRUE(played.playbackDone()) << files[i];
+            const game::GameScene& played = PlayBack(*replay);
+            EXPECT_FALSE(played.replay().divergedAt().has_value())
+                << files[i] << " diverged at step " << played.replay().divergedAt().value_or(-1);
+            EXPECT_TRUE(played.replay().playbackDone()) << files[i];
+            EXPECT_EQ(played.rounds().playerRounds, replay->result.playerRounds) << files[i];
+            EXPECT_EQ(played.rounds().opponentRounds, replay->result.opponentRounds) << files[i];
             kept.push_back(*replay);
         }
         return kept;
     }
-    static const game::ReplayDriver& PlayBack(const game::Replay& replay) {
+    // The scene stays until the next playback (only one game scene may live at a time).
+    static const game::GameScene& PlayBack(const game::Replay& replay) {
         static std::unique_ptr<game::test::GameSceneRun> run;
         run.reset();
         run = std::make_unique<game::test::GameSceneRun>();
         run->scene->StartReplay(replay);
         run->Steps(static_cast<long>(replay.steps.size()), {});
-        return run->scene->replay();
+        return *run->scene;
     }
 
     engine::testing::TempFolder folder;
@@ -279,9 +285,61 @@ TEST_F(FightGameReplayTest, ATrainingFightIsKeptWithItsDummyAndRefillsAndPlaysBa
     // Without its refills the fight goes another way at a refill (the first that found health to
     // give back).
     for (game::ReplayStep& step : replay.steps) step.input.bits &= ~game::StepInput::Refill;
-    const std::optional<long> diverged = PlayBack(replay).divergedAt();
+    const std::optional<long> diverged = PlayBack(replay).replay().divergedAt();
     ASSERT_TRUE(diverged.has_value());
     EXPECT_NE(std::find(refills.begin(), refills.end(), *diverged), refills.end()) << "at step " << *diverged;
+}
+
+// A whole match fought with the on-screen buttons alone (the buttons layout picked in the saved
+// settings, each press a mouse press on its button): every kind of press is kept in the steps,
+// and the replay plays back with the same hash at every step and the same rounds.
+TEST_F(FightGameReplayTest, AMatchFoughtWithTheOnScreenButtonsIsKeptWithThePressesAndPlaysBackExactly) {
+    game::InputSettings buttons;
+    buttons.touchLayout = game::TouchLayout::Buttons;
+    ASSERT_TRUE(buttons.Save(engine::KeyValueStore::Shared()));
+    Launch();
+    const size_t earlier = game::ReplayLibrary::Files().size();
+    using Names = game::TouchButtonNames;
+    const auto centre = [&](const char* button) {
+        return game->fight()
+            .touchButtons->Find(button)
+            ->GetComponent<engine::RectTransform>()
+            ->canvasRect()
+            .centre();
+    };
+    // Walk in holding forward, punch, kick, punch, a held block, a jump: one cycle in two seconds.
+    struct Press {
+        int at;
+        const char* button;
+        int held;  // steps
+    };
+    const Press cycle[] = {{0, Names::kForward, 30}, {40, Names::kPunch, 2},  {55, Names::kKick, 2},
+                           {70, Names::kPunch, 2},   {85, Names::kBlock, 20}, {110, Names::kUp, 2},
+                           {115, Names::kBack, 3}};
+    constexpr int kCycle = 2 * kSecond;
+    for (int f = 0; f < 300 * kSecond && game::ReplayLibrary::Files().size() == earlier; ++f) {
+        for (const Press& press : cycle) {
+            if (f % kCycle == press.at) engine::Input::PointerDown(centre(press.button));
+            if (f % kCycle == press.at + press.held) engine::Input::PointerUp(centre(press.button));
+        }
+        game->Step();
+    }
+    game.reset();
+
+    const std::vector<game::Replay> kept = KeptAndPlayedBack(earlier);
+    ASSERT_EQ(kept.size(), 1u) << "the match ended";
+    const game::Replay& replay = kept[0];
+    EXPECT_EQ(replay.result.playerRounds == 2, replay.result.opponentRounds < 2) << "one side won the match";
+    std::vector<game::TouchPress> seen;
+    for (const game::ReplayStep& step : replay.steps)
+        for (game::TouchPress press : step.input.Touches())
+            if (std::find(seen.begin(), seen.end(), press) == seen.end()) seen.push_back(press);
+    EXPECT_EQ(seen.size(), 7u) << "all six buttons and the let-go of a direction";
+
+    // Without the presses the fight goes another way.
+    game::Replay unpressed = replay;
+    for (game::ReplayStep& step : unpressed.steps) step.input.bits &= game::StepInput::kBitsBeforeTouches;
+    EXPECT_TRUE(PlayBack(unpressed).replay().divergedAt().has_value());
 }
 
 TEST_F(FightGameReplayTest, OnlyTheLastFightsAreKept) {

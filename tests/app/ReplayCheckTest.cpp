@@ -69,16 +69,20 @@ std::string Edited(const std::string& text, const std::function<void(Json&)>& ed
     return replay.dump(1);
 }
 
-// A replay of the first format (before boss start health and training fights) still plays.
-TEST_F(ReplayCheckTest, AReplayOfTheFirstFormatStillPlaysBack) {
-    const std::string file = *folder / "first_format.replay";
-    ASSERT_TRUE(engine::FileSystem::WriteTextAtomic(file, Edited(Text(), [](Json& j) {
-                                                        j["format"] = 1;
-                                                        j.erase("bossStartHealth");
-                                                    })));
-    const Outcome played = Check(file);
-    EXPECT_EQ(played.code, 0) << played.err;
-    EXPECT_NE(played.out.find("the state hash matched at every step"), std::string::npos) << played.out;
+// Replays of the older formats still play: the first (before boss start health and training
+// fights) and the second (before the on-screen buttons' presses).
+TEST_F(ReplayCheckTest, AReplayOfAnOlderFormatStillPlaysBack) {
+    for (const int format : {1, 2}) {
+        const std::string file = *folder / ("format_" + std::to_string(format) + ".replay");
+        ASSERT_TRUE(engine::FileSystem::WriteTextAtomic(file, Edited(Text(), [format](Json& j) {
+                                                            j["format"] = format;
+                                                            if (format == 1) j.erase("bossStartHealth");
+                                                        })));
+        const Outcome played = Check(file);
+        EXPECT_EQ(played.code, 0) << played.err;
+        EXPECT_NE(played.out.find("the state hash matched at every step"), std::string::npos)
+            << "format " << format << ": " << played.out;
+    }
 }
 
 // The step text with its input bits replaced, the hash kept.
@@ -130,7 +134,12 @@ void UnknownMode(Json& j) {
     j["mode"] = "arcade";
 }
 void NewerFormat(Json& j) {
-    j["format"] = 3;
+    j["format"] = 4;
+}
+// A punch on the on-screen button in a file of the format before they were kept.
+void PressesInFormat2(Json& j) {
+    j["format"] = 2;
+    j["steps"][12] = WithBits(j["steps"][12], "20000");
 }
 void BossHealthAboveWhole(Json& j) {
     j["mode"] = "boss";
@@ -174,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"changed_content", Edit<ChangedContent>, "recorded with other content of version "},
         Damage{"unknown_mode", Edit<UnknownMode>,
                "'mode' must be campaign, survival, boss or training, not 'arcade'"},
-        Damage{"newer_format", Edit<NewerFormat>, "replay format 3 is not one this game reads (1 to 2)"},
+        Damage{"newer_format", Edit<NewerFormat>, "replay format 4 is not one this game reads (1 to 3)"},
+        Damage{
+            "presses_in_format_2", Edit<PressesInFormat2>,
+            "step 12 is not 'bits:hash' or 'bits:hash:horizontal:vertical' with bits up to 1ffff (format 2 "
+            "holds no button presses)"},
         Damage{"boss_health_above_whole", Edit<BossHealthAboveWhole>,
                "'bossStartHealth' must be a fraction above 0 and at most 1, not 1.5"},
         Damage{"boss_health_none", Edit<BossHealthNone>,

@@ -1,6 +1,6 @@
 #include "game/input/GetInput.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "game/core/EventDispatcher.h"
 
@@ -12,6 +12,18 @@ using Bus = EventDispatcherExtension;
 void PostMove(const GetInput& from, Command command) {
     Bus::PostEvent(from, EventID::OnMoveInput, std::vector<Command>{command});
 }
+
+// The handler each press names, by its value (None first).
+constexpr void (GetInput::*kHandlers[])() = {
+    nullptr,
+    &GetInput::PunchPointDown,
+    &GetInput::KickPointerDown,
+    &GetInput::ForwardPointerDown,
+    &GetInput::UpPointerDown,
+    &GetInput::BackPointerDown,
+    &GetInput::BlockPointerDown,
+    &GetInput::MovePointerUp,
+};
 
 }  // namespace
 
@@ -41,6 +53,22 @@ void GetInput::BlockPointerDown() {
 
 void GetInput::MovePointerUp() {
     Bus::PostEvent(*this, EventID::OnMoveInputUp);
+}
+
+void GetInput::Queue(TouchPress press) {
+    if (press != TouchPress::None) queued_.push_back(press);
+}
+
+std::vector<TouchPress> GetInput::TakeQueued(std::size_t most) {
+    const auto taken = queued_.begin() + static_cast<std::ptrdiff_t>(std::min(most, queued_.size()));
+    std::vector<TouchPress> presses(queued_.begin(), taken);
+    queued_.erase(queued_.begin(), taken);
+    return presses;
+}
+
+void GetInput::Post(TouchPress press) {
+    const auto at = static_cast<std::size_t>(press);
+    if (at < std::size(kHandlers) && kHandlers[at] != nullptr) (this->*kHandlers[at])();
 }
 
 }  // namespace game

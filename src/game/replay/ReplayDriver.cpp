@@ -21,14 +21,15 @@ void ReplayDriver::BeginPlayback(Replay replay) {
 FightActions ReplayDriver::TakeStep(const FightActions& now) {
     if (mode_ != Mode::Playing) {
         step_.current = CaptureStep(*live_, now);
-        // Leaving has happened already (a widget press); refilling happens at the step's input.
-        return {now.paused, false, now.refill};
+        // Leaving has happened already (a widget press); refilling and the on-screen buttons'
+        // presses happen at the step's input, as recorded.
+        return {now.paused, false, now.refill, ActionsOf(step_.current).touches};
     }
     // Past the end the fighter gets no more input; the fight may still be finishing.
     const auto at = static_cast<size_t>(played_);
     if (at >= replay_.steps.size()) {
         step_.current = StepInput{};
-        return {now.paused, false, false};
+        return {now.paused, false, false, {}};
     }
     step_.current = replay_.steps[at].input;
     return ActionsOf(step_.current);

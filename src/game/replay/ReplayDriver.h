@@ -29,8 +29,8 @@ class ReplayDriver {
     void BeginPlayback(Replay replay);
 
     /// Input stage of a step: takes this step's input. `now` is what the player did to the fight
-    /// in this step (paused, left, refilled; recorded as such); the result is what the fight must
-    /// do: `now` itself, or while playing what the recorded step did.
+    /// in this step (paused, left, refilled, the on-screen buttons pressed; recorded as such); the result is
+    /// what the fight must do: `now` itself, or while playing what the recorded step did.
     FightActions TakeStep(const FightActions& now);
     /// After the step: records `hash`, or checks it against the replay's.
     void AfterStep(std::uint64_t hash);

@@ -14,7 +14,10 @@ using Json = nlohmann::ordered_json;
 
 // Format 2 added the boss's start health (continued boss fights) and training fights; a format 1
 // replay is read with the boss at full health, as every boss fight it could hold started.
-constexpr int kFormat = 2;
+// Format 3 added the on-screen buttons' presses to the steps' bits; the older formats read the
+// same with none.
+constexpr int kFormat = 3;
+constexpr int kFirstFormatWithTouches = 3;
 constexpr int kOldestFormat = 1;
 
 struct ModeName {
@@ -48,10 +51,14 @@ std::string Number(float value) {
     return error == std::errc() ? std::string(text, end) : "0";
 }
 
+std::string HexBits(std::uint32_t bits) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(bits));
+    return text;
+}
+
 std::string StepText(const ReplayStep& step) {
-    char bits[8];
-    std::snprintf(bits, sizeof bits, "%x", static_cast<unsigned>(step.input.bits));
-    std::string text = std::string(bits) + ":" + Hex(step.hash);
+    std::string text = HexBits(step.input.bits) + ":" + Hex(step.hash);
     if (step.input.horizontal != 0 || step.input.vertical != 0)
         text += ":" + Number(step.input.horizontal) + ":" + Number(step.input.vertical);
     return text;
@@ -142,8 +149,8 @@ bool ParseAxis(std::string_view text, float& out) {
            out <= 1;
 }
 
-// "bits:hash" or "bits:hash:horizontal:vertical".
-bool ParseStep(std::string_view text, ReplayStep& step) {
+// "bits:hash" or "bits:hash:horizontal:vertical", the bits no more than `maxBits`.
+bool ParseStep(std::string_view text, std::uint32_t maxBits, ReplayStep& step) {
     std::string_view parts[4];
     size_t count = 0;
     while (count < 4) {
@@ -155,8 +162,7 @@ bool ParseStep(std::string_view text, ReplayStep& step) {
     }
     if (count != 2 && count != 4) return false;
     std::uint64_t bits = 0;
-    if (!ParseHex(parts[0], bits) || bits > StepInput::kAllBits || !ParseHex(parts[1], step.hash))
-        return false;
+    if (!ParseHex(parts[0], bits) || bits > maxBits || !ParseHex(parts[1], step.hash)) return false;
     step.input.bits = static_cast<std::uint32_t>(bits);
     if (count == 4 &&
         (!ParseAxis(parts[2], step.input.horizontal) || !ParseAxis(parts[3], step.input.vertical)))
@@ -325,12 +331,17 @@ std::optional<Replay> ParseReplay(std::string_view text, const std::string& file
         r.Fail("holds " + std::to_string(steps->size()) + " steps but says " + std::to_string(count) +
                " (cut short or edited)");
     if (r.ok()) {
+        const bool touches = format >= kFirstFormatWithTouches;
+        const std::uint32_t maxBits = touches ? StepInput::kAllBits : StepInput::kBitsBeforeTouches;
         replay.steps.resize(steps->size());
         for (size_t i = 0; i < steps->size() && r.ok(); ++i)
             if (!(*steps)[i].is_string() ||
-                !ParseStep((*steps)[i].get_ref<const std::string&>(), replay.steps[i]))
+                !ParseStep((*steps)[i].get_ref<const std::string&>(), maxBits, replay.steps[i]))
                 r.Fail("step " + std::to_string(i) +
-                       " is not 'bits:hash' or 'bits:hash:horizontal:vertical'");
+                       " is not 'bits:hash' or 'bits:hash:horizontal:vertical'" +
+                       (touches ? ""
+                                : " with bits up to " + HexBits(maxBits) + " (format " +
+                                      std::to_string(format) + " holds no button presses)"));
     }
     if (!r.ok()) {
         error = file + ": " + problem;

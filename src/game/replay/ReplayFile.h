@@ -2,10 +2,10 @@
 
 // Replay files: a JSON document with the fight's start, its result and one text per step
 // ("bits:hash", or "bits:hash:horizontal:vertical" while the stick is off centre; bits and hash
-// in hexadecimal). Files of the previous format (no boss start health, no training fights) are
-// still read. Reading checks every field and the content the replay was made with; a file
-// that is cut short, from other content or edited by hand is refused with a message that names
-// the file and what is wrong.
+// in hexadecimal). Files of the older formats (no on-screen button presses; the first also no
+// boss start health and no training fights) are still read. Reading checks every field and the content the
+// replay was made with; a file that is cut short, from other content or edited by hand is refused with a
+// message that names the file and what is wrong.
 
 #include <optional>
 #include <string>

@@ -28,6 +28,8 @@ constexpr NamedBit kHeldKeys[] = {{"a", StepInput::KeyAHeld},
                                   {"w", StepInput::KeyWHeld},
                                   {"s", StepInput::KeySHeld}};
 
+constexpr std::uint32_t kTouchMask = (1u << StepInput::kTouchWidth) - 1;
+
 float CleanAxis(float value) {
     return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
 }
@@ -47,13 +49,28 @@ StepInput CaptureStep(const InputSource& source, const FightActions& actions) {
     if (actions.paused) step.bits |= StepInput::Paused;
     if (actions.leave) step.bits |= StepInput::Left;
     if (actions.refill) step.bits |= StepInput::Refill;
+    int shift = StepInput::kTouchShift;
+    for (size_t i = 0; i < actions.touches.size() && i < StepInput::kTouchesPerStep; ++i) {
+        step.bits |= (static_cast<std::uint32_t>(actions.touches[i]) & kTouchMask) << shift;
+        shift += StepInput::kTouchWidth;
+    }
     step.horizontal = CleanAxis(source.GetAxis(Util::HORIZONTAL));
     step.vertical = CleanAxis(source.GetAxis(Util::VERTICAL));
     return step;
 }
 
+std::vector<TouchPress> StepInput::Touches() const {
+    std::vector<TouchPress> touches;
+    for (size_t i = 0; i < kTouchesPerStep; ++i) {
+        const auto code = (bits >> (kTouchShift + static_cast<int>(i) * kTouchWidth)) & kTouchMask;
+        if (code != 0) touches.push_back(static_cast<TouchPress>(code));
+    }
+    return touches;
+}
+
 FightActions ActionsOf(const StepInput& step) {
-    return {step.Has(StepInput::Paused), step.Has(StepInput::Left), step.Has(StepInput::Refill)};
+    return {step.Has(StepInput::Paused), step.Has(StepInput::Left), step.Has(StepInput::Refill),
+            step.Touches()};
 }
 
 bool StepInputSource::GetKeyDown(std::string_view key) const {

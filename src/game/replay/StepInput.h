@@ -4,15 +4,18 @@
 // answers from it. A fight in progress takes every step's input through this record, live or
 // from a replay, so a recorded fight and its playback read exactly the same values.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "game/input/InputSource.h"
+#include "game/input/TouchPress.h"
 
 namespace game {
 
 /// The player's input of one step: the six command keys that went down, the four direction keys
 /// held, the two attack buttons held and released, whether the fight was paused or left or (in
-/// training) both fighters refilled, and the joystick axes.
+/// training) both fighters refilled, the on-screen buttons pressed, and the joystick axes.
 struct StepInput {
     /// Bits of `bits`, in this order.
     enum Bit : std::uint32_t {
@@ -34,21 +37,34 @@ struct StepInput {
         KeySHeld = 1 << 15,
         Refill = 1 << 16,  ///< a training fight: both fighters refilled (Enter or REFILL) this step
     };
-    static constexpr std::uint32_t kAllBits = (1u << 17) - 1;
+    /// Above the named bits: up to five on-screen button presses (`TouchPress`, three bits each,
+    /// the oldest lowest), in the order they came.
+    static constexpr int kTouchShift = 17;
+    static constexpr int kTouchWidth = 3;
+    static constexpr std::size_t kTouchesPerStep = 5;
+    /// The named bits alone: all that replays made before the button presses were kept hold.
+    static constexpr std::uint32_t kBitsBeforeTouches = (1u << kTouchShift) - 1;
+    static constexpr std::uint32_t kAllBits = 0xffffffffu;
 
     std::uint32_t bits = 0;
     float horizontal = 0;  ///< "Horizontal", in [-1, 1]
     float vertical = 0;    ///< "Vertical", in [-1, 1]
 
     bool Has(Bit bit) const { return (bits & bit) != 0; }
+    /// The on-screen button presses of this step, oldest first.
+    std::vector<TouchPress> Touches() const;
     bool operator==(const StepInput&) const = default;
 };
 
-/// What the player did to the fight itself in one step, beside the fighter's input.
+/// What the player did in one step beside what the devices are polled for: to the fight itself,
+/// and the on-screen buttons pressed (which the fight hears as events, not by polling).
 struct FightActions {
     bool paused = false;  ///< the fight is paused for this step
     bool leave = false;   ///< the player leaves the fight now
     bool refill = false;  ///< training: both fighters' health is refilled now
+    /// The on-screen button presses, oldest first (at most `StepInput::kTouchesPerStep`; any
+    /// beyond are not kept).
+    std::vector<TouchPress> touches;
     bool operator==(const FightActions&) const = default;
 };
 

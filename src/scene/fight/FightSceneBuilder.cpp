@@ -21,6 +21,7 @@
 #include "game/core/TuningDatabase.h"
 #include "game/hazards/EnvironmentController.h"
 #include "game/input/GetCommandInput.h"
+#include "game/input/GetInput.h"
 #include "game/input/HazardFlags.h"
 #include "game/input/PlayerController.h"
 #include "game/input/UICompatibility.h"
@@ -318,6 +319,7 @@ void BuildFightScene(engine::Scene& live, engine::Scene& templates, const FightS
     BuildFightScreen(live, out);
     // Before the result screens, which draw over it.
     out.touchButtons = &AddTouchButtons(live, out);
+    out.touchInput = out.touchButtons->GetComponent<GetInput>();
     camera.background = out.onPlay->backGround;
     // The player's pointer trails the player along the floor.
     engine::GameObject& pointer = live.CreateGameObject("PointerPlayer");

@@ -36,6 +36,7 @@ class Resolution;
 class TrainingController;
 class CampaignModeManager;
 class GameController;
+class GetInput;
 class InputSource;
 class LoadingGameController;
 class MultiTarget;
@@ -98,6 +99,8 @@ struct FightScene {
     engine::GameObject* onPlayUi = nullptr;  ///< the fight screen's root (inactive until a match)
     /// The touch buttons' group under `onPlayUi`, off unless the player picks that layout.
     engine::GameObject* touchButtons = nullptr;
+    /// Their handlers on the group, whose queued presses the game scene takes each step.
+    GetInput* touchInput = nullptr;
     /// Screen, music and ads hooks in use: by default the fight screen switches itself on and
     /// off; the caller may replace any hook (the object must stay where it is).
     ModeServices services;

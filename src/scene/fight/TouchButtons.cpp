@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-// One button: where it sits (anchors of the canvas), its size and look, and what its press and
-// release call.
+// One button: where it sits (anchors of the canvas), its size and look, and what its press
+// queues.
 struct TouchButton {
     const char* name;
     engine::Vector2 anchor;
@@ -21,7 +21,7 @@ struct TouchButton {
     const char* caption;
     float fontSize;
     engine::UiColour colour;
-    void (GetInput::*press)();
+    TouchPress press;
     bool direction;  // let go, it ends the held direction
 };
 
@@ -29,24 +29,17 @@ constexpr engine::UiColour kDirection{0.93f, 0.93f, 0.9f, 0.45f};
 
 // The direction buttons sit in a diamond, block at its foot as the stick held down blocks.
 const TouchButton kButtons[] = {
-    {TouchButtonNames::kBack, {0.075f, 0.76f}, 170, "◀", 70, kDirection, &GetInput::BackPointerDown, true},
-    {TouchButtonNames::kUp, {0.155f, 0.6f}, 170, "▲", 70, kDirection, &GetInput::UpPointerDown, true},
-    {TouchButtonNames::kBlock, {0.155f, 0.92f}, 170, "▼", 70, kDirection, &GetInput::BlockPointerDown, true},
-    {TouchButtonNames::kForward,
-     {0.235f, 0.76f},
-     170,
-     "▶",
-     70,
-     kDirection,
-     &GetInput::ForwardPointerDown,
-     true},
+    {TouchButtonNames::kBack, {0.075f, 0.76f}, 170, "◀", 70, kDirection, TouchPress::Back, true},
+    {TouchButtonNames::kUp, {0.155f, 0.6f}, 170, "▲", 70, kDirection, TouchPress::Up, true},
+    {TouchButtonNames::kBlock, {0.155f, 0.92f}, 170, "▼", 70, kDirection, TouchPress::Block, true},
+    {TouchButtonNames::kForward, {0.235f, 0.76f}, 170, "▶", 70, kDirection, TouchPress::Forward, true},
     {TouchButtonNames::kPunch,
      {0.8125f, 0.796f},
      190,
      "Punch",
      44,
      {0.85f, 0.33f, 0.31f, 0.8f},
-     &GetInput::PunchPointDown,
+     TouchPress::Punch,
      false},
     {TouchButtonNames::kKick,
      {0.922f, 0.648f},
@@ -54,7 +47,7 @@ const TouchButton kButtons[] = {
      "Kick",
      44,
      {0.25f, 0.5f, 0.85f, 0.8f},
-     &GetInput::KickPointerDown,
+     TouchPress::Kick,
      false},
 };
 
@@ -73,11 +66,11 @@ engine::GameObject& AddTouchButtons(engine::Scene& live, FightScene& fight) {
         const engine::UiColour held{b.colour.r, b.colour.g, b.colour.b, 1};
         button.onPress.AddListener([&handlers, press = b.press, &disc, held] {
             disc.SetColour(held);
-            (handlers.*press)();
+            handlers.Queue(press);
         });
         button.onRelease.AddListener([&handlers, &disc, rest = b.colour, direction = b.direction] {
             disc.SetColour(rest);
-            if (direction) handlers.MovePointerUp();
+            if (direction) handlers.Queue(TouchPress::LetGo);
         });
     }
     group.SetActive(false);

@@ -2,8 +2,8 @@
 
 // The fight screen's touch buttons, the other layout of the touch controls: direction buttons in
 // a diamond bottom-left (up, back and forward as seen on screen, block below) and Punch and Kick
-// bottom-right, each calling
-// the `GetInput` handler on their group, which posts the press on the bus for the command input.
+// bottom-right, each queueing its press on the `GetInput` handlers of their group, which the
+// game scene posts on the bus for the command input at the next step's input (so replays keep them).
 // The group is off until the player picks the buttons layout.
 
 namespace engine {

@@ -7,6 +7,7 @@
 #include "game/combat/FightServices.h"
 #include "game/core/LevelFiles.h"
 #include "game/equipment/ItemCatalogue.h"
+#include "game/input/GetInput.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/GameController.h"
@@ -173,6 +174,7 @@ void GameScene::StartMode(const FightRequest& fight) {
 
 void GameScene::BeginFight(const FightRequest& fight) {
     rounds_ = {};
+    ForgetTouchPresses();
     pinnedProgress_->Unpin();
     if (!recordFights_) {
         replay_->StopToLive();
@@ -203,6 +205,7 @@ std::optional<Replay> GameScene::FinishRecording() {
 void GameScene::StartReplay(const Replay& replay) {
     const ReplaySetup& setup = replay.setup;
     rounds_ = {};
+    ForgetTouchPresses();
     manager_->SetMaxSurvivalLevelPass(setup.survivalBest);
     engine::Random::Shared().RestoreState(setup.randomState);
     engine::Time::RestoreClock(setup.time, setup.unscaledTime);
@@ -210,6 +213,11 @@ void GameScene::StartReplay(const Replay& replay) {
     pinnedProgress_->Pin(setup.player);
     replay_->BeginPlayback(replay);
     StartMode(RequestOf(setup));
+}
+
+void GameScene::ForgetTouchPresses() {
+    // A button let go as the last fight's screen closed belongs to that fight.
+    if (fight_.touchInput != nullptr) fight_.touchInput->ClearQueue();
 }
 
 void GameScene::TakeStepInput() {
@@ -221,8 +229,17 @@ void GameScene::TakeStepInput() {
         fight_.onPlay != nullptr && fight_.onPlay->pauseUI != nullptr && fight_.onPlay->pauseUI->activeSelf();
     TrainingController* training = fight_.training;
     const bool refill = training != nullptr && training->TakeRefillAsk();
-    const FightActions wanted = replay_->TakeStep({paused, endedMatches_ != ended, refill});
+    // The on-screen buttons' presses wait in their queue for this: live they are posted as the
+    // step takes them, and a replay posts the recorded ones instead (a press while watching is
+    // dropped).
+    GetInput* touch = fight_.touchInput;
+    std::vector<TouchPress> touches;
+    if (touch != nullptr) touches = touch->TakeQueued(StepInput::kTouchesPerStep);
+    const FightActions wanted =
+        replay_->TakeStep({paused, endedMatches_ != ended, refill, std::move(touches)});
     if (wanted.refill && training != nullptr) training->Refill();
+    if (touch != nullptr)
+        for (TouchPress press : wanted.touches) touch->Post(press);
     if (fight_.onPlay == nullptr) return;
     if (wanted.leave) {
         fight_.onPlay->Home();

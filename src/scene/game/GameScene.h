@@ -98,6 +98,7 @@ class GameScene {
     void OnRoundWon() { ++rounds_.playerRounds; }
     void OnRoundLost() { ++rounds_.opponentRounds; }
     void TakeStepInput();
+    void ForgetTouchPresses();
     /// Before a fight starts: a new count of rounds and, when recording, the start recorded.
     void BeginFight(const FightRequest& fight);
     void StartMode(const FightRequest& fight);
