@@ -139,10 +139,11 @@ void BM_RenderFightFrame(benchmark::State& state) {
     const float start = camera.position.x;
     {
         WindowPicture picture(out);
+        // Counted here: the benchmark's own iteration count stays 0 until the loop ends.
+        int frame = 0;
         for (auto _ : state) {
             // A slow pan across a stretch of the arena and back, as the camera follows the fighters.
-            if (pan)
-                camera.position.x = start + 1.5f * std::sin(static_cast<float>(state.iterations()) * 0.02f);
+            if (pan) camera.position.x = start + 1.5f * std::sin(static_cast<float>(frame++) * 0.02f);
             picture.Draw(*game);
         }
         state.counters["triangles"] = picture.drawList().TriangleCount();

@@ -192,6 +192,29 @@ void SdlCanvasRenderer::UseCanvas(const engine::Letterbox& box) {
     SetClip({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
 }
 
+void SdlCanvasRenderer::ClearToBackground(engine::Rgba background, const engine::Letterbox& box, int width,
+                                          int height) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // One pass over every pixel where the canvas fills the output; else black bars, then the canvas.
+    const bool bars =
+        box.viewport.width < static_cast<float>(width) || box.viewport.height < static_cast<float>(height);
+    if (!bars) {
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer_);
+        UseCanvas(box);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    UseCanvas(box);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
+    SDL_RenderFillRectF(renderer_, &full);
+}
+
 bool SdlCanvasRenderer::DrawIntoTexture(SDL_Texture* texture, Uint8 alpha) {
     if (SDL_SetRenderTarget(renderer_, texture) != 0) return false;
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -231,17 +254,8 @@ bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const eng
         // While it changes frame after frame (the camera pans) the layer is drawn straight onto the
         // output: drawing it into the texture would cost a copy of every pixel for nothing.
         const bool intoTexture = !moving;
-        if (intoTexture && !DrawIntoTexture(backdropTexture_, 255)) return false;
-        if (!intoTexture) {
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-        }
-        UseCanvas(box);
-        const engine::Rgba bg = backdrop.background();
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
-        SDL_RenderFillRectF(renderer_, &full);
+        if (intoTexture && SDL_SetRenderTarget(renderer_, backdropTexture_) != 0) return false;
+        ClearToBackground(backdrop.background(), box, width, height);
         Play(backdrop, box);
         backdropValid_ = intoTexture;
         backdropFingerprint_ = fingerprint;
@@ -261,29 +275,11 @@ engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list, const en
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const engine::Letterbox box = engine::Letterbox::Fit(outputWidth, outputHeight);
 
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // Clearing to the background is enough when the canvas fills the output; else bars are black.
-    const engine::Rgba bg = list.background();
-    const bool bars = box.viewport.width < static_cast<float>(outputWidth) ||
-                      box.viewport.height < static_cast<float>(outputHeight);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (bars)
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    else
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    // A backdrop texture covers the whole output, bars included.
+    // A backdrop covers the whole output, bars included.
     const bool backdropShown = backdrop != nullptr && DrawBackdrop(*backdrop, box, outputWidth, outputHeight);
-    if (!backdropShown) SDL_RenderClear(renderer_);
-
+    if (!backdropShown) ClearToBackground(list.background(), box, outputWidth, outputHeight);
     // From here on, coordinates are canvas pixels: the viewport is the letterbox, the scale its zoom.
     UseCanvas(box);
-    if (bars && !backdropShown) {
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        const SDL_FRect full{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
-        SDL_RenderFillRectF(renderer_, &full);
-    }
     Play(list, box);
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropUnusedTexts();

@@ -99,6 +99,9 @@ class SdlCanvasRenderer {
     /// fills the pairs of triangles the software renderer would take for rectangles itself.
     void SubmitWithRectangles(const engine::DrawList& list, int first, int end,
                               const std::function<void(int, int)>& submit);
+    /// Fills the current target with `background` where the letterboxed canvas lies and black
+    /// around it, then leaves canvas coordinates in force.
+    void ClearToBackground(engine::Rgba background, const engine::Letterbox& box, int width, int height);
     /// Makes `texture` the target, in output pixels, unclipped and cleared to black of `alpha`;
     /// false when it cannot be drawn into.
     bool DrawIntoTexture(SDL_Texture* texture, Uint8 alpha);
