@@ -57,7 +57,9 @@ std::unique_ptr<ReplayViewer> ReplayViewer::Create(const std::string& file, std:
         std::make_unique<FightRenderer>(FightSprites(scene.tuning().gameConfig), std::move(arenas));
     engine::GameObject& overlay = scene.live().CreateGameObject("ReplayOverlay");
     overlay.AddComponent<engine::Canvas>().sortingOrder = kOverlayOrder;
-    viewer->status_ = &game::Label(scene.live(), overlay, "ReplayStatus", {0.5f, 0.2f}, {1800, 56}, "", 34,
+    // Along the foot of the picture, over the floor: clear of the bars, the result panels, the
+    // training room's side panels and its buttons, and of the home page the fight may end on.
+    viewer->status_ = &game::Label(scene.live(), overlay, "ReplayStatus", {0.5f, 0.982f}, {1800, 36}, "", 30,
                                    engine::UiColour{1, 1, 0.6f, 1});
     scene.StartReplay(*replay);
     viewer->UpdateStatus();
