@@ -79,9 +79,15 @@ void Skeleton::SetBonesToSetupPose() {
 
 void Skeleton::ApplyAnimation(const Animation& animation, float time) {
     time = std::clamp(time, 0.f, animation.duration);
+    // A remembered key is only a guess, checked before use, so a stale one costs a search.
+    if (hintsFor_ != &animation || keyHints_.size() != animation.timelines.size()) {
+        hintsFor_ = &animation;
+        keyHints_.assign(animation.timelines.size(), 0);
+    }
     float values[2];
-    for (const Timeline& timeline : animation.timelines) {
-        timeline.Sample(time, values);
+    for (size_t t = 0; t < animation.timelines.size(); ++t) {
+        const Timeline& timeline = animation.timelines[t];
+        timeline.Sample(time, values, keyHints_[t]);
         const BoneData& setup = data_->bones[static_cast<size_t>(timeline.bone)];
         BoneLocal& local = locals_[static_cast<size_t>(timeline.bone)];
         switch (timeline.property) {

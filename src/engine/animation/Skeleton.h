@@ -3,6 +3,7 @@
 // One posed skeleton: local and world transforms of every bone, the worn skin, and the shapes to
 // draw. Its SkeletonData is shared and read-only; an AnimationState poses it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,9 @@ class Skeleton {
         float rotation, cos, sin;
     };
     std::vector<Turn> turns_;
+    /// Per timeline of the animation applied last, the key after the time it was sampled at.
+    const Animation* hintsFor_ = nullptr;
+    std::vector<std::uint32_t> keyHints_;
     std::vector<const Attachment*> attachments_;
     float rootX_ = 0, rootY_ = 0, scaleX_ = 1, scaleY_ = 1;
     bool flipX_ = false;

@@ -121,6 +121,8 @@ void StateMachine::Update() {
     const size_t state = static_cast<size_t>(current_);
     for (size_t i = candidateStart_[state]; i < candidateStart_[state + 1]; ++i) {
         const StateMachineTransition& transition = asset->transitions[static_cast<size_t>(candidates_[i])];
+        // Most leave on a trigger that is not set: that test first, without the call.
+        if (transition.trigger >= 0 && !values_[static_cast<size_t>(transition.trigger)]) continue;
         if (!TransitionHolds(transition)) continue;
         if (transition.trigger >= 0) values_[static_cast<size_t>(transition.trigger)] = false;
         Enter(transition.to);

@@ -33,6 +33,9 @@ struct Timeline {
     /// Samples the values at `time` (seconds) into out[0..ValueCount()); before the first key the first
     /// key's values hold, after the last key the last key's values hold.
     void Sample(float time, float out[2]) const;
+    /// The same, with `next` remembering the key after `time` between calls (start it at 0): a
+    /// playing animation's time stays in one segment, or moves to the next, from frame to frame.
+    void Sample(float time, float out[2], std::uint32_t& next) const;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +20,18 @@ void Graphic::SetColour(UiColour colour) {
     }
     colour_ = {std::clamp(colour.r, 0.0f, 1.0f), std::clamp(colour.g, 0.0f, 1.0f),
                std::clamp(colour.b, 0.0f, 1.0f), std::clamp(colour.a, 0.0f, 1.0f)};
+}
+
+Graphic* Graphic::Of(Component& component) {
+    // A few dozen component types at most; a type seen under two type_info objects is merely
+    // kept twice.
+    static std::vector<std::pair<const std::type_info*, bool>> seen;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, isGraphic] : seen)
+        if (known == type) return isGraphic ? static_cast<Graphic*>(&component) : nullptr;
+    Graphic* graphic = dynamic_cast<Graphic*>(&component);
+    seen.emplace_back(type, graphic != nullptr);
+    return graphic;
 }
 
 void Graphic::SetAlpha(float alpha) {

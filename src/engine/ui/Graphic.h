@@ -19,6 +19,10 @@ class Graphic : public Component {
     /// Sets only the opacity, 0..1.
     void SetAlpha(float alpha);
 
+    /// The component as a graphic, or null: what `dynamic_cast` says, remembered per dynamic
+    /// type, since clips fading a label ask it of every component of their targets each frame.
+    static Graphic* Of(Component& component);
+
   protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;

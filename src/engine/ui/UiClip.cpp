@@ -96,7 +96,7 @@ void Set(GameObject& target, UiClip::Property property, float value) {
             return target.SetLocalScale(scale);
         case P::Alpha:
             for (const auto& component : target.components())  // no list made: clips run every frame
-                if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->SetAlpha(value);
+                if (Graphic* graphic = Graphic::Of(*component)) graphic->SetAlpha(value);
             return;
         case P::Active:
             if (target.activeSelf() != (value >= 0.5f)) target.SetActive(value >= 0.5f);

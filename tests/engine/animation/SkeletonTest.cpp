@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/animation/SampleContent.h"
 #include "engine/core/Log.h"
 #include "support/CaseNames.h"
@@ -67,6 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
     testnames::IndexAnd([](const SampleCase& c) {
         return std::string(c.animation) + " at " + testnames::Number(c.time);
     }));
+
+TEST_F(SkeletonTest, SamplingInAnyOrderPosesAsAFreshSkeletonDoes) {
+    // One skeleton samples forward frame by frame, jumps back, past the end, onto keys and between
+    // animations; each pose must equal, bit for bit, that of a skeleton sampling only that time.
+    const struct {
+        const char* animation;
+        float time;
+    } steps[] = {{"curves", 0},    {"curves", 0.4f}, {"curves", 0.95f}, {"curves", 1},     {"curves", 1.01f},
+                 {"curves", 1.5f}, {"curves", 2},    {"curves", 9},     {"curves", 0.2f},  {"curves", 1.99f},
+                 {"curves", -1},   {"swing", 0.75f}, {"swing", 0.5f},   {"curves", 1.25f}, {"swing", 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.animation) + " at " + testnames::Number(step.time));
+        const Animation& animation = *data_->FindAnimation(step.animation);
+        skeleton_.SetBonesToSetupPose();
+        skeleton_.ApplyAnimation(animation, step.time);
+        Skeleton fresh{data_};
+        fresh.ApplyAnimation(animation, step.time);
+        ASSERT_EQ(skeleton_.Locals().size(), fresh.Locals().size());
+        for (size_t i = 0; i < fresh.Locals().size(); ++i) {
+            const BoneLocal& a = skeleton_.Locals()[i];
+            const BoneLocal& b = fresh.Locals()[i];
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "bone " << data_->bones[i].name;
+        }
+    }
+}
 
 TEST_F(SkeletonTest, WorldTransformsFollowTheChainRootPlacementAndFacing) {
     skeleton_.ApplyAnimation(*data_->FindAnimation("swing"), 0.5f);  // arm up at 90 degrees, hip 1 right

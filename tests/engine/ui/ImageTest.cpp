@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "UiTestCanvas.h"
+#include "engine/ui/ClipPlayer.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -60,6 +62,22 @@ TEST(Graphic, ColourChannelsAreClamped) {
     EXPECT_EQ(image.colour(), (engine::UiColour{1, 0, 0.5f, 0.25f}));
     image.SetAlpha(std::nanf(""));
     EXPECT_FLOAT_EQ(image.colour().a, 0.25f);
+}
+
+TEST(Graphic, OfAnswersAsACastDoesForEveryTypeAskedAgain) {
+    uitest::UiTestCanvas ui;
+    engine::GameObject& widget = ui.Widget("w", {0, 0, 1, 1});
+    engine::Component* parts[] = {&widget.AddComponent<engine::ClipPlayer>(), &widget.AddComponent<Image>(),
+                                  &widget.AddComponent<engine::Text>()};
+    // Twice round, so the second answers come from what the first remembered.
+    for (int round = 0; round < 2; ++round) {
+        for (engine::Component* part : parts) {
+            EXPECT_EQ(engine::Graphic::Of(*part), dynamic_cast<engine::Graphic*>(part))
+                << "round " << round << ", " << typeid(*part).name();
+        }
+    }
+    EXPECT_EQ(engine::Graphic::Of(*parts[0]), nullptr);
+    EXPECT_NE(engine::Graphic::Of(*parts[2]), nullptr);
 }
 
 }  // namespace

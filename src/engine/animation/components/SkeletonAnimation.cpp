@@ -92,16 +92,6 @@ void SkeletonAnimation::SetToSetupPose() {
     skeleton().SetToSetupPose();
 }
 
-Skeleton& SkeletonAnimation::skeleton() {
-    Initialize(false);
-    return *instance_.skeleton;
-}
-
-AnimationState& SkeletonAnimation::state() {
-    Initialize(false);
-    return *instance_.state;
-}
-
 SkeletonAnimation::ListenerHandle SkeletonAnimation::AddListener(AnimationStateListener listener) {
     const int id = state().AddListener(std::move(listener));
     return {generation_, id};
@@ -157,7 +147,7 @@ void SkeletonAnimation::PlaceRoot() {
 }
 
 void SkeletonAnimation::Advance(float seconds) {
-    Initialize(false);
+    if (!IsInitialized()) Initialize(false);
     PlaceRoot();
     const float dt = seconds * timeScale_;
     if (!(dt > 0)) {

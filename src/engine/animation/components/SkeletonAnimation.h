@@ -74,8 +74,15 @@ class SkeletonAnimation : public ComponentOf<SkeletonAnimation> {
 
     /// The posed skeleton and its animation state (built on first use). Both are replaced by a
     /// re-initialisation: hold them no longer than that.
-    Skeleton& skeleton();
-    AnimationState& state();
+    /// Inline: bone followers ask for the skeleton of their fighter every frame.
+    Skeleton& skeleton() {
+        if (!IsInitialized()) Initialize(false);
+        return *instance_.skeleton;
+    }
+    AnimationState& state() {
+        if (!IsInitialized()) Initialize(false);
+        return *instance_.state;
+    }
 
     /// Attaches state-wide callbacks to the current animation state.
     ListenerHandle AddListener(AnimationStateListener listener);
