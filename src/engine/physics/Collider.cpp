@@ -153,11 +153,33 @@ bool Collider::Follow() {
 void Collider::PlaceShape(Vector2 offset, float angle) {
     offset_ = offset;
     angle_ = angle;
+    boundsStale_ = true;
     if (shape_ == ShapeType::Box)
         PlaceBox(static_cast<b2PolygonShape&>(Shape2D()), size_.x / 2, size_.y / 2, box2d::ToB2(offset),
                  angle);
     else
         static_cast<b2CircleShape&>(Shape2D()).m_p = box2d::ToB2(offset);
+}
+
+const b2AABB& Collider::BodyFrameBounds() {
+    if (!boundsStale_) return bodyFrameBounds_;
+    boundsStale_ = false;
+    const b2Shape& shape = Shape2D();
+    b2Vec2 lower, upper;
+    if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        lower = upper = polygon.m_vertices[0];
+        for (int i = 1; i < polygon.m_count; ++i) {
+            lower = b2Min(lower, polygon.m_vertices[i]);
+            upper = b2Max(upper, polygon.m_vertices[i]);
+        }
+    } else {
+        lower = upper = static_cast<const b2CircleShape&>(shape).m_p;
+    }
+    const b2Vec2 r(shape.m_radius, shape.m_radius);
+    bodyFrameBounds_.lowerBound = lower - r;
+    bodyFrameBounds_.upperBound = upper + r;
+    return bodyFrameBounds_;
 }
 
 Vector2 Collider::WorldCenter() const {

@@ -127,10 +127,19 @@ void PhysicsWorld::FindTriggerContacts() {
     for (const auto& body : bodies_) {
         if (body->destroyed_ || !body->body_->IsEnabled()) continue;
         const b2Transform& frame = body->body_->GetTransform();
+        // A body that does not turn (every fighter) only carries its shapes' bounds along.
+        const bool unturned = frame.q.s == 0 && frame.q.c == 1;
         BodyShapes shapes{body.get(), placed_.size(), placed_.size(), {}, 0, 0, 0};
         for (const auto& collider : body->Colliders()) {
             if (collider->destroyed_ || !collider->IsEnabled()) continue;
-            b2AABB bounds = BoundsOf(collider->Shape2D(), frame);
+            b2AABB bounds;
+            if (unturned) {
+                bounds = collider->BodyFrameBounds();
+                bounds.lowerBound += frame.p;
+                bounds.upperBound += frame.p;
+            } else {
+                bounds = BoundsOf(collider->Shape2D(), frame);
+            }
             bounds.lowerBound -= b2Vec2(kMargin, kMargin);
             bounds.upperBound += b2Vec2(kMargin, kMargin);
             if (shapes.begin == placed_.size())
