@@ -95,6 +95,13 @@ class GameScreensTest : public ::testing::Test {
         const engine::GameObject* screen = game->navigator().ActiveScreen();
         return screen != nullptr ? screen->name() : "none";
     }
+    /// The names of the buttons the keys reach on the screen in front, in reading order.
+    std::vector<std::string> Reachable() const {
+        std::vector<std::string> names;
+        for (const game::FocusNavigator::Target& t : game->navigator().Targets())
+            names.push_back(t.button->gameObject().name());
+        return names;
+    }
     std::string Focused() const {
         const engine::Button* b = game->navigator().focused();
         return b != nullptr ? b->gameObject().name() : "";
@@ -294,6 +301,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, LevelMapFocusTest,
                                            MapFocusCase{"StageRewardWaits", 15, -1},
                                            MapFocusCase{"StageWonAndClaimed", 20, 0, true}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// The boss list opens with the keys' focus on FIGHT and offers only what leads somewhere: no
+// "<" before the first boss, no ">" after the last, CONTINUE (AD) only where a lost fight left
+// the boss with part of its health, never the cards turned aside.
+struct BossListCase {
+    const char* name;
+    game::LevelType type;  // boss 0's record
+    float percent;
+    std::vector<std::string> buttons;  // reachable, in reading order
+};
+
+class BossListFocusTest : public GameScreensTest, public ::testing::WithParamInterface<BossListCase> {};
+
+TEST_P(BossListFocusTest, OpensOnFightWithOnlyWhatLeadsSomewhere) {
+    const BossListCase& c = GetParam();
+    Launch();
+    game::PlayerBossLevelData bosses = game::GameManager::ins->BossInfor();
+    bosses.data[0].lvType = c.type;
+    bosses.data[0].percent = c.percent;
+    game::GameManager::ins->BossInfor(bosses);
+    Pick("BossButton");
+    ASSERT_EQ(Screen(), "BossMode");
+    EXPECT_EQ(Reachable(), c.buttons);
+    EXPECT_EQ(Focused(), "StartButton");
+
+    // Turned to the last boss with the keys on ">": the arrow hides there and the focus moves to "<".
+    Pick("NextBoss");
+    EXPECT_EQ(Focused(), "NextBoss");
+    for (int page = 2; page < game::GameManager::BOSS_COUNT; ++page) Press({NavCommand::Submit});
+    EXPECT_EQ(Focused(), "PrevBoss");
+    const std::vector<std::string> last = Reachable();
+    EXPECT_EQ(std::count(last.begin(), last.end(), "NextBoss"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BossListFocusTest,
+    ::testing::Values(
+        BossListCase{"NewPlayer", game::LevelType::Unlock, 1, {"BackButton", "NextBoss", "StartButton"}},
+        BossListCase{"LostAt30",
+                     game::LevelType::Unlock,
+                     0.3f,
+                     {"BackButton", "NextBoss", "StartButton", "ContinueButton"}},
+        BossListCase{"Beaten", game::LevelType::Pass, 0, {"BackButton", "NextBoss", "StartButton"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // The texts named `name` under `root`.
 std::vector<std::string> TextsNamed(const engine::GameObject& root, const char* name) {

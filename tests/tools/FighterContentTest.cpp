@@ -32,7 +32,7 @@ constexpr const char* kGenerator = CLASHBORN_BINARY_DIR "/tools/fightergen";
 constexpr const char* kShipped = CLASHBORN_SOURCE_DIR "/assets";
 
 std::set<std::string> FilesUnder(const fs::path& root) {
-    return tools::test::FilesUnder(root, {"Skeletons", "Animations", "StateMachines"});
+    return tools::test::FilesUnder(root, {"Skeletons", "Skins", "Animations", "StateMachines"});
 }
 
 std::vector<std::string> SkeletonPaths() {

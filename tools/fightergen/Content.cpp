@@ -12,6 +12,8 @@
 namespace fightergen {
 namespace {
 
+constexpr const char* kWeaponSkinFile = "Skins/Weapons";
+
 std::string AnimationFilePath(const FamilyDef& family) {
     return "Animations/" + family.prefix;
 }
@@ -29,13 +31,17 @@ std::vector<ContentFile> BuildContent() {
         files.push_back(
             {AnimationFilePath(family) + ".json", AnimationFileJsonText(familyAnimations.back())});
     }
+    // The weapons are the same shapes on every build, in one file all skeletons list.
+    std::vector<SkinDef> weapons;
+    for (const WeaponSkin& weapon : WeaponSkins()) weapons.push_back(weapon.skin);
+    files.push_back({std::string(kWeaponSkinFile) + ".json", SkinFileJsonText(weapons)});
     for (const Look& look : Looks()) {
         const Rig rig(look.build);
         SkeletonDef skeleton;
         skeleton.bones = rig.Bones();
         skeleton.slots = BodySlots(look);
         skeleton.skins.push_back(BodySkin(look, rig));
-        for (const WeaponSkin& weapon : WeaponSkins()) skeleton.skins.push_back(weapon.skin);
+        skeleton.skinFiles.push_back(kWeaponSkinFile);
         for (size_t f = 0; f < Families().size(); ++f) {
             skeleton.animationFiles.push_back(AnimationFilePath(Families()[f]));
             for (AnimationChangeDef& change :

@@ -124,23 +124,30 @@ std::vector<Json> Each(const std::vector<T>& items, F f) {
     return out;
 }
 
+std::string Skins(const std::vector<SkinDef>& skins) {
+    std::string text = "\"skins\": [\n";
+    for (size_t i = 0; i < skins.size(); ++i) {
+        text += "{\"name\": " + Json(skins[i].name).dump() + ",\n" +
+                Lines("attachments", Each(skins[i].shapes, Shape)) + "}";
+        text += i + 1 < skins.size() ? ",\n" : "\n";
+    }
+    return text + "]";
+}
+
 }  // namespace
 
 std::string SkeletonJsonText(const SkeletonDef& skeleton) {
-    std::string skins = "\"skins\": [\n";
-    for (size_t i = 0; i < skeleton.skins.size(); ++i) {
-        const SkinDef& skin = skeleton.skins[i];
-        skins += "{\"name\": " + Json(skin.name).dump() + ",\n" +
-                 Lines("attachments", Each(skin.shapes, Shape)) + "}";
-        skins += i + 1 < skeleton.skins.size() ? ",\n" : "\n";
-    }
-    skins += "]";
     std::string text = "{\n" + Lines("bones", Each(skeleton.bones, Bone)) + ",\n" +
-                       Lines("slots", Each(skeleton.slots, Slot)) + ",\n" + skins + ",\n" +
-                       Strings("animationFiles", skeleton.animationFiles);
+                       Lines("slots", Each(skeleton.slots, Slot)) + ",\n" + Skins(skeleton.skins) + ",\n";
+    if (!skeleton.skinFiles.empty()) text += Strings("skinFiles", skeleton.skinFiles) + ",\n";
+    text += Strings("animationFiles", skeleton.animationFiles);
     if (!skeleton.animationChanges.empty())
         text += ",\n" + Lines("animationChanges", Each(skeleton.animationChanges, AnimationChange));
     return text + "\n}\n";
+}
+
+std::string SkinFileJsonText(const std::vector<SkinDef>& skins) {
+    return "{\n" + Skins(skins) + "\n}\n";
 }
 
 std::string AnimationFileJsonText(const std::vector<AnimationDef>& animations) {

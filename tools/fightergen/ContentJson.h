@@ -11,6 +11,8 @@
 namespace fightergen {
 
 std::string SkeletonJsonText(const SkeletonDef& skeleton);
+/// A file of shared skins: {"skins": [...]}.
+std::string SkinFileJsonText(const std::vector<SkinDef>& skins);
 /// A file of shared animations: {"animations": [...]}.
 std::string AnimationFileJsonText(const std::vector<AnimationDef>& animations);
 std::string MachineJsonText(const MachineDef& machine);

@@ -85,7 +85,8 @@ struct AnimationChangeDef {
 struct SkeletonDef {
     std::vector<BoneDef> bones;
     std::vector<SlotDef> slots;
-    std::vector<SkinDef> skins;
+    std::vector<SkinDef> skins;               ///< its own: the body's
+    std::vector<std::string> skinFiles;       ///< resource paths of the shared skin files
     std::vector<std::string> animationFiles;  ///< resource paths of the shared animation files
     std::vector<AnimationChangeDef> animationChanges;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/animation/JsonObjectReader.h"
 #include "engine/core/Log.h"
@@ -32,16 +33,32 @@ class Loader {
   public:
     explicit Loader(std::string file) { data_.file = std::move(file); }
 
-    void Read(const Json& root, const SkeletonJson::AnimationFiles& animationFiles) {
+    void Read(const Json& root, const SkeletonJson::AnimationFiles& animationFiles,
+              const SkeletonJson::SkinFiles& skinFiles) {
         JsonObjectReader reader(root, JsonPath(), errors_);
         if (const Json* bones = reader.Array("bones", true)) ReadBones(*bones, reader.PathOf("bones"));
         const Json* slots = reader.Array("slots", true);
         if (slots != nullptr) ReadSlots(*slots, reader.PathOf("slots"));
         if (const Json* skins = reader.Array("skins", false)) ReadSkins(*skins, reader.PathOf("skins"));
+        if (const Json* files = reader.Array("skinFiles", false)) {
+            ReadSharedFiles(
+                *files, reader.PathOf("skinFiles"), "skin file",
+                [&](const std::string& resource) {
+                    return skinFiles ? skinFiles(resource) : SkeletonJson::LoadSkinFileResource(resource);
+                },
+                [&](const SkinFile& shared, const JsonPath& path) { AddSharedSkins(shared, path); });
+        }
         EnsureDefaultSkin();
         if (slots != nullptr) CheckSlotAttachments(reader.PathOf("slots"));
-        if (const Json* files = reader.Array("animationFiles", false))
-            ReadAnimationFiles(*files, reader.PathOf("animationFiles"), animationFiles);
+        if (const Json* files = reader.Array("animationFiles", false)) {
+            ReadSharedFiles(
+                *files, reader.PathOf("animationFiles"), "animation file",
+                [&](const std::string& resource) {
+                    return animationFiles ? animationFiles(resource)
+                                          : SkeletonJson::LoadAnimationFileResource(resource);
+                },
+                [&](const AnimationFile& shared, const JsonPath& path) { AddShared(shared, path); });
+        }
         if (const Json* animations = reader.Array("animations", false))
             ReadAnimations(*animations, reader.PathOf("animations"));
         if (const Json* changes = reader.Array("animationChanges", false))
@@ -54,6 +71,13 @@ class Loader {
         JsonObjectReader reader(root, JsonPath(), errors_);
         if (const Json* animations = reader.Array("animations", true))
             ReadAnimations(*animations, reader.PathOf("animations"));
+    }
+
+    /// A skin file: its slots are the names its attachments give, in order of first use.
+    void ReadSkinFile(const Json& root) {
+        openSlots_ = true;
+        JsonObjectReader reader(root, JsonPath(), errors_);
+        if (const Json* skins = reader.Array("skins", true)) ReadSkins(*skins, reader.PathOf("skins"));
     }
 
     ReadErrors& Errors() { return errors_; }
@@ -101,44 +125,74 @@ class Loader {
         return bone;
     }
 
-    void ReadAnimationFiles(const Json& array, const JsonPath& path,
-                            const SkeletonJson::AnimationFiles& animationFiles) {
+    // Each resource path of the list, handed to `add` once `get` has read its file.
+    template <class Get, class Add>
+    void ReadSharedFiles(const Json& array, const JsonPath& path, const char* kind, const Get& get,
+                         const Add& add) {
         for (size_t i = 0; i < array.size(); ++i) {
             const JsonPath itemPath = path.Element(i);
             std::string resource;
             const size_t before = errors_.messages.size();
             json::ReadStrictAt(array[i], resource, errors_, itemPath);
             if (errors_.messages.size() != before) continue;
-            const std::shared_ptr<const AnimationFile> shared =
-                animationFiles ? animationFiles(resource) : SkeletonJson::LoadAnimationFileResource(resource);
+            const auto shared = get(resource);
             if (shared == nullptr) {
-                errors_.Add(itemPath,
-                            "names animation file " + QuotedName(resource) + ", which could not be read");
+                errors_.Add(itemPath, "names " + std::string(kind) + " " + QuotedName(resource) +
+                                          ", which could not be read");
                 continue;
             }
-            AddShared(*shared, itemPath);
+            add(*shared, itemPath);
+        }
+    }
+
+    // Where each of a shared file's names (`names`) is in this skeleton (`find`); nothing, with a
+    // fault for each it lacks, when one is missing.
+    template <class Find>
+    std::optional<std::vector<int>> Resolve(const std::vector<std::string>& names, const Find& find,
+                                            const std::string& fault, const JsonPath& path) {
+        std::vector<int> found;
+        for (const std::string& name : names) {
+            found.push_back(find(name));
+            if (found.back() < 0)
+                errors_.Add(path, fault + QuotedName(name) + " this skeleton does not have");
+        }
+        if (std::find(found.begin(), found.end(), -1) != found.end()) return std::nullopt;
+        return found;
+    }
+
+    // The file's skins on this skeleton's slots.
+    void AddSharedSkins(const SkinFile& shared, const JsonPath& path) {
+        const std::string file = "names skin file " + shared.file;
+        const auto slots = Resolve(
+            shared.slots, [&](const std::string& name) { return data_.FindSlot(name); },
+            file + ", which dresses slot ", path);
+        if (!slots) return;
+        for (const Skin& skin : shared.skins) {
+            if (data_.FindSkin(skin.name) != nullptr) {
+                errors_.Add(path, file + ", which repeats skin " + QuotedName(skin.name));
+                continue;
+            }
+            data_.skins.push_back(skin);
+            for (Skin::Entry& entry : data_.skins.back().entries)
+                entry.slot = (*slots)[static_cast<size_t>(entry.slot)];
         }
     }
 
     // The file's animations with their bones found in this skeleton.
     void AddShared(const AnimationFile& shared, const JsonPath& path) {
-        std::vector<int> bones;
-        for (const std::string& name : shared.bones) {
-            bones.push_back(data_.FindBone(name));
-            if (bones.back() < 0)
-                errors_.Add(path, "names animation file " + shared.file + ", which moves bone " +
-                                      QuotedName(name) + " this skeleton does not have");
-        }
-        if (std::find(bones.begin(), bones.end(), -1) != bones.end()) return;
+        const std::string file = "names animation file " + shared.file;
+        const auto bones = Resolve(
+            shared.bones, [&](const std::string& name) { return data_.FindBone(name); },
+            file + ", which moves bone ", path);
+        if (!bones) return;
         for (const Animation& animation : shared.animations) {
             if (data_.FindAnimation(animation.name) != nullptr) {
-                errors_.Add(path, "names animation file " + shared.file + ", which repeats animation " +
-                                      QuotedName(animation.name));
+                errors_.Add(path, file + ", which repeats animation " + QuotedName(animation.name));
                 continue;
             }
             data_.animations.push_back(animation);
             for (Timeline& timeline : data_.animations.back().timelines)
-                timeline.bone = bones[static_cast<size_t>(timeline.bone)];
+                timeline.bone = (*bones)[static_cast<size_t>(timeline.bone)];
         }
     }
 
@@ -200,6 +254,10 @@ class Loader {
             std::string slotName;
             if (reader.Required("slot", slotName)) {
                 entry.slot = data_.FindSlot(slotName);
+                if (entry.slot < 0 && openSlots_ && !slotName.empty()) {
+                    entry.slot = static_cast<int>(data_.slots.size());
+                    data_.slots.emplace_back().name = slotName;
+                }
                 if (entry.slot < 0)
                     errors_.Add(reader.PathOf("slot"), "names unknown slot " + QuotedName(slotName));
             }
@@ -382,30 +440,42 @@ class Loader {
     SkeletonData data_;
     ReadErrors errors_;
     bool openBones_ = false;  // an animation file's: every bone name it gives is one of its bones
+    bool openSlots_ = false;  // a skin file's: every slot name it gives is one of its slots
 };
+
+// The text of the resource at `resourcePath` handed to `parse` with the file's path; null, with the
+// fault in `errors` when given, when it cannot be read.
+template <class Parse>
+auto FromResource(std::string_view resourcePath, std::vector<std::string>* errors, const Parse& parse) {
+    const std::optional<std::string> text = Resources::LoadText(resourcePath);
+    if (!text) {
+        if (errors != nullptr) errors->push_back(Resources::PathOf(resourcePath) + ": cannot be read");
+        return decltype(parse(std::string_view(), std::string()))();
+    }
+    return parse(*text, Resources::PathOf(resourcePath));
+}
 
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonJson::Load(std::string_view text, std::string_view file,
                                                        std::vector<std::string>* errors,
-                                                       const AnimationFiles& animationFiles) {
+                                                       const AnimationFiles& animationFiles,
+                                                       const SkinFiles& skinFiles) {
     Loader loader{std::string(file)};
     if (!ReadContent(
             text, "skeleton", file, loader.Errors(),
-            [&](const Json& root) { loader.Read(root, animationFiles); }, errors))
+            [&](const Json& root) { loader.Read(root, animationFiles, skinFiles); }, errors))
         return nullptr;
     return std::make_shared<const SkeletonData>(std::move(loader.Data()));
 }
 
 std::shared_ptr<const SkeletonData> SkeletonJson::LoadResource(std::string_view resourcePath,
                                                                std::vector<std::string>* errors,
-                                                               const AnimationFiles& animationFiles) {
-    const std::optional<std::string> text = Resources::LoadText(resourcePath);
-    if (!text) {
-        if (errors != nullptr) errors->push_back(Resources::PathOf(resourcePath) + ": cannot be read");
-        return nullptr;
-    }
-    return Load(*text, Resources::PathOf(resourcePath), errors, animationFiles);
+                                                               const AnimationFiles& animationFiles,
+                                                               const SkinFiles& skinFiles) {
+    return FromResource(resourcePath, errors, [&](std::string_view text, const std::string& file) {
+        return Load(text, file, errors, animationFiles, skinFiles);
+    });
 }
 
 std::shared_ptr<const AnimationFile> SkeletonJson::LoadAnimationFile(std::string_view text,
@@ -426,12 +496,31 @@ std::shared_ptr<const AnimationFile> SkeletonJson::LoadAnimationFile(std::string
 
 std::shared_ptr<const AnimationFile> SkeletonJson::LoadAnimationFileResource(
     std::string_view resourcePath, std::vector<std::string>* errors) {
-    const std::optional<std::string> text = Resources::LoadText(resourcePath);
-    if (!text) {
-        if (errors != nullptr) errors->push_back(Resources::PathOf(resourcePath) + ": cannot be read");
+    return FromResource(resourcePath, errors, [&](std::string_view text, const std::string& file) {
+        return LoadAnimationFile(text, file, errors);
+    });
+}
+
+std::shared_ptr<const SkinFile> SkeletonJson::LoadSkinFile(std::string_view text, std::string_view file,
+                                                           std::vector<std::string>* errors) {
+    Loader loader{std::string(file)};
+    if (!ReadContent(
+            text, "skin file", file, loader.Errors(), [&](const Json& root) { loader.ReadSkinFile(root); },
+            errors))
         return nullptr;
-    }
-    return LoadAnimationFile(*text, Resources::PathOf(resourcePath), errors);
+    SkeletonData& data = loader.Data();
+    auto shared = std::make_shared<SkinFile>();
+    shared->file = std::move(data.file);
+    for (SlotData& slot : data.slots) shared->slots.push_back(std::move(slot.name));
+    shared->skins = std::move(data.skins);
+    return shared;
+}
+
+std::shared_ptr<const SkinFile> SkeletonJson::LoadSkinFileResource(std::string_view resourcePath,
+                                                                   std::vector<std::string>* errors) {
+    return FromResource(resourcePath, errors, [&](std::string_view text, const std::string& file) {
+        return LoadSkinFile(text, file, errors);
+    });
 }
 
 }  // namespace engine

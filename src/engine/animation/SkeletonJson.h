@@ -23,6 +23,7 @@
 //           "fill": "#RRGGBB" or "#RRGGBBAA", "outline"?: "#RRGGBBAA", "outlineWidth"?: 0.05 }
 //     ] }
 //   ],
+//   "skinFiles"?: [ "Skins/Weapons" ],                  resource paths of shared skin files
 //   "animationFiles"?: [ "Animations/blade" ],          resource paths of shared animation files
 //   "animations"?: [                   the skeleton's own, beside those of its animation files
 //     { "name": "blade_idle", "duration": 1.0,             seconds, > 0
@@ -40,6 +41,10 @@
 // weapon family's). Its bones are named, and every name must be a bone of each skeleton that
 // lists the file. A change replaces the animation's timeline of the same bone and property (or
 // adds one), so a skeleton of another build keeps its own ground contact and grip.
+//
+// A skin file is { "skins": [ ...as above... ] }: skins several skeletons share (the weapons).
+// Its attachments name slots, and every slot it names must be a slot of each skeleton that lists
+// the file; its skins join the skeleton's own, whose names they must not repeat.
 //
 // A key may end with a curve name for the segment to the next key: "linear" (the default),
 // "stepped" (hold) or "ease" (smoothstep), e.g. [0.2, 45, "ease"]. Key times ascend strictly and lie
@@ -64,23 +69,34 @@ struct AnimationFile {
     std::vector<Animation> animations;
 };
 
+/// A parsed skin file: its skins, whose entries name slots by index into `slots`.
+struct SkinFile {
+    std::string file;  ///< where it was loaded from, for diagnostics
+    std::vector<std::string> slots;
+    std::vector<Skin> skins;
+};
+
 class SkeletonJson {
   public:
     /// Gives the animation file at a resource path, or null (with its own log lines) when it
     /// cannot be read. Empty: each is loaded from its resource.
     using AnimationFiles = std::function<std::shared_ptr<const AnimationFile>(std::string_view resourcePath)>;
+    /// The same for skin files.
+    using SkinFiles = std::function<std::shared_ptr<const SkinFile>(std::string_view resourcePath)>;
 
     /// Parses `text`; `file` names it in messages. On any fault logs one error line per fault
     /// ("<file>: field '<path>' ...") and returns null; `errors`, when given, receives those lines.
     static std::shared_ptr<const SkeletonData> Load(std::string_view text, std::string_view file,
                                                     std::vector<std::string>* errors = nullptr,
-                                                    const AnimationFiles& animationFiles = {});
+                                                    const AnimationFiles& animationFiles = {},
+                                                    const SkinFiles& skinFiles = {});
     /// Loads the resource at `resourcePath` (see Resources); null with a log line when it fails.
     /// `errors`, when given, receives each fault (a file that cannot be read is one), those of
-    /// the animation files it names included.
+    /// the animation and skin files it names included.
     static std::shared_ptr<const SkeletonData> LoadResource(std::string_view resourcePath,
                                                             std::vector<std::string>* errors = nullptr,
-                                                            const AnimationFiles& animationFiles = {});
+                                                            const AnimationFiles& animationFiles = {},
+                                                            const SkinFiles& skinFiles = {});
 
     /// Parses an animation file, with messages as `Load`'s.
     static std::shared_ptr<const AnimationFile> LoadAnimationFile(std::string_view text,
@@ -90,6 +106,14 @@ class SkeletonJson {
     /// fault in `errors` when given.
     static std::shared_ptr<const AnimationFile> LoadAnimationFileResource(
         std::string_view resourcePath, std::vector<std::string>* errors = nullptr);
+
+    /// Parses a skin file, with messages as `Load`'s.
+    static std::shared_ptr<const SkinFile> LoadSkinFile(std::string_view text, std::string_view file,
+                                                        std::vector<std::string>* errors = nullptr);
+    /// Loads the skin file at `resourcePath`; null with a log line when it fails, and each fault
+    /// in `errors` when given.
+    static std::shared_ptr<const SkinFile> LoadSkinFileResource(std::string_view resourcePath,
+                                                                std::vector<std::string>* errors = nullptr);
 };
 
 }  // namespace engine

@@ -56,12 +56,16 @@ void SideBySide(size_t count, const Read& read) {
     for (std::future<void>& worker : workers) worker.get();
 }
 
-/// Reads the animation files, then every skeleton and state machine, into their caches; what
-/// cannot be read is read again, one at a time, by the checks that report it.
-void ReadSideBySide(const std::vector<std::string>& animationFiles, const std::vector<std::string>& skeletons,
-                    const std::vector<std::string>& machines) {
-    SideBySide(animationFiles.size(),
-               [&](size_t i) { engine::SkeletonDataCache::GetAnimationFile(animationFiles[i]); });
+/// Reads the animation and skin files, then every skeleton and state machine, into their caches;
+/// what cannot be read is read again, one at a time, by the checks that report it.
+void ReadSideBySide(const std::vector<std::string>& animationFiles, const std::vector<std::string>& skinFiles,
+                    const std::vector<std::string>& skeletons, const std::vector<std::string>& machines) {
+    SideBySide(animationFiles.size() + skinFiles.size(), [&](size_t i) {
+        if (i < animationFiles.size())
+            engine::SkeletonDataCache::GetAnimationFile(animationFiles[i]);
+        else
+            engine::SkeletonDataCache::GetSkinFile(skinFiles[i - animationFiles.size()]);
+    });
     SideBySide(skeletons.size() + machines.size(), [&](size_t i) {
         if (i < skeletons.size())
             engine::SkeletonDataCache::Get(skeletons[i]);
@@ -83,13 +87,19 @@ class FighterNames {
         std::vector<std::string> machines = ContentFolderFiles("StateMachines", ".json");
         for (const Weapon& skin : weapons) machines.push_back(skin.controller);
         const std::vector<std::string> animationFiles = ContentFolderFiles("Animations", ".json");
-        ReadSideBySide(animationFiles, Distinct(std::move(skeletons)), Distinct(std::move(machines)));
-        // A shared animation file no skeleton lists is checked on its own.
-        for (const std::string& path : animationFiles) {
-            std::vector<std::string> faults;
-            if (engine::SkeletonDataCache::GetAnimationFile(path, &faults) == nullptr)
-                for (std::string& fault : faults) Error(std::move(fault));
-        }
+        const std::vector<std::string> skinFiles = ContentFolderFiles("Skins", ".json");
+        ReadSideBySide(animationFiles, skinFiles, Distinct(std::move(skeletons)),
+                       Distinct(std::move(machines)));
+        // A shared animation or skin file no skeleton lists is checked on its own.
+        const auto onItsOwn = [this](const std::vector<std::string>& paths, auto get) {
+            for (const std::string& path : paths) {
+                std::vector<std::string> faults;
+                if (get(path, &faults) == nullptr)
+                    for (std::string& fault : faults) Error(std::move(fault));
+            }
+        };
+        onItsOwn(animationFiles, &engine::SkeletonDataCache::GetAnimationFile);
+        onItsOwn(skinFiles, &engine::SkeletonDataCache::GetSkinFile);
 
         Wearer& player = WearerOf(std::string(SkeletonPaths::PLAYER), "");
         for (size_t w = 0; w < weapons.size(); ++w) player.weapons.insert(w);
@@ -116,8 +126,10 @@ class FighterNames {
             if (wearer.data != nullptr) CheckWearer(wearer);
         check_.summary.push_back(
             std::to_string(wearers_.size()) + " skeletons (" + std::to_string(animationFiles.size()) +
-            " shared animation files), " + std::to_string(machines_.size()) + " state machines, " +
-            std::to_string(weapons.size()) + " weapon skins on every skeleton that wears them");
+            " shared animation files, " + std::to_string(skinFiles.size()) +
+            (skinFiles.size() == 1 ? " shared skin file), " : " shared skin files), ") +
+            std::to_string(machines_.size()) + " state machines, " + std::to_string(weapons.size()) +
+            " weapon skins on every skeleton that wears them");
     }
 
   private:

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/serialization/JsonSerializer.h"
 #include "support/CaseNames.h"
+#include "support/SharedFilesFromMemory.h"
 
 namespace engine {
 namespace {
@@ -32,26 +33,12 @@ constexpr const char* kSkeleton = R"({
   "animationChanges": [{"name": "idle", "bones": [{"bone": "arm", "translate": [[0, 0, 0], [0.5, 0.3, 0.4]]}]}]
 })";
 
-class AnimationFileTest : public ::testing::Test {
+class AnimationFileTest : public testfiles::SharedFilesTest {
   protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        files_["Animations/blade"] = kSharedFile;
+        SharedFilesTest::SetUp();
+        animationFiles["Animations/blade"] = kSharedFile;
     }
-    /// Animation files from memory, each named "shared/<path>.json" in messages.
-    SkeletonJson::AnimationFiles Files() {
-        return [this](std::string_view path) -> std::shared_ptr<const AnimationFile> {
-            const auto it = files_.find(std::string(path));
-            if (it == files_.end()) return nullptr;
-            return SkeletonJson::LoadAnimationFile(it->second, "shared/" + it->first + ".json");
-        };
-    }
-    std::shared_ptr<const SkeletonData> Load(const Json& skeleton,
-                                             std::vector<std::string>* errors = nullptr) {
-        return SkeletonJson::Load(skeleton.dump(), "Skeletons/fighter.json", errors, Files());
-    }
-    std::map<std::string, std::string> files_;
 };
 
 const Timeline* Find(const Animation& animation, int bone, BoneProperty property) {
@@ -94,26 +81,15 @@ TEST_F(AnimationFileTest, AChangeForABoneTheFileDoesNotMoveIsAddedToTheAnimation
     EXPECT_EQ(root->values, (std::vector<float>{45}));
 }
 
-struct RefusalCase {
-    const char* name;
-    const char* pointer;  // JSON pointer into the skeleton whose value is replaced
-    const char* value;    // replacement JSON
-    const char* fault;    // expected fragment of the skeleton's message
-};
+using testfiles::RefusalCase;
 
 class AnimationFileRefusalTest : public AnimationFileTest,
                                  public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(AnimationFileRefusalTest, RefusesTheSkeletonNamingItsFileAndField) {
-    files_["Animations/tailed"] = R"({"animations": [{"name": "sweep", "duration": 1,
+    animationFiles["Animations/tailed"] = R"({"animations": [{"name": "sweep", "duration": 1,
         "bones": [{"bone": "tail", "rotate": [[0, 1]]}]}]})";
-    Json skeleton = Json::parse(kSkeleton);
-    skeleton[Json::json_pointer(GetParam().pointer)] = Json::parse(GetParam().value);
-    std::vector<std::string> errors;
-    EXPECT_EQ(Load(skeleton, &errors), nullptr);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors[0].find("Skeletons/fighter.json"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(GetParam().fault), std::string::npos) << errors[0];
+    ExpectRefused(Json::parse(kSkeleton), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,19 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "field 'animationChanges[0].duration' is not a known field"}),
     testnames::IndexAnd([](const RefusalCase& c) { return c.name; }));
 
+// The skeleton that lists a broken file is refused too, saying which of its files it could not read.
 TEST_F(AnimationFileTest, ABrokenAnimationFileNamesItsOwnFileAndField) {
-    files_["Animations/blade"] = R"({"animations": [{"name": "idle", "duration": 0}]})";
-    std::vector<std::string> errors;
-    EXPECT_EQ(SkeletonJson::LoadAnimationFile(files_["Animations/blade"], "shared/blade.json", &errors),
-              nullptr);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("shared/blade.json: field 'animations[0].duration' must be a positive"),
-              std::string::npos)
-        << errors[0];
-    // The skeleton that lists it is refused too, saying which of its files it could not read.
-    Log::Clear();
-    EXPECT_EQ(Load(Json::parse(kSkeleton)), nullptr);
-    EXPECT_TRUE(Log::Contains("field 'animationFiles[0]' names animation file 'Animations/blade'"));
+    ExpectBrokenFileRefused(&SkeletonJson::LoadAnimationFile, animationFiles, "Animations/blade",
+                            R"({"animations": [{"name": "idle", "duration": 0}]})",
+                            "field 'animations[0].duration' must be a positive", Json::parse(kSkeleton),
+                            "field 'animationFiles[0]' names animation file 'Animations/blade'");
 }
 
 }  // namespace

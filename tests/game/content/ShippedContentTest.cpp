@@ -77,8 +77,10 @@ TEST(ShippedContentTest, TheShippedContentIsSound) {
     for (const std::string& error : check.errors) ADD_FAILURE() << error;
     std::string summary;
     for (const std::string& line : check.summary) summary += line + "\n";
-    EXPECT_NE(summary.find("21 skeletons (8 shared animation files), 8 state machines, 22 weapon skins"),
-              std::string::npos)
+    EXPECT_NE(
+        summary.find(
+            "21 skeletons (8 shared animation files, 1 shared skin file), 8 state machines, 22 weapon skins"),
+        std::string::npos)
         << summary;
     EXPECT_NE(summary.find("level files: 620 read"), std::string::npos) << summary;
     EXPECT_NE(summary.find("153 icons and frames"), std::string::npos) << summary;
@@ -130,11 +132,32 @@ const Breakage kBreakages[] = {
      {"Skeletons/enemy3.json", "field 'bones[1].parent'"}},
     {"SkeletonNotJson", "Skeletons/enemy7.json", "", "{\"bones\": [", {"Skeletons/enemy7.json"}},
     {"SkeletonLacksAWornSkin",
-     "Skeletons/player.json",
+     "Skins/Weapons.json",
      "{\"name\": \"blade1\",",
      "{\"name\": \"blade1-old\",",
-     {"tuning/GameConfig.json: field 'skinData.weaponDatas[", "].skinName' names skin 'blade1'",
-      "Skeletons/player.json does not have"}},
+     {"tuning/GameConfig.json: field 'skinData.weaponDatas[", "].skinName' names skin 'blade1'", "Skeletons/",
+      ".json does not have"}},
+    {"SkinFileMissing",
+     "Skins/Weapons.json",
+     "",
+     nullptr,
+     {"Skeletons/player.json: field 'skinFiles[0]' names skin file 'Skins/Weapons', which could not be "
+      "read"}},
+    {"SkinFileNotJson", "Skins/Weapons.json", "", "{\"skins\": [", {"Skins/Weapons.json"}},
+    {"SkinFileDressesASlotASkeletonLacks",
+     "Skins/Weapons.json",
+     "\"slot\":\"weapon_r_head\"",
+     "\"slot\":\"weapon_r_hilt\"",
+     {"Skeletons/player.json: field 'skinFiles[0]' names skin file",
+      "Skins/Weapons.json, which dresses slot "
+      "'weapon_r_hilt' this skeleton does not have"}},
+    {"SkinFileRepeatsASkeletonsOwnSkin",
+     "Skins/Weapons.json",
+     "{\"name\": \"axe2\",",
+     "{\"name\": \"default\",",
+     {"Skeletons/player.json: field 'skinFiles[0]' names skin file",
+      "Skins/Weapons.json, which repeats skin "
+      "'default'"}},
     {"AnimationKeyAfterItsEnd",
      "Animations/blade.json",
      "\"name\":\"blade_idle\",\"duration\":1,",

@@ -12,11 +12,19 @@ ResourceCache<AnimationFile>& AnimationFiles() {
     return cache;
 }
 
-// A broken animation file's own faults go with the skeleton's, so its file and field are named.
+// And their weapons' skin files.
+ResourceCache<SkinFile>& SkinFiles() {
+    static ResourceCache<SkinFile> cache("skin file", &SkeletonJson::LoadSkinFileResource);
+    return cache;
+}
+
+// A broken animation or skin file's own faults go with the skeleton's, so its file and field are
+// named.
 std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view resourcePath,
                                                  std::vector<std::string>* errors) {
     return SkeletonJson::LoadResource(
-        resourcePath, errors, [errors](std::string_view path) { return AnimationFiles().Get(path, errors); });
+        resourcePath, errors, [errors](std::string_view path) { return AnimationFiles().Get(path, errors); },
+        [errors](std::string_view path) { return SkinFiles().Get(path, errors); });
 }
 
 ResourceCache<SkeletonData>& Cache() {
@@ -36,9 +44,15 @@ std::shared_ptr<const AnimationFile> SkeletonDataCache::GetAnimationFile(std::st
     return AnimationFiles().Get(resourcePath, errors);
 }
 
+std::shared_ptr<const SkinFile> SkeletonDataCache::GetSkinFile(std::string_view resourcePath,
+                                                               std::vector<std::string>* errors) {
+    return SkinFiles().Get(resourcePath, errors);
+}
+
 void SkeletonDataCache::Clear() {
     Cache().Clear();
     AnimationFiles().Clear();
+    SkinFiles().Clear();
 }
 
 }  // namespace engine

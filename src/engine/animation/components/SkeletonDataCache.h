@@ -1,7 +1,7 @@
 #pragma once
 
 // The process-wide cache of skeleton data by resource path ("Skeletons/enemy3"), and of the
-// animation files the skeletons share. Safe to call from several threads (start-up reads the
+// animation and skin files the skeletons share. Safe to call from several threads (start-up reads the
 // files side by side).
 
 #include <memory>
@@ -25,6 +25,9 @@ class SkeletonDataCache {
     /// list it get it; null, with its faults in `errors` when given, when it cannot be used.
     static std::shared_ptr<const AnimationFile> GetAnimationFile(std::string_view resourcePath,
                                                                  std::vector<std::string>* errors = nullptr);
+    /// The shared skin file of `resourcePath` ("Skins/Weapons"), likewise.
+    static std::shared_ptr<const SkinFile> GetSkinFile(std::string_view resourcePath,
+                                                       std::vector<std::string>* errors = nullptr);
     /// Forgets every entry (tests, a content reload); data already handed out stays valid.
     static void Clear();
 };
