@@ -214,7 +214,7 @@ std::optional<RayHit> PhysicsWorld::RayCastTriggers(Vector2 from, Vector2 to, st
                 (layers_.Bit(collider->Layer()) & layerMask) == 0)
                 continue;
             b2RayCastOutput output;
-            if (!collider->Shape2D().RayCast(&output, input, body->body_->GetTransform(), 0)) continue;
+            if (!collider->RayShape().RayCast(&output, input, body->body_->GetTransform(), 0)) continue;
             const float f = output.fraction;
             if (closest && (f > closest->fraction ||
                             (f == closest->fraction && collider->Id() > closest->collider->Id())))
