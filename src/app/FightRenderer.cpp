@@ -9,6 +9,7 @@
 #include "app/ArenaBackdrop.h"
 #include "app/ButtonStates.h"
 #include "app/FightMoments.h"
+#include "app/WidgetLayers.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/input/OnScreenControls.h"
 #include "engine/render/Renderer.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
-#include "game/equipment/PreviewFighterView.h"
 #include "game/hazards/EnvironmentController.h"
 #include "game/hazards/HazardLook.h"
 #include "game/modes/GameController.h"
@@ -62,34 +62,6 @@ struct Bounds {
 
 /// One fighter: a shadow on the floor, its skeleton's shapes (whitened while struck), and a
 /// marker of its side's colour over its head.
-// A preview fighter in its widget: a camera that puts the fighter's feet near the bottom centre
-// of the widget's rectangle and fits `worldHeight` units into its height.
-void DrawPreviews(engine::Renderer& r, const engine::Scene& live, std::vector<engine::DrawShape>& shapes) {
-    for (const game::PreviewFighterView* view : live.FindObjectsOfType<game::PreviewFighterView>()) {
-        if (!view->gameObject().activeInHierarchy() || view->fighter == nullptr ||
-            !view->fighter->activeInHierarchy())
-            continue;
-        const auto* skeleton = view->fighter->GetComponent<engine::SkeletonAnimation>();
-        const auto* rect = view->gameObject().GetComponent<engine::RectTransform>();
-        if (skeleton == nullptr || rect == nullptr) continue;
-        const engine::RectF area = rect->canvasRect();
-        engine::Camera2D camera;
-        const float ppu = area.height / view->worldHeight;
-        camera.orthographicSize = engine::kCanvasHeight / 2 / ppu;
-        const Vector2 feet = view->fighter->position();
-        const Vector2 target{area.x + area.width / 2, area.y + area.height * 0.92f};
-        camera.position = {feet.x - (target.x - engine::kCanvasWidth / 2) / ppu,
-                           feet.y + (target.y - engine::kCanvasHeight / 2) / ppu};
-        r.UseWorld(camera);
-        skeleton->CollectDrawShapes(shapes);
-        for (const engine::DrawShape& shape : shapes)
-            r.FillPolygon(shape.points, shape.fill,
-                          engine::Stroke{std::max(shape.outlineWidth, 0.025f),
-                                         shape.outline.value_or(engine::kOutlineColour)});
-    }
-    r.UseCanvas();
-}
-
 void DrawFighter(engine::Renderer& r, const engine::GameObject& fighter, Rgba side, float sinceHit,
                  std::vector<engine::DrawShape>& shapes) {
     const auto* skeleton = fighter.GetComponent<engine::SkeletonAnimation>();
@@ -315,18 +287,22 @@ void FightRenderer::DrawBackdrop(engine::Renderer& r, const FightView& view) {
         return;
     }
     // Without a fight the screens' widgets are the back layer: they change only on a press, a
-    // new text or a switch of screen, so the program mostly copies them from its texture.
+    // new text or a switch of screen, so the program mostly copies them from its texture. The
+    // preview fighters and what lies over them are drawn in front, every frame.
     r.UseCanvas();
-    DrawWidgets(r, view, backWidgets_);
+    DrawWidgets(r, view, backWidgets_, WidgetLayers::Pass::Back);
 }
 
-void FightRenderer::DrawWidgets(engine::Renderer& r, const FightView& view, WidgetTarget& target) {
+void FightRenderer::DrawWidgets(engine::Renderer& r, const FightView& view, WidgetTarget& target,
+                                WidgetLayers::Pass pass) {
     if (target.renderer != &r) {
         target.widgets = std::make_unique<engine::UiRendererTarget>(r);
         for (const engine::VectorShape& sprite : sprites_) target.widgets->AddShape(sprite);
+        target.layers = std::make_unique<WidgetLayers>(*target.widgets, r);
         target.renderer = &r;
     }
-    engine::UiRenderer::DrawScene(*view.live, *target.widgets);
+    target.layers->Begin(pass, *view.live);
+    engine::UiRenderer::DrawScene(*view.live, *target.layers);
 }
 
 void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
@@ -334,11 +310,8 @@ void FightRenderer::Draw(engine::Renderer& r, const FightView& view) {
     const bool fighting = fight.onPlayUi->activeInHierarchy();
     if (fighting) DrawWorld(r, view);
     r.UseCanvas();
-    if (fighting) {
-        DrawHudFrames(r, view);
-        DrawWidgets(r, view, frontWidgets_);
-    }
-    DrawPreviews(r, *view.live, shapes_);
+    if (fighting) DrawHudFrames(r, view);
+    DrawWidgets(r, view, frontWidgets_, fighting ? WidgetLayers::Pass::All : WidgetLayers::Pass::Front);
     DrawButtonStates(r, view.navigator, view.pressed);
     if (view.controls != nullptr && fight.onPlayUi->activeInHierarchy() &&
         !fight.onPlay->pauseUI->activeSelf())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ArenaLooks.h"
+#include "app/WidgetLayers.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/UiRendererTarget.h"
@@ -50,8 +51,8 @@ struct FightView {
 /// dark outlines, a white flash when struck, a marker in their side's colour), the hazards that
 /// strike from around them, the hit effects fading as they age, an arrow at the view's edge toward
 /// a fighter beyond it, the bar frames, the boss bar's pips and name plates. Then
-/// every screen's widgets, the pressed and focused buttons, and the touch controls. Changes
-/// nothing.
+/// every screen's widgets (the preview fighters drawn at their stages' places among them), the
+/// pressed and focused buttons, and the touch controls. Changes nothing.
 class FightRenderer {
   public:
     /// The player's side colour (left bar, marker) and the opponent's (right bar, marker).
@@ -86,10 +87,12 @@ class FightRenderer {
     /// it has warned of).
     struct WidgetTarget {
         std::unique_ptr<engine::UiRendererTarget> widgets;
+        std::unique_ptr<WidgetLayers> layers;  // over `widgets`
         const engine::Renderer* renderer = nullptr;
     };
-    /// Every screen's widgets.
-    void DrawWidgets(engine::Renderer& renderer, const FightView& view, WidgetTarget& target);
+    /// Every screen's widgets (with the preview fighters at their places) that `pass` draws.
+    void DrawWidgets(engine::Renderer& renderer, const FightView& view, WidgetTarget& target,
+                     WidgetLayers::Pass pass);
 
     std::vector<engine::VectorShape> sprites_;
     ArenaLooks arenas_;

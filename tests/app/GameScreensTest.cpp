@@ -2,14 +2,17 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/FightGame.h"
+#include "app/FightRenderer.h"
 #include "app/SeenOnScreen.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/OnScreenControls.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +25,7 @@
 #include "game/input/KeyBindings.h"
 #include "game/modes/GameController.h"
 #include "game/modes/LevelMap.h"
+#include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/TrainingController.h"
 #include "game/progress/GameManager.h"
@@ -94,6 +98,13 @@ class GameScreensTest : public ::testing::Test {
     std::string Screen() const {
         const engine::GameObject* screen = game->navigator().ActiveScreen();
         return screen != nullptr ? screen->name() : "none";
+    }
+    /// The names of the buttons the keys reach on the screen in front, in reading order.
+    std::vector<std::string> Reachable() const {
+        std::vector<std::string> names;
+        for (const game::FocusNavigator::Target& t : game->navigator().Targets())
+            names.push_back(t.button->gameObject().name());
+        return names;
     }
     std::string Focused() const {
         const engine::Button* b = game->navigator().focused();
@@ -295,6 +306,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, LevelMapFocusTest,
                                            MapFocusCase{"StageWonAndClaimed", 20, 0, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// The boss list opens with the keys' focus on FIGHT and offers only what leads somewhere: no
+// "<" before the first boss, no ">" after the last, CONTINUE (AD) only where a lost fight left
+// the boss with part of its health, never the cards turned aside.
+struct BossListCase {
+    const char* name;
+    game::LevelType type;  // boss 0's record
+    float percent;
+    std::vector<std::string> buttons;  // reachable, in reading order
+};
+
+class BossListFocusTest : public GameScreensTest, public ::testing::WithParamInterface<BossListCase> {};
+
+TEST_P(BossListFocusTest, OpensOnFightWithOnlyWhatLeadsSomewhere) {
+    const BossListCase& c = GetParam();
+    Launch();
+    game::PlayerBossLevelData bosses = game::GameManager::ins->BossInfor();
+    bosses.data[0].lvType = c.type;
+    bosses.data[0].percent = c.percent;
+    game::GameManager::ins->BossInfor(bosses);
+    Pick("BossButton");
+    ASSERT_EQ(Screen(), "BossMode");
+    EXPECT_EQ(Reachable(), c.buttons);
+    EXPECT_EQ(Focused(), "StartButton");
+
+    // Turned to the last boss with the keys on ">": the arrow hides there and the focus moves to "<".
+    Pick("NextBoss");
+    EXPECT_EQ(Focused(), "NextBoss");
+    for (int page = 2; page < game::GameManager::BOSS_COUNT; ++page) Press({NavCommand::Submit});
+    EXPECT_EQ(Focused(), "PrevBoss");
+    const std::vector<std::string> last = Reachable();
+    EXPECT_EQ(std::count(last.begin(), last.end(), "NextBoss"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BossListFocusTest,
+    ::testing::Values(
+        BossListCase{"NewPlayer", game::LevelType::Unlock, 1, {"BackButton", "NextBoss", "StartButton"}},
+        BossListCase{"LostAt30",
+                     game::LevelType::Unlock,
+                     0.3f,
+                     {"BackButton", "NextBoss", "StartButton", "ContinueButton"}},
+        BossListCase{"Beaten", game::LevelType::Pass, 0, {"BackButton", "NextBoss", "StartButton"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 // The texts named `name` under `root`.
 std::vector<std::string> TextsNamed(const engine::GameObject& root, const char* name) {
     std::vector<std::string> texts;
@@ -374,6 +429,39 @@ TEST_F(GameScreensTest, TheQuickInputSwitchStartsOffAndItsChoiceSurvivesARestart
     EXPECT_EQ(ui().settingUI->Find(kSwitch)->GetComponent<engine::Image>()->sprite, "switchOn");
 }
 
+// The first fight is fought while the keys show: the hint lies below both fighters' feet, clear
+// of the bars and of the touch controls of either layout.
+TEST_F(GameScreensTest, TheFirstFightsKeyHintHidesNeitherTheFightNorTheControls) {
+    game::InputSettings::Current().touchLayout = game::TouchLayout::Buttons;
+    Launch(game::GameMode::Campaign);
+    Steps(4 * kSecond);
+    const engine::GameObject* hint = game->fight().onPlayUi->Find("BasicKeysHint");
+    ASSERT_TRUE(hint != nullptr && hint->activeInHierarchy());
+    const engine::RectF shown = hint->GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::Camera2D camera = FightRenderer::WorldCamera(game->fight().camera->camera);
+    const game::GameController& root = *game->fight().gameController;
+    for (const engine::GameObject* fighter : {root.playerCache, root.enemyCache})
+        EXPECT_GT(shown.y, camera.WorldToCanvas(fighter->position()).y) << fighter->name() << "'s feet";
+    const game::OnPlayManager& screen = *game->fight().onPlay;
+    std::vector<const engine::GameObject*> kept = {&screen.leftHealth->gameObject(),
+                                                   &screen.rightHealth->gameObject(),
+                                                   &screen.timeCountDown->gameObject()};
+    for (const engine::GameObject* button : game->fight().touchButtons->children()) kept.push_back(button);
+    for (const engine::GameObject* o : kept)
+        EXPECT_FALSE(test::Overlap(shown, o->GetComponent<engine::RectTransform>()->canvasRect()))
+            << o->name();
+    // The other layout: the stick's ring and the round Punch and Kick buttons.
+    const engine::OnScreenControls stick;
+    const auto clear = [&](engine::Vector2 centre, float radius) {
+        const float x = std::clamp(centre.x, shown.x, shown.xMax()),
+                    y = std::clamp(centre.y, shown.y, shown.yMax());
+        return std::hypot(centre.x - x, centre.y - y) >= radius;
+    };
+    EXPECT_TRUE(clear(stick.joystick.centre, stick.joystick.radius)) << "the stick";
+    EXPECT_TRUE(clear(stick.punch.centre, stick.punch.radius)) << "Punch";
+    EXPECT_TRUE(clear(stick.kick.centre, stick.kick.radius)) << "Kick";
+}
+
 TEST_F(GameScreensTest, ANewPlayersFirstFightShowsTheBasicKeysOnceAndOnlyOnce) {
     Launch(game::GameMode::Campaign);
     engine::GameObject* hint = game->fight().onPlayUi->Find("BasicKeysHint");
@@ -387,7 +475,7 @@ TEST_F(GameScreensTest, ANewPlayersFirstFightShowsTheBasicKeysOnceAndOnlyOnce) {
     EXPECT_FALSE(game->fight().onPlayUi->Find("BasicKeysHint")->activeInHierarchy());
 }
 
-// The pause panel is narrower than the hint: the hint steps aside while it is up.
+// A paused fight shows its panel alone: the hint steps aside while it is up.
 TEST_F(GameScreensTest, TheFirstFightsKeyHintHidesUnderThePausePanelAndComesBackOnResume) {
     Launch(game::GameMode::Campaign);
     engine::GameObject* hint = game->fight().onPlayUi->Find("BasicKeysHint");

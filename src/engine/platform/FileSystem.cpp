@@ -113,7 +113,7 @@ std::optional<std::string> FileSystem::ReadText(const std::string& path, size_t 
     return text;
 }
 
-bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& text) {
+bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& text, Durability durability) {
     std::string temp = path + kTemporarySuffix;
     const int fd = Forced(WriteStep::Create) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -129,11 +129,12 @@ bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& tex
         return false;
     };
     if (Forced(WriteStep::Write) || !WriteAll(fd, text)) return fail("writing");
-    if (Forced(WriteStep::Sync) || ::fsync(fd) != 0) return fail("flushing");
+    const bool durable = durability == Durability::Durable;
+    if (durable && (Forced(WriteStep::Sync) || ::fsync(fd) != 0)) return fail("flushing");
     openFd = -1;
     if (::close(fd) != 0) return fail("closing");
     if (Forced(WriteStep::Rename) || std::rename(temp.c_str(), path.c_str()) != 0) return fail("renaming");
-    SyncFolder(FolderOf(path));
+    if (durable) SyncFolder(FolderOf(path));
     return true;
 }
 

@@ -17,10 +17,16 @@ class FileSystem {
     /// when it is missing, unreadable, not a regular file or longer than `maxBytes` bytes. Never
     /// blocks on a pipe or device put in the file's place.
     static std::optional<std::string> ReadText(const std::string& path, size_t maxBytes);
+    /// Whether a write must be on the disk before it counts, so a power cut cannot undo it, or may
+    /// wait in the system's cache: for text that is made again, the same, should a power cut lose it.
+    enum class Durability { Durable, Remade };
+
     /// Replaces the file at `path` with `text`: written to a temporary file in the same folder,
-    /// flushed to disk, then renamed over the target. On failure returns false with a log line;
-    /// the old file is untouched and the temporary file removed.
-    static bool WriteTextAtomic(const std::string& path, const std::string& text);
+    /// flushed to disk (unless `Remade`), then renamed over the target. On failure returns false
+    /// with a log line; the old file is untouched and the temporary file removed. Either way a
+    /// crash of the program leaves the old text or the new one.
+    static bool WriteTextAtomic(const std::string& path, const std::string& text,
+                                Durability durability = Durability::Durable);
     /// Creates the folder and its missing parents; true when it exists afterwards.
     static bool MakeDirectories(const std::string& path);
     /// True when anything (file or folder) exists at `path`.

@@ -107,6 +107,7 @@ KeyValueStore::OpenResult KeyValueStore::OpenFile(std::string& error) {
         error = "not an SQLite database";
         return OpenResult::Damaged;
     }
+    const bool made = path_ == ":memory:" || !FileSystem::Exists(path_);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int code = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
@@ -120,15 +121,14 @@ KeyValueStore::OpenResult KeyValueStore::OpenFile(std::string& error) {
         Close();
         return IsDamage(failure) ? OpenResult::Damaged : OpenResult::Failed;
     };
-    // Committed statements survive a crash of the program with synchronous=NORMAL under WAL; only
-    // a power cut can lose the last ones, never the file's consistency. FULL would fsync every
-    // setter and cost milliseconds each.
+    // A store just made holds nothing a power cut could take: its switch to WAL and its table need
+    // not wait for the disk (six flushes, about 20 ms).
+    if (made && (code = Exec(db_, "PRAGMA synchronous=OFF")) != SQLITE_OK) return failed(code);
     std::string journal;
     if ((code = Exec(db_, "PRAGMA journal_mode=WAL", &journal)) != SQLITE_OK) return failed(code);
     if (journal != "wal" && journal != "memory") {
         Log::Warning("key/value store " + path_ + " runs with journal mode '" + journal + "', not WAL");
     }
-    if ((code = Exec(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return failed(code);
     std::string check;
     if ((code = Exec(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return failed(code);
     if (check != "ok") {
@@ -137,6 +137,10 @@ KeyValueStore::OpenResult KeyValueStore::OpenFile(std::string& error) {
         return OpenResult::Damaged;
     }
     if ((code = Exec(db_, kCreateTable)) != SQLITE_OK) return failed(code);
+    // Committed statements survive a crash of the program with synchronous=NORMAL under WAL; only
+    // a power cut can lose the last ones, never the file's consistency. FULL would fsync every
+    // setter and cost milliseconds each.
+    if ((code = Exec(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return failed(code);
     for (int i = 0; i < kStatementCount; ++i) {
         code = sqlite3_prepare_v3(db_, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
                                   nullptr);

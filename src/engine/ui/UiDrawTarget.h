@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class GameObject;
+
 /// Where `UiRenderer` sends the widgets' drawing, in canvas pixels (1920x1080, origin top-left,
 /// y down), in order back to front. The front-end's renderer adapts it; tests and benchmarks
 /// record it.
@@ -25,6 +27,10 @@ class UiDrawTarget {
     /// Drawing up to the matching PopClip is clipped to `rect`, inside any clip already pushed.
     virtual void PushClip(const CanvasRect& rect) = 0;
     virtual void PopClip() = 0;
+    /// Called for every active object after its own images and texts, before its children (at
+    /// its place in the order): where a front-end draws what a widget stands in for, such as a
+    /// fighter on its stage. `rect` is the object's layout.
+    virtual void AfterWidget(const GameObject&, const CanvasRect&) {}
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ class DrawVisitor : public CanvasVisitor {
                 if (!text->text.empty() && text->colour().a > 0) DrawLabel(*text, rect, layout.scale.y);
             }
         }
+        target_.AfterWidget(object, rect);
     }
     void PushClip(const CanvasRect& rect) override { target_.PushClip(rect); }
     void PopClip() override { target_.PopClip(); }

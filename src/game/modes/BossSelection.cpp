@@ -14,6 +14,7 @@
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/PagedSnap.h"
 #include "game/ui/UIManager.h"
 
@@ -50,8 +51,6 @@ void ShowBossUI::Start() {
         snapScroll->onPageSelected.AddListener([this](int32_t page) { OnSelectedPanel(page); });
     if (startNewMatchBtn != nullptr) startNewMatchBtn->AddListener([this] { StartNewMatch(); });
     if (continueBtn != nullptr) continueBtn->AddListener([this] { ContinueBoss(); });
-    // The first activation ran before the page listener was there.
-    ShowInfor(snapScroll != nullptr ? snapScroll->CurrentPage() : 0);
 }
 
 void ShowBossUI::OnEnable() {
@@ -63,10 +62,12 @@ void ShowBossUI::OnEnable() {
         else
             items[i]->SetUp({static_cast<int32_t>(i), LevelType::Lock, 1, true});
     }
-    if (snapScroll != nullptr)
-        snapScroll->GoToScreen(0);
-    else
-        ShowInfor(0);
+    if (snapScroll != nullptr) snapScroll->GoToScreen(0);
+    // The page listener does this too, but the first activation comes before Start adds it.
+    ShowInfor(0);
+    if (FocusNavigator::ins != nullptr && startNewMatchBtn != nullptr &&
+        startNewMatchBtn->gameObject().activeSelf())
+        FocusNavigator::ins->FocusOnArrival(*startNewMatchBtn);
 }
 
 const BossLevelInfor* ShowBossUI::Record(int32_t index) const {
@@ -91,8 +92,12 @@ void ShowBossUI::ShowInfor(int32_t index) {
     if (foreIm != nullptr) foreIm->SetFillAmount(q);
     percent = q;
     const bool open = record != nullptr && record->lvType != LevelType::Lock;
-    for (engine::Button* button : {startNewMatchBtn, continueBtn})
-        if (button != nullptr) button->gameObject().SetActive(open);
+    if (startNewMatchBtn != nullptr) startNewMatchBtn->gameObject().SetActive(open);
+    if (continueBtn != nullptr) continueBtn->gameObject().SetActive(open && CanContinue());
+}
+
+bool ShowBossUI::CanContinue() const {
+    return percent > 0 && percent < 1;
 }
 
 void ShowBossUI::Play(bool continuing, float startPercent) {
@@ -118,7 +123,8 @@ void ShowBossUI::ContinueBoss() {
 }
 
 void ShowBossUI::OnCompelete() {
-    if (percent <= 0) return;  // a beaten boss has nothing left to continue
+    // A beaten boss has nothing left to continue, one at full health nothing lost.
+    if (!CanContinue()) return;
     Play(true, percent);
 }
 

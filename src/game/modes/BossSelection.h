@@ -54,12 +54,16 @@ class ShowBossUI : public engine::ComponentOf<ShowBossUI> {
     void Awake() override { ins = this; }
     void OnDestroy() override;
     void Start() override;
-    /// Every activation: the records read from the store, every entry set up, page 0.
+    /// Every activation: the records read from the store, every entry set up, page 0, and the
+    /// keys' first focus on FIGHT when that boss is open.
     void OnEnable() override;
     /// The page settled on.
     void OnSelectedPanel(int32_t page);
-    /// Name, remaining health and buttons of boss `index`.
+    /// Name, remaining health and buttons of boss `index`: FIGHT when it is open, CONTINUE (AD)
+    /// when a lost fight left it with part of its health.
     void ShowInfor(int32_t index);
+    /// The boss on the page was left by a lost fight with health above none and below full.
+    bool CanContinue() const;
     /// A fight against the boss at full health.
     void StartNewMatch();
     /// A rewarded video; watched to the end, `OnCompelete` continues the lost fight.

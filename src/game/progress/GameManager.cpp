@@ -315,8 +315,12 @@ void GameManager::IsFirstPlayGame() {
         RebuildStoreFromSaveFiles();
     } else {
         campaignLevelData = CampaignUpTo(-1);
-        SavingDataWithJson::SaveData(campaignLevelData, campaignLevelPath);
-        SavingDataWithJson::SaveData(FirstRunBoss(), bossLevelPath);
+        // First-run values need not wait for the disk (about 30 ms): should a power cut damage
+        // them, the next start rebuilds the very same values (from the store's keys, or by this
+        // set-up again when the marker was lost with them).
+        constexpr auto remade = engine::FileSystem::Durability::Remade;
+        SavingDataWithJson::SaveData(campaignLevelData, campaignLevelPath, remade);
+        SavingDataWithJson::SaveData(FirstRunBoss(), bossLevelPath, remade);
     }
     Store().SetInt(MAX_ID, 0);
     Store().SetInt(COIN, 0);

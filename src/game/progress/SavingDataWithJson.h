@@ -23,15 +23,18 @@ class SavingDataWithJson {
     enum class LoadFault { None, Missing, Unreadable, NotJson, WrongShape };
 
     /// Replaces the backup and then the file at `path` with the record's JSON, each through a
-    /// temporary file renamed over it. False (with a log line) when the file's write failed; the
-    /// old file is then untouched.
+    /// temporary file renamed over it (flushed to disk unless `durability` says the record is made
+    /// again when lost). False (with a log line) when the file's write failed; the old file is
+    /// then untouched.
     template <class T>
-    static bool SaveData(const T& data, const std::string& path) {
+    static bool SaveData(
+        const T& data, const std::string& path,
+        engine::FileSystem::Durability durability = engine::FileSystem::Durability::Durable) {
         const std::string text = engine::json::Serialize(data);
         // The backup goes first: a crash between the two leaves the file at its old record and
         // the backup one record ahead, both sound.
-        engine::FileSystem::WriteTextAtomic(BackupPath(path), text);
-        return engine::FileSystem::WriteTextAtomic(path, text);
+        engine::FileSystem::WriteTextAtomic(BackupPath(path), text, durability);
+        return engine::FileSystem::WriteTextAtomic(path, text, durability);
     }
 
     /// The sound record in the file at `path` (`isSound` judges it). When the file is missing or

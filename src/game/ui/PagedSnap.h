@@ -2,6 +2,7 @@
 
 // A row of equal pages of which one shows at a time: turned to a page by code or its next and
 // previous buttons, it settles there at once and tells its listeners which page it settled on.
+// The previous button hides on the first page and the next button on the last.
 
 #include <cstdint>
 
@@ -26,13 +27,15 @@ class PagedSnap : public engine::ComponentOf<PagedSnap> {
     engine::UiEvent<int32_t> onPageSelected;
 
     void Start() override;
-    /// Turns to `page` (clamped to the pages there are) and tells the listeners.
+    /// Turns to `page` (clamped to the pages there are), shows the buttons that lead somewhere
+    /// from it and tells the listeners. The keys' focus on a button that hides goes to the other.
     void GoToScreen(int32_t page);
     int32_t CurrentPage() const { return page_; }
     void NextScreen() { GoToScreen(page_ + 1); }
     void PreviousScreen() { GoToScreen(page_ - 1); }
 
   private:
+    void ShowButtons();
     int32_t page_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/modes/BossSelection.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/PagedSnap.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightWidgets.h"
@@ -45,7 +46,12 @@ void BuildBossListScreen(ScreenContext& context) {
     engine::GameObject& content =
         Widget(s, view, "Content", {0, 0.5f}, {kPage.x * GameManager::BOSS_COUNT, kPage.y});
     content.GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
-    for (int32_t i = 0; i < GameManager::BOSS_COUNT; ++i) list.items.push_back(&Page(s, content, i));
+    for (int32_t i = 0; i < GameManager::BOSS_COUNT; ++i) {
+        list.items.push_back(&Page(s, content, i));
+        // A page is turned to by the arrows; its card is for the pointer alone (the keys would
+        // wander onto the cards hidden beside it).
+        context.navigator->SkipButton(*list.items.back()->showBtn);
+    }
     PagedSnap& pages = view.AddComponent<PagedSnap>();
     pages.content = &content;
     pages.pageCount = GameManager::BOSS_COUNT;

@@ -60,6 +60,18 @@ TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     }
 }
 
+// Text that is made again when lost is renamed into place without waiting for the disk: the write
+// never reaches the flush step (a failure forced there is left for the next durable write).
+TEST_F(FileSystemTest, AWriteOfTextMadeAgainIsNotFlushedToDisk) {
+    const std::string path = folder / "save.txt";
+    FileSystem::FailNextWriteForTests(WriteStep::Sync);
+    EXPECT_TRUE(FileSystem::WriteTextAtomic(path, "first run", FileSystem::Durability::Remade));
+    EXPECT_EQ(FileSystem::ReadText(path, 100), "first run");
+    EXPECT_EQ(Names(), std::set<std::string>{"save.txt"});
+    EXPECT_FALSE(FileSystem::WriteTextAtomic(path, "progress")) << "a durable write is flushed";
+    EXPECT_EQ(FileSystem::ReadText(path, 100), "first run");
+}
+
 TEST_F(FileSystemTest, WriteRefusedBySystemReportsFailure) {
     std::filesystem::create_directory(folder / "a folder");
     const std::string targets[] = {folder / "a folder", folder / "missing/save.txt"};
