@@ -1,9 +1,10 @@
 // Drawing a real fight frame, and the home page's: the campaign's first level built as the desktop program
 // builds it, played by its fighters for a few seconds, then drawn (arena, both skeletons, hit effects, the
 // fight screen and the touch controls) through engine::Renderer and played by SDL's software
-// renderer into an off-screen 1280x720 surface. Also the start-up inside this process (the content
-// check and building the whole fight to its first picture) and the process's resident memory
-// during the fight.
+// renderer into an off-screen 1280x720 surface, which the canvas is told of as it finds a
+// window's, so that opaque shapes go into it as spans as they do in the window. Also the start-up inside this
+// process (the content check and building the whole fight to its first picture) and the process's resident
+// memory during the fight.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -72,7 +73,7 @@ struct Surface {
 /// software renderer onto `out`.
 class WindowPicture {
   public:
-    explicit WindowPicture(const Surface& out) : out_(out), canvas_(out.sdl) {}
+    explicit WindowPicture(const Surface& out) : out_(out), canvas_(out.sdl, out.surface) {}
     void Draw(app::FightGame& game) {
         backdrop_.BeginFrame(engine::Hex(0));
         game.DrawBackdrop(backdrop_);
@@ -83,6 +84,7 @@ class WindowPicture {
         benchmark::DoNotOptimize(out_.surface->pixels);
     }
     const engine::DrawList& drawList() const { return drawing_.drawList(); }
+    bool spans() const { return canvas_.spansInUse(); }
 
   private:
     const Surface& out_;
@@ -148,6 +150,7 @@ void BM_RenderFightFrame(benchmark::State& state) {
         }
         state.counters["triangles"] = picture.drawList().TriangleCount();
         state.counters["commands"] = static_cast<double>(picture.drawList().commands().size());
+        state.counters["spans"] = picture.spans() ? 1 : 0;
         state.counters["rss_MB"] = ResidentMegabytes();
     }
     game.reset();

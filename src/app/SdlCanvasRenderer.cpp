@@ -34,7 +34,8 @@ bool IsGeometry(engine::DrawKind kind) {
 
 }  // namespace
 
-SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, SDL_Surface* output)
+    : renderer_(renderer), givenOutput_(output) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -133,6 +134,8 @@ bool SdlCanvasRenderer::SetClip(const engine::RectF& canvasClip) {
     const SDL_Rect rect{left, top, static_cast<int>(std::ceil(canvasClip.xMax())) - left,
                         static_cast<int>(std::ceil(canvasClip.yMax())) - top};
     SDL_RenderSetClipRect(renderer_, &rect);
+    if (spanSurface_ != nullptr)
+        spans_.clip = SpanFiller::ClipOf(viewport_, &rect, spans_.scale, spanSurface_->w, spanSurface_->h);
     return true;
 }
 
@@ -189,6 +192,9 @@ void SdlCanvasRenderer::UseCanvas(const engine::Letterbox& box) {
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetScale(renderer_, box.scale, box.viewport.height / engine::kCanvasHeight);
+    viewport_ = viewport;
+    spans_.origin = {viewport.x, viewport.y};
+    spans_.scale = {box.scale, box.viewport.height / engine::kCanvasHeight};
     SetClip({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
 }
 
@@ -269,11 +275,67 @@ bool SdlCanvasRenderer::DrawBackdrop(const engine::DrawList& backdrop, const eng
     return true;
 }
 
+SDL_Surface* SdlCanvasRenderer::SpanSurface() const {
+    if (!software_) return nullptr;
+    // The software renderer draws on its window's surface (asking for it is what it does itself).
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : givenOutput_;
+    if (surface == nullptr || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return nullptr;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return surface->w == width && surface->h == height ? surface : nullptr;
+}
+
+const SpanTarget& SdlCanvasRenderer::Spans() {
+    SDL_RenderFlush(renderer_);
+    return spans_;
+}
+
+std::uint32_t SdlCanvasRenderer::SpanColour(engine::Rgba colour) {
+    if (!spanColourKnown_ || colour != spanRgba_) {
+        spanPixel_ = SDL_MapRGBA(spanSurface_->format, colour.r, colour.g, colour.b, colour.a);
+        spanRgba_ = colour;
+        spanColourKnown_ = true;
+    }
+    return spanPixel_;
+}
+
+void SdlCanvasRenderer::FillSpans(const engine::DrawList& list, int first, int end) {
+    const SpanTarget& target = Spans();
+    const engine::DrawVertex* v = list.vertices().data();
+    const int* indices = list.indices().data();
+    auto triangles = [&](int from, int to) {
+        for (int i = from; i + 2 < to; i += 3) {
+            const engine::DrawVertex &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
+            if (a.colour == b.colour && b.colour == c.colour) {
+                SpanFiller::FillTriangle(target, {a.x, a.y}, {b.x, b.y}, {c.x, c.y}, SpanColour(a.colour));
+                continue;
+            }
+            // Colours blended across a triangle are SDL's to draw, in their place.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometryRaw(renderer_, nullptr, &v->x, sizeof(engine::DrawVertex),
+                                  reinterpret_cast<const SDL_Color*>(&v->colour), sizeof(engine::DrawVertex),
+                                  nullptr, 0, static_cast<int>(list.vertices().size()), indices + i, 3,
+                                  sizeof(int));
+            SDL_RenderFlush(renderer_);
+        }
+    };
+    SubmitWithRectangles(list, first, end, triangles, [&](const SDL_FRect& rect, engine::Rgba colour) {
+        SpanFiller::FillRect(target, rect, SpanColour(colour));
+    });
+}
+
 engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list, const engine::DrawList* backdrop) {
     ++frame_;
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const engine::Letterbox box = engine::Letterbox::Fit(outputWidth, outputHeight);
+    spanSurface_ = SpanSurface();
+    if (spanSurface_ != nullptr) {
+        spans_.pixels = static_cast<std::uint32_t*>(spanSurface_->pixels);
+        spans_.pitch = spanSurface_->pitch / 4;
+        spanColourKnown_ = false;  // the surface's format may be another
+    }
 
     // A backdrop covers the whole output, bars included.
     const bool backdropShown = backdrop != nullptr && DrawBackdrop(*backdrop, box, outputWidth, outputHeight);
@@ -330,8 +392,9 @@ std::optional<SDL_FRect> RectangleOf(const int* previous, const int* current, co
 
 }  // namespace
 
-void SdlCanvasRenderer::SubmitWithRectangles(const engine::DrawList& list, int first, int end,
-                                             const std::function<void(int, int)>& submit) {
+void SdlCanvasRenderer::SubmitWithRectangles(
+    const engine::DrawList& list, int first, int end, const std::function<void(int, int)>& submit,
+    const std::function<void(const SDL_FRect&, engine::Rgba)>& fill) {
     // SDL's software renderer fills such a pair of triangles as a rectangle, but in blending mode,
     // and leaves that mode on for the rest of the batch: every opaque triangle after it would go
     // through a surface of its own and be blended. Filling the rectangle here, in the batch's
@@ -352,11 +415,7 @@ void SdlCanvasRenderer::SubmitWithRectangles(const engine::DrawList& list, int f
             continue;
         }
         submit(segment, i - 3);
-        if (rectangle->w != 0 && rectangle->h != 0) {
-            const engine::Rgba c = v[current[0]].colour;
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &*rectangle);
-        }
+        if (rectangle->w != 0 && rectangle->h != 0) fill(*rectangle, v[current[0]].colour);
         segment = i + 3;
         previous = nullptr;
     }
@@ -384,11 +443,19 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
                                   sizeof(engine::DrawVertex), nullptr, 0, static_cast<int>(vertices.size()),
                                   indices.data() + first, end - first, sizeof(int));
     };
+    // Spans go straight into the output, never into a texture being drawn.
+    const bool spans = spanSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr;
+    auto fillRect = [this](const SDL_FRect& rect, engine::Rgba c) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &rect);
+    };
     auto flush = [&] {
         if (runStart >= 0 && runEnd > runStart) {
             SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            if (software_)
-                SubmitWithRectangles(list, runStart, runEnd, submit);
+            if (spans && runOpaque)
+                FillSpans(list, runStart, runEnd);
+            else if (software_)
+                SubmitWithRectangles(list, runStart, runEnd, submit, fillRect);
             else
                 submit(runStart, runEnd);
         }
@@ -412,10 +479,13 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
             flush();
             if (!visible) continue;
             const engine::Rgba c = command.colour;
-            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             const SDL_FRect r{command.rect.x, command.rect.y, command.rect.width, command.rect.height};
-            SDL_RenderFillRectF(renderer_, &r);
+            if (spans && c.a == 255) {
+                SpanFiller::FillRect(Spans(), r, SpanColour(c));
+                continue;
+            }
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            fillRect(r, c);
             continue;
         }
         if (command.kind == engine::DrawKind::Circle && DrawnFromTexture(command, list, box)) {

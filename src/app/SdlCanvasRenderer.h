@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/SpanFiller.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
 
@@ -22,10 +23,14 @@ namespace app {
 /// over a surface): the canvas letterboxed into the output, triangles through
 /// `SDL_RenderGeometryRaw` in as few calls as the texts and clips allow, texts with SDL2_ttf
 /// (DejaVu Sans Bold) rendered at the output's pixel size in their colour and cached between frames.
+/// On SDL's software renderer, opaque one-colour shapes go straight into the output surface as
+/// spans (`SpanFiller`), the very pixels SDL would fill, at a fraction of its cost.
 class SdlCanvasRenderer {
   public:
     /// Draws on `renderer` (not owned). Opens the font; without it texts are skipped (logged once).
-    explicit SdlCanvasRenderer(SDL_Renderer* renderer);
+    /// `output`: the surface a software renderer made for a surface draws on (a window's own
+    /// surface is found without it); not owned, it must outlive this.
+    explicit SdlCanvasRenderer(SDL_Renderer* renderer, SDL_Surface* output = nullptr);
     ~SdlCanvasRenderer();
     SdlCanvasRenderer(const SdlCanvasRenderer&) = delete;
     SdlCanvasRenderer& operator=(const SdlCanvasRenderer&) = delete;
@@ -37,6 +42,8 @@ class SdlCanvasRenderer {
     engine::Letterbox Draw(const engine::DrawList& list, const engine::DrawList* backdrop = nullptr);
     /// Texts kept rendered between frames.
     size_t cachedTexts() const { return texts_.size(); }
+    /// Whether the last frame filled its opaque shapes straight into the output as spans.
+    bool spansInUse() const { return spanSurface_ != nullptr; }
 
   private:
     /// A text texture is rendered in its colour: a copy that needs no colour modulation takes
@@ -96,9 +103,18 @@ class SdlCanvasRenderer {
     /// Draws a list's commands in canvas coordinates.
     void Play(const engine::DrawList& list, const engine::Letterbox& box);
     /// Sends indices [first, end) of `list` through `submit` (a batch of triangles each), but
-    /// fills the pairs of triangles the software renderer would take for rectangles itself.
+    /// the pairs of triangles the software renderer would take for rectangles through `fill`.
     void SubmitWithRectangles(const engine::DrawList& list, int first, int end,
-                              const std::function<void(int, int)>& submit);
+                              const std::function<void(int, int)>& submit,
+                              const std::function<void(const SDL_FRect&, engine::Rgba)>& fill);
+    /// The output surface spans may be written to this frame, or null (not the software
+    /// renderer, not 32 bits a pixel, or a surface that must be locked).
+    SDL_Surface* SpanSurface() const;
+    /// Hands what SDL holds queued to it, so that spans land over it, and returns the target.
+    const SpanTarget& Spans();
+    std::uint32_t SpanColour(engine::Rgba colour);
+    /// Fills the opaque triangles of indices [first, end) of `list` as spans.
+    void FillSpans(const engine::DrawList& list, int first, int end);
     /// Fills the current target with `background` where the letterboxed canvas lies and black
     /// around it, then leaves canvas coordinates in force.
     void ClearToBackground(engine::Rgba background, const engine::Letterbox& box, int width, int height);
@@ -114,7 +130,14 @@ class SdlCanvasRenderer {
     Uint32 OutputFormat() const;
 
     SDL_Renderer* renderer_;
-    bool software_ = false;  // SDL's software renderer, whose batches of triangles have quirks
+    SDL_Surface* givenOutput_;
+    bool software_ = false;               // SDL's software renderer, whose batches of triangles have quirks
+    SDL_Surface* spanSurface_ = nullptr;  // this frame's, when spans go straight into it
+    SpanTarget spans_;                    // the viewport, scale and clip SDL draws with, mirrored
+    SDL_Rect viewport_{0, 0, 0, 0};
+    engine::Rgba spanRgba_;
+    std::uint32_t spanPixel_ = 0;
+    bool spanColourKnown_ = false;
     bool ttfStarted_ = false;
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -138,6 +139,57 @@ TEST_F(SdlCanvasRendererTest, LargeTranslucentCirclesBlendOverWhatIsBelowFrameAf
     frame(400);
     ExpectColour(Pixel(1160, 540), 255, 255, 255, "where the circle was before it moved");
     ExpectColour(Pixel(400, 540), 127, 0, 128, "where it is now");
+}
+
+// On the software renderer, opaque one-colour shapes go into the output surface as spans once the
+// canvas is given it: the picture is the one SDL draws alone, pixel for pixel, letterboxed too,
+// with the texts, translucent shapes and clips drawn between the spans in their places.
+TEST(SdlCanvasSpansTest, SpansIntoTheOutputDrawThePictureSdlDrawsAlone) {
+    engine::Renderer drawing;
+    drawing.BeginFrame(engine::Hex(0x204060));
+    drawing.FillRect({0, 0, 1920, 600}, engine::Hex(0x3366aa));
+    const std::vector<engine::Vector2> star{{300, 100}, {360, 260}, {520, 270}, {390, 370}, {440, 530},
+                                            {300, 430}, {160, 530}, {210, 370}, {80, 270},  {240, 260}};
+    drawing.FillPolygon(star, engine::Hex(0xffcc00), engine::Stroke{5});
+    drawing.FillRect({100.3f, 700.7f, 45.5f, 30.2f}, engine::Hex(0x00ff00), engine::Stroke{2});
+    drawing.FillCircle({600, 500}, 60, engine::Hex(0xff0000, 128));
+    drawing.DrawText("Clashborn", engine::RectF{500, 800, 600, 100}, 80, engine::Hex(0xffffff));
+    drawing.PushClip({700, 300.5f, 400, 301});
+    drawing.FillCircle({900, 450}, 200, engine::Hex(0x00ffff), engine::Stroke{6});
+    drawing.PopClip();
+    engine::Camera2D camera;
+    camera.position = {1.3f, 0.7f};
+    drawing.UseWorld(camera);
+    const std::vector<engine::Vector2> limb{{2, -1}, {2.4f, -0.8f}, {2.1f, 1.5f}, {1.7f, 1.3f}};
+    drawing.FillPolygon(limb, engine::Hex(0x884422), engine::Stroke{0.05f});
+
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1280, 1024}}) {
+        // The picture drawn by a canvas given its output surface, or not; and whether spans were used.
+        auto picture = [&](bool givenOutput) {
+            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+            bool spans = false;
+            {
+                SdlCanvasRenderer canvas(sdl, givenOutput ? out : nullptr);
+                canvas.Draw(drawing.drawList());
+                spans = canvas.spansInUse();
+            }
+            SDL_RenderFlush(sdl);
+            const auto* p = static_cast<const Uint32*>(out->pixels);
+            std::vector<Uint32> pixels(p, p + height * out->pitch / 4);
+            SDL_DestroyRenderer(sdl);
+            SDL_FreeSurface(out);
+            return std::pair{pixels, spans};
+        };
+        const auto [withSpans, spansUsed] = picture(true);
+        const auto [alone, spansWithout] = picture(false);
+        EXPECT_TRUE(spansUsed);
+        EXPECT_FALSE(spansWithout);
+        ASSERT_EQ(withSpans.size(), alone.size());
+        int differences = 0;
+        for (size_t i = 0; i < alone.size(); ++i) differences += withSpans[i] != alone[i];
+        EXPECT_EQ(differences, 0) << width << "x" << height;
+    }
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-constexpr int kVelocityIterations = 8;
+// A fight's solid contacts are few and frictionless (a fighter box on the floor, against a wall or
+// the other fighter): four velocity iterations settle them as well as eight did.
+constexpr int kVelocityIterations = 4;
 constexpr int kPositionIterations = 3;
 
 /// `value` itself, or `fallback` with a log line naming the body and field when it is not finite.
@@ -223,6 +225,10 @@ PhysicsWorld::PhysicsWorld(Vector2 gravity)
     // Followers and game-moved bodies are placed by transform, which does not wake a sleeping
     // body; with a handful of bodies, never sleeping costs little and keeps contacts exact.
     world_->SetAllowSleeping(false);
+    // Nothing moves far enough in a step to pass through anything solid (a fighter at most about
+    // 0.3 units against floors and walls 1 unit thick), so the time-of-impact pass, about a
+    // tenth of a fight's physics, is not needed.
+    world_->SetContinuousPhysics(false);
     world_->SetContactListener(bridge_.get());
     world_->SetContactFilter(bridge_.get());
 }

@@ -1,0 +1,118 @@
+#include "app/SpanFiller.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+/// How SDL is set to draw: a viewport (at scale 1), a scale, perhaps a clip (at that scale).
+struct Setting {
+    std::string name;
+    SDL_Rect viewport;
+    SDL_FPoint scale;
+    std::optional<SDL_Rect> clip;
+    float size;  // how far corners lie from a shape's centre, canvas units
+};
+
+class SpanFillerTest : public ::testing::TestWithParam<Setting> {
+  protected:
+    static constexpr int kWidth = 320, kHeight = 200;
+    void SetUp() override {
+        bySdl = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+        bySpans = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+        ASSERT_TRUE(bySdl != nullptr && bySpans != nullptr);
+        renderer = SDL_CreateSoftwareRenderer(bySdl);
+        ASSERT_NE(renderer, nullptr);
+        const Setting& s = GetParam();
+        SDL_RenderSetViewport(renderer, &s.viewport);
+        SDL_RenderSetScale(renderer, s.scale.x, s.scale.y);
+        if (s.clip) SDL_RenderSetClipRect(renderer, &*s.clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        target.pixels = static_cast<std::uint32_t*>(bySpans->pixels);
+        target.pitch = bySpans->pitch / 4;
+        target.clip = SpanFiller::ClipOf(s.viewport, s.clip ? &*s.clip : nullptr, s.scale, kWidth, kHeight);
+        target.origin = {s.viewport.x, s.viewport.y};
+        target.scale = s.scale;
+    }
+    void TearDown() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(bySdl);
+        SDL_FreeSurface(bySpans);
+    }
+    /// Pixels that differ between the two surfaces.
+    int Differences() {
+        SDL_RenderFlush(renderer);
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                count += static_cast<const Uint32*>(bySdl->pixels)[y * bySdl->pitch / 4 + x] !=
+                         static_cast<const Uint32*>(bySpans->pixels)[y * bySpans->pitch / 4 + x];
+        return count;
+    }
+
+    SDL_Surface* bySdl = nullptr;
+    SDL_Surface* bySpans = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SpanTarget target;
+};
+
+// Each triangle alone, SDL's way and as spans, in a colour of its own so that a pixel drawn by
+// the wrong one shows: corners anywhere (off the surface too), some edges flat or upright.
+TEST_P(SpanFillerTest, TrianglesCoverThePixelsSdlFills) {
+    std::mt19937 random(15);
+    const float size = GetParam().size;
+    auto within = [&random](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
+    for (int i = 0; i < 400; ++i) {
+        const float cx = within(-60, 560), cy = within(-60, 360);
+        float xy[6];
+        for (int k = 0; k < 6; k += 2) {
+            xy[k] = cx + within(-size, size);
+            xy[k + 1] = cy + within(-size, size);
+        }
+        if (i % 5 == 1) xy[3] = xy[1];  // a flat edge
+        if (i % 7 == 2) xy[4] = xy[0];  // an upright one
+        const SDL_Color colour{static_cast<Uint8>(i), static_cast<Uint8>(i / 3), 90, 255};
+        const SDL_Color colours[3] = {colour, colour, colour};
+        SDL_RenderGeometryRaw(renderer, nullptr, xy, 2 * sizeof(float), colours, sizeof(SDL_Color), nullptr,
+                              0, 3, nullptr, 0, 0);
+        SpanFiller::FillTriangle(target, {xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]},
+                                 SDL_MapRGBA(bySpans->format, colour.r, colour.g, colour.b, 255));
+    }
+    EXPECT_EQ(Differences(), 0);
+}
+
+TEST_P(SpanFillerTest, RectanglesCoverThePixelsSdlFills) {
+    std::mt19937 random(16);
+    auto within = [&random](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
+    for (int i = 0; i < 200; ++i) {
+        const SDL_FRect rect{within(-60, 500), within(-60, 320), within(0, 2 * GetParam().size),
+                             within(0, 2 * GetParam().size)};
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(i), 40, 200, 255);
+        SDL_RenderFillRectF(renderer, &rect);
+        SpanFiller::FillRect(target, rect, SDL_MapRGBA(bySpans->format, static_cast<Uint8>(i), 40, 200, 255));
+    }
+    EXPECT_EQ(Differences(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SpanFillerTest,
+    ::testing::Values(
+        Setting{"WholeSurface", {0, 0, 320, 200}, {1, 1}, std::nullopt, 30},
+        Setting{"LargeShapes", {0, 0, 320, 200}, {1, 1}, std::nullopt, 400},
+        Setting{"LetterboxedCanvas", {20, 15, 280, 158}, {2.0f / 3, 2.0f / 3}, std::nullopt, 60},
+        Setting{"Clipped", {20, 15, 280, 158}, {2.0f / 3, 2.0f / 3}, SDL_Rect{31, -10, 200, 170}, 60},
+        Setting{"UnevenScale", {5, 0, 300, 200}, {1.37f, 0.61f}, SDL_Rect{0, 20, 150, 500}, 80}),
+    [](const ::testing::TestParamInfo<Setting>& setting) { return setting.param.name; });
+
+}  // namespace
+}  // namespace app
