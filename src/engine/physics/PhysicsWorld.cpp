@@ -25,7 +25,9 @@ Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-constexpr int kVelocityIterations = 8;
+// A fight's solid contacts are few and frictionless (a fighter box on the floor, against a wall or
+// the other fighter): four velocity iterations settle them as well as eight did.
+constexpr int kVelocityIterations = 4;
 constexpr int kPositionIterations = 3;
 
 /// `value` itself, or `fallback` with a log line naming the body and field when it is not finite.
@@ -127,10 +129,19 @@ void PhysicsWorld::FindTriggerContacts() {
     for (const auto& body : bodies_) {
         if (body->destroyed_ || !body->body_->IsEnabled()) continue;
         const b2Transform& frame = body->body_->GetTransform();
+        // A body that does not turn (every fighter) only carries its shapes' bounds along.
+        const bool unturned = frame.q.s == 0 && frame.q.c == 1;
         BodyShapes shapes{body.get(), placed_.size(), placed_.size(), {}, 0, 0, 0};
         for (const auto& collider : body->Colliders()) {
             if (collider->destroyed_ || !collider->IsEnabled()) continue;
-            b2AABB bounds = BoundsOf(collider->Shape2D(), frame);
+            b2AABB bounds;
+            if (unturned) {
+                bounds = collider->BodyFrameBounds();
+                bounds.lowerBound += frame.p;
+                bounds.upperBound += frame.p;
+            } else {
+                bounds = BoundsOf(collider->Shape2D(), frame);
+            }
             bounds.lowerBound -= b2Vec2(kMargin, kMargin);
             bounds.upperBound += b2Vec2(kMargin, kMargin);
             if (shapes.begin == placed_.size())
@@ -205,7 +216,7 @@ std::optional<RayHit> PhysicsWorld::RayCastTriggers(Vector2 from, Vector2 to, st
                 (layers_.Bit(collider->Layer()) & layerMask) == 0)
                 continue;
             b2RayCastOutput output;
-            if (!collider->Shape2D().RayCast(&output, input, body->body_->GetTransform(), 0)) continue;
+            if (!collider->RayShape().RayCast(&output, input, body->body_->GetTransform(), 0)) continue;
             const float f = output.fraction;
             if (closest && (f > closest->fraction ||
                             (f == closest->fraction && collider->Id() > closest->collider->Id())))
@@ -223,6 +234,10 @@ PhysicsWorld::PhysicsWorld(Vector2 gravity)
     // Followers and game-moved bodies are placed by transform, which does not wake a sleeping
     // body; with a handful of bodies, never sleeping costs little and keeps contacts exact.
     world_->SetAllowSleeping(false);
+    // Nothing moves far enough in a step to pass through anything solid (a fighter at most about
+    // 0.3 units against floors and walls 1 unit thick), so the time-of-impact pass, about a
+    // tenth of a fight's physics, is not needed.
+    world_->SetContinuousPhysics(false);
     world_->SetContactListener(bridge_.get());
     world_->SetContactFilter(bridge_.get());
 }
