@@ -12,11 +12,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
+#include "game/progress/GameManager.h"
 #include "game/replay/ReplayFile.h"
 #include "scene/fight/FightWidgets.h"
 
@@ -44,6 +46,8 @@ std::unique_ptr<ReplayViewer> ReplayViewer::Create(const std::string& file, std:
         error = "no temporary progress folder could be made to play " + file + " in";
         return nullptr;
     }
+    // Whoever watches has played: the first fight's key strip would only stand over the picture.
+    engine::KeyValueStore::Shared().SetInt(game::GameManager::BASIC_KEYS_SHOWN, 1);
     std::unique_ptr<ReplayViewer> viewer(new ReplayViewer(file, std::move(progress)));
     std::vector<std::string> errors;
     viewer->scene_ = game::GameScene::Create(viewer->idle_, errors);
@@ -57,7 +61,9 @@ std::unique_ptr<ReplayViewer> ReplayViewer::Create(const std::string& file, std:
         std::make_unique<FightRenderer>(FightSprites(scene.tuning().gameConfig), std::move(arenas));
     engine::GameObject& overlay = scene.live().CreateGameObject("ReplayOverlay");
     overlay.AddComponent<engine::Canvas>().sortingOrder = kOverlayOrder;
-    viewer->status_ = &game::Label(scene.live(), overlay, "ReplayStatus", {0.5f, 0.2f}, {1800, 56}, "", 34,
+    // Along the foot of the picture, over the floor: clear of the bars, the result panels, the
+    // training room's side panels and its buttons, and of the home page the fight may end on.
+    viewer->status_ = &game::Label(scene.live(), overlay, "ReplayStatus", {0.5f, 0.982f}, {1800, 36}, "", 30,
                                    engine::UiColour{1, 1, 0.6f, 1});
     scene.StartReplay(*replay);
     viewer->UpdateStatus();

@@ -2,14 +2,17 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/FightGame.h"
+#include "app/FightRenderer.h"
 #include "app/SeenOnScreen.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/OnScreenControls.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +25,7 @@
 #include "game/input/KeyBindings.h"
 #include "game/modes/GameController.h"
 #include "game/modes/LevelMap.h"
+#include "game/modes/MultiTarget.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/TrainingController.h"
 #include "game/progress/GameManager.h"
@@ -425,6 +429,39 @@ TEST_F(GameScreensTest, TheQuickInputSwitchStartsOffAndItsChoiceSurvivesARestart
     EXPECT_EQ(ui().settingUI->Find(kSwitch)->GetComponent<engine::Image>()->sprite, "switchOn");
 }
 
+// The first fight is fought while the keys show: the hint lies below both fighters' feet, clear
+// of the bars and of the touch controls of either layout.
+TEST_F(GameScreensTest, TheFirstFightsKeyHintHidesNeitherTheFightNorTheControls) {
+    game::InputSettings::Current().touchLayout = game::TouchLayout::Buttons;
+    Launch(game::GameMode::Campaign);
+    Steps(4 * kSecond);
+    const engine::GameObject* hint = game->fight().onPlayUi->Find("BasicKeysHint");
+    ASSERT_TRUE(hint != nullptr && hint->activeInHierarchy());
+    const engine::RectF shown = hint->GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::Camera2D camera = FightRenderer::WorldCamera(game->fight().camera->camera);
+    const game::GameController& root = *game->fight().gameController;
+    for (const engine::GameObject* fighter : {root.playerCache, root.enemyCache})
+        EXPECT_GT(shown.y, camera.WorldToCanvas(fighter->position()).y) << fighter->name() << "'s feet";
+    const game::OnPlayManager& screen = *game->fight().onPlay;
+    std::vector<const engine::GameObject*> kept = {&screen.leftHealth->gameObject(),
+                                                   &screen.rightHealth->gameObject(),
+                                                   &screen.timeCountDown->gameObject()};
+    for (const engine::GameObject* button : game->fight().touchButtons->children()) kept.push_back(button);
+    for (const engine::GameObject* o : kept)
+        EXPECT_FALSE(test::Overlap(shown, o->GetComponent<engine::RectTransform>()->canvasRect()))
+            << o->name();
+    // The other layout: the stick's ring and the round Punch and Kick buttons.
+    const engine::OnScreenControls stick;
+    const auto clear = [&](engine::Vector2 centre, float radius) {
+        const float x = std::clamp(centre.x, shown.x, shown.xMax()),
+                    y = std::clamp(centre.y, shown.y, shown.yMax());
+        return std::hypot(centre.x - x, centre.y - y) >= radius;
+    };
+    EXPECT_TRUE(clear(stick.joystick.centre, stick.joystick.radius)) << "the stick";
+    EXPECT_TRUE(clear(stick.punch.centre, stick.punch.radius)) << "Punch";
+    EXPECT_TRUE(clear(stick.kick.centre, stick.kick.radius)) << "Kick";
+}
+
 TEST_F(GameScreensTest, ANewPlayersFirstFightShowsTheBasicKeysOnceAndOnlyOnce) {
     Launch(game::GameMode::Campaign);
     engine::GameObject* hint = game->fight().onPlayUi->Find("BasicKeysHint");
@@ -438,7 +475,7 @@ TEST_F(GameScreensTest, ANewPlayersFirstFightShowsTheBasicKeysOnceAndOnlyOnce) {
     EXPECT_FALSE(game->fight().onPlayUi->Find("BasicKeysHint")->activeInHierarchy());
 }
 
-// The pause panel is narrower than the hint: the hint steps aside while it is up.
+// A paused fight shows its panel alone: the hint steps aside while it is up.
 TEST_F(GameScreensTest, TheFirstFightsKeyHintHidesUnderThePausePanelAndComesBackOnResume) {
     Launch(game::GameMode::Campaign);
     engine::GameObject* hint = game->fight().onPlayUi->Find("BasicKeysHint");

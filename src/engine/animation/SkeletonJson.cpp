@@ -372,18 +372,22 @@ class Loader {
                 Timeline timeline;
                 timeline.bone = std::max(0, bone);
                 timeline.property = entry.property;
-                ReadKeys(*keys, keysPath, animation.duration, timeline);
-                if (!timeline.times.empty()) animation.timelines.push_back(std::move(timeline));
+                TimelineKeys read;
+                ReadKeys(*keys, keysPath, animation.duration, timeline.ValueCount(), read);
+                if (read.times.empty()) continue;
+                timeline.keys = std::make_shared<const TimelineKeys>(std::move(read));
+                animation.timelines.push_back(std::move(timeline));
             }
         }
     }
 
-    void ReadKeys(const Json& keys, const JsonPath& path, float duration, Timeline& timeline) {
+    void ReadKeys(const Json& keys, const JsonPath& path, float duration, int valueCount,
+                  TimelineKeys& timeline) {
         static constexpr struct {
             const char* name;
             Curve curve;
         } kCurves[] = {{"linear", Curve::Linear}, {"stepped", Curve::Stepped}, {"ease", Curve::Ease}};
-        const size_t values = static_cast<size_t>(timeline.ValueCount());
+        const size_t values = static_cast<size_t>(valueCount);
         for (size_t k = 0; k < keys.size(); ++k) {
             const Json& key = keys[k];
             const JsonPath keyPath = path.Element(k);

@@ -3,6 +3,7 @@
 // Keyed values of one bone property over an animation's time, and how they are sampled.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -21,13 +22,20 @@ enum class BoneProperty : std::uint8_t {
     Scale,      ///< two values: factors multiplying the set-up scaleX and scaleY
 };
 
-/// Keys of one property of one bone, stored column-wise for fast sampling. Times ascend strictly.
+/// The keys of a timeline, stored column-wise for fast sampling. Times ascend strictly. Read-only
+/// once loaded, and shared by every skeleton that plays the same timeline.
+struct TimelineKeys {
+    std::vector<float> times;   ///< seconds from the animation's start
+    std::vector<float> values;  ///< a timeline's ValueCount() values per key
+    std::vector<Curve> curves;  ///< curve from key i to key i + 1
+};
+
+/// Keys of one property of one bone. Copying one shares its keys (skeletons of several builds
+/// take the same animations from a shared file, each on its own bones).
 struct Timeline {
     int bone = 0;
     BoneProperty property = BoneProperty::Rotate;
-    std::vector<float> times;   ///< seconds from the animation's start
-    std::vector<float> values;  ///< ValueCount() values per key
-    std::vector<Curve> curves;  ///< curve from key i to key i + 1
+    std::shared_ptr<const TimelineKeys> keys;  ///< at least one key (set by the loader)
 
     int ValueCount() const { return property == BoneProperty::Rotate ? 1 : 2; }
     /// Samples the values at `time` (seconds) into out[0..ValueCount()); before the first key the first

@@ -18,29 +18,30 @@
 namespace engine {
 namespace {
 
-/// What `b2PolygonShape::SetAsBox(hx, hy, centre, angle)` makes, with the same arithmetic, but
-/// with the rotation's sine and cosine from the shared cache: followers come back to the same
-/// angles over and over.
-void PlaceBox(b2PolygonShape& box, float hx, float hy, const b2Vec2& centre, float angle) {
+/// The corners `b2PolygonShape::SetAsBox(hx, hy, centre, angle)` makes, with the same
+/// arithmetic, but with the rotation's sine and cosine from the shared cache: followers come back
+/// to the same angles over and over. Gives the rotation for `TurnBoxNormals`.
+b2Rot PlaceBoxCorners(b2PolygonShape& box, float hx, float hy, const b2Vec2& centre, float angle) {
     box.m_count = 4;
-    box.m_vertices[0].Set(-hx, -hy);
-    box.m_vertices[1].Set(hx, -hy);
-    box.m_vertices[2].Set(hx, hy);
-    box.m_vertices[3].Set(-hx, hy);
-    box.m_normals[0].Set(0.0f, -1.0f);
-    box.m_normals[1].Set(1.0f, 0.0f);
-    box.m_normals[2].Set(0.0f, 1.0f);
-    box.m_normals[3].Set(-1.0f, 0.0f);
     box.m_centroid = centre;
     const trig::SinCos r = trig::SinCosOf(angle);
     b2Transform frame;
     frame.p = centre;
     frame.q.s = r.sin;
     frame.q.c = r.cos;
-    for (int i = 0; i < 4; ++i) {
-        box.m_vertices[i] = b2Mul(frame, box.m_vertices[i]);
-        box.m_normals[i] = b2Mul(frame.q, box.m_normals[i]);
-    }
+    box.m_vertices[0] = b2Mul(frame, b2Vec2(-hx, -hy));
+    box.m_vertices[1] = b2Mul(frame, b2Vec2(hx, -hy));
+    box.m_vertices[2] = b2Mul(frame, b2Vec2(hx, hy));
+    box.m_vertices[3] = b2Mul(frame, b2Vec2(-hx, hy));
+    return frame.q;
+}
+
+/// The edge normals `SetAsBox` gives a box turned by `q`.
+void TurnBoxNormals(b2PolygonShape& box, const b2Rot& q) {
+    box.m_normals[0] = b2Mul(q, b2Vec2(0.0f, -1.0f));
+    box.m_normals[1] = b2Mul(q, b2Vec2(1.0f, 0.0f));
+    box.m_normals[2] = b2Mul(q, b2Vec2(0.0f, 1.0f));
+    box.m_normals[3] = b2Mul(q, b2Vec2(-1.0f, 0.0f));
 }
 
 }  // namespace
@@ -153,11 +154,46 @@ bool Collider::Follow() {
 void Collider::PlaceShape(Vector2 offset, float angle) {
     offset_ = offset;
     angle_ = angle;
-    if (shape_ == ShapeType::Box)
-        PlaceBox(static_cast<b2PolygonShape&>(Shape2D()), size_.x / 2, size_.y / 2, box2d::ToB2(offset),
-                 angle);
-    else
+    boundsStale_ = true;
+    if (shape_ == ShapeType::Box) {
+        auto& box = static_cast<b2PolygonShape&>(Shape2D());
+        placedTurn_ = PlaceBoxCorners(box, size_.x / 2, size_.y / 2, box2d::ToB2(offset), angle);
+        // Only the solver and ray casts read the normals, and triggers never meet the solver.
+        if (fixture_ != nullptr)
+            TurnBoxNormals(box, placedTurn_);
+        else
+            normalsStale_ = true;
+    } else
         static_cast<b2CircleShape&>(Shape2D()).m_p = box2d::ToB2(offset);
+}
+
+const b2Shape& Collider::RayShape() const {
+    if (normalsStale_) {
+        TurnBoxNormals(static_cast<b2PolygonShape&>(Shape2D()), placedTurn_);
+        normalsStale_ = false;
+    }
+    return Shape2D();
+}
+
+const b2AABB& Collider::BodyFrameBounds() {
+    if (!boundsStale_) return bodyFrameBounds_;
+    boundsStale_ = false;
+    const b2Shape& shape = Shape2D();
+    b2Vec2 lower, upper;
+    if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        lower = upper = polygon.m_vertices[0];
+        for (int i = 1; i < polygon.m_count; ++i) {
+            lower = b2Min(lower, polygon.m_vertices[i]);
+            upper = b2Max(upper, polygon.m_vertices[i]);
+        }
+    } else {
+        lower = upper = static_cast<const b2CircleShape&>(shape).m_p;
+    }
+    const b2Vec2 r(shape.m_radius, shape.m_radius);
+    bodyFrameBounds_.lowerBound = lower - r;
+    bodyFrameBounds_.upperBound = upper + r;
+    return bodyFrameBounds_;
 }
 
 Vector2 Collider::WorldCenter() const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <box2d/b2_collision.h>
+
 #include "engine/core/Vector2.h"
 #include "engine/physics/PhysicsDefs.h"
 
@@ -84,6 +86,11 @@ class Collider {
     b2Shape& Shape2D() const;
     /// Places the shape at `offset` and `angle` (radians) in the body's frame.
     void PlaceShape(Vector2 offset, float angle);
+    /// The shape with its edge normals up to date, for a ray cast (a trigger box turns them only
+    /// when a ray needs them).
+    const b2Shape& RayShape() const;
+    /// The shape's bounds in its body's frame, worked out again only after the shape moved in it.
+    const b2AABB& BodyFrameBounds();
     /// Logs and returns false once the collider is destroyed (its shape is gone).
     bool Alive(const char* operation) const;
 
@@ -104,6 +111,10 @@ class Collider {
     std::function<Pose()> follow_;
     b2Fixture* fixture_;                 // a solid collider's; null for a trigger and once destroyed
     std::unique_ptr<b2Shape> ownShape_;  // a trigger's
+    b2AABB bodyFrameBounds_{};
+    bool boundsStale_ = true;
+    b2Rot placedTurn_{0};                // of a box, for its normals
+    mutable bool normalsStale_ = false;  // a trigger box's normals lag its corners
     bool enabled_ = true;
     bool destroyed_ = false;
     /// Index of the contact delivery after which a destroyed collider is freed.

@@ -129,10 +129,19 @@ void PhysicsWorld::FindTriggerContacts() {
     for (const auto& body : bodies_) {
         if (body->destroyed_ || !body->body_->IsEnabled()) continue;
         const b2Transform& frame = body->body_->GetTransform();
+        // A body that does not turn (every fighter) only carries its shapes' bounds along.
+        const bool unturned = frame.q.s == 0 && frame.q.c == 1;
         BodyShapes shapes{body.get(), placed_.size(), placed_.size(), {}, 0, 0, 0};
         for (const auto& collider : body->Colliders()) {
             if (collider->destroyed_ || !collider->IsEnabled()) continue;
-            b2AABB bounds = BoundsOf(collider->Shape2D(), frame);
+            b2AABB bounds;
+            if (unturned) {
+                bounds = collider->BodyFrameBounds();
+                bounds.lowerBound += frame.p;
+                bounds.upperBound += frame.p;
+            } else {
+                bounds = BoundsOf(collider->Shape2D(), frame);
+            }
             bounds.lowerBound -= b2Vec2(kMargin, kMargin);
             bounds.upperBound += b2Vec2(kMargin, kMargin);
             if (shapes.begin == placed_.size())
@@ -207,7 +216,7 @@ std::optional<RayHit> PhysicsWorld::RayCastTriggers(Vector2 from, Vector2 to, st
                 (layers_.Bit(collider->Layer()) & layerMask) == 0)
                 continue;
             b2RayCastOutput output;
-            if (!collider->Shape2D().RayCast(&output, input, body->body_->GetTransform(), 0)) continue;
+            if (!collider->RayShape().RayCast(&output, input, body->body_->GetTransform(), 0)) continue;
             const float f = output.fraction;
             if (closest && (f > closest->fraction ||
                             (f == closest->fraction && collider->Id() > closest->collider->Id())))

@@ -72,8 +72,8 @@ class BasicKeysHint : public engine::ComponentOf<BasicKeysHint> {
     float seconds = 7;
 
     void Start() override;
-    /// While the hint is due, it shows exactly while the pause panel is down (the panel is
-    /// narrower than the hint, which would stand out at its sides).
+    /// While the hint is due, it shows exactly while the pause panel is down (a paused fight
+    /// shows its panel alone).
     void Update() override;
     void OnFightReleased();
 

@@ -86,6 +86,7 @@ class GameScene {
     int endedMatches() const { return endedMatches_; }
 
     engine::Scene& live() { return live_; }
+    const engine::Scene& live() const { return live_; }
     FightScene& fight() { return fight_; }
     /// The menu screens: their canvas, the `UIManager` and what their builders were handed.
     const ScreenContext& screens() const { return screens_; }

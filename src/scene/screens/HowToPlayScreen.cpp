@@ -36,9 +36,6 @@ constexpr std::array<KeyRow, 8> kKeys{{{"Walk", "", ""},
                                        {"Menus", "arrows, Enter", "d-pad, A, B"},
                                        {"Full screen", "F11", ""}}};
 
-/// The basic keys: what a first fight shows, and the first rows of the keys table.
-constexpr size_t kBasicKeys = 5;
-
 constexpr size_t kComboRows = 12;
 
 void KeysTable(engine::Scene& s, engine::GameObject& card, size_t rows, float top, float step) {
@@ -60,15 +57,30 @@ void KeysTable(engine::Scene& s, engine::GameObject& card, size_t rows, float to
     }
 }
 
+// The bound keys across one strip: a column per action (walk, jump, block, punch, kick), its
+// keyboard and gamepad keys under its name.
+void KeysStrip(engine::Scene& s, engine::GameObject& strip) {
+    auto& bound = strip.AddComponent<BoundKeysTable>();
+    for (size_t i = 0; i < kBoundKeyRows; ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(kBoundKeyRows);
+        ScreenText(s, strip, "Action", {x, 0.22f}, {190, 40}, kKeys[i].action, 30, P::kGold);
+        bound.keyboardTexts.push_back(
+            &ScreenText(s, strip, "Keyboard", {x, 0.53f}, {190, 40}, "", 26, P::kText));
+        bound.gamepadTexts.push_back(
+            &ScreenText(s, strip, "Gamepad", {x, 0.8f}, {190, 40}, "", 26, P::kMuted));
+    }
+}
+
 void AddBasicKeysHint(ScreenContext& c) {
     engine::Scene& s = *c.scene;
+    // Along the foot of the picture, over the floor under the fighters, between where the touch
+    // controls stand: the first fight is fought in full view while the keys show.
     engine::GameObject& hint =
-        OutlinedBox(s, *c.fight->onPlayUi, "BasicKeysHint", {0.5f, 0.36f}, {1040, 440}, P::kPanel);
+        OutlinedBox(s, *c.fight->onPlayUi, "BasicKeysHint", {0.5f, 0.93f}, {1000, 150}, P::kPanel);
     // The fight goes on under the hint: it lets presses through.
     for (engine::Image* image : hint.GetComponentsInChildren<engine::Image>(true))
         image->raycastTarget = false;
-    ScreenText(s, hint, "Heading", {0.5f, 0.11f}, {900, 70}, "YOUR FIRST FIGHT: THE KEYS", 44, P::kGold);
-    KeysTable(s, hint, kBasicKeys, 0.26f, 0.12f);
+    KeysStrip(s, hint);
     hint.SetActive(false);
     // The pause panel stays over the hint.
     BringToFront(*c.fight->onPlay->pauseUI);

@@ -58,17 +58,40 @@ TEST_F(AnimationFileTest, SkeletonTakesTheFilesAnimationsOnItsOwnBonesWithItsCha
     ASSERT_EQ(swing->events.size(), 1u);
     ASSERT_EQ(swing->timelines.size(), 1u);
     EXPECT_EQ(swing->timelines[0].bone, arm);
-    EXPECT_EQ(swing->timelines[0].values, (std::vector<float>{0, 90}));
+    EXPECT_EQ(swing->timelines[0].keys->values, (std::vector<float>{0, 90}));
     ASSERT_NE(data->FindAnimation("wave"), nullptr);  // its own, beside the shared ones
 
     // The change replaces the arm's translation in place; the arm's rotation and the hand stay shared.
     const Animation& idle = *data->FindAnimation("idle");
     ASSERT_EQ(idle.timelines.size(), 3u);
     EXPECT_EQ(idle.timelines[0].bone, hand);
-    EXPECT_EQ(idle.timelines[0].values, (std::vector<float>{10, 20}));
-    EXPECT_EQ(Find(idle, arm, BoneProperty::Rotate)->values, (std::vector<float>{5}));
+    EXPECT_EQ(idle.timelines[0].keys->values, (std::vector<float>{10, 20}));
+    EXPECT_EQ(Find(idle, arm, BoneProperty::Rotate)->keys->values, (std::vector<float>{5}));
     EXPECT_EQ(&idle.timelines[2], Find(idle, arm, BoneProperty::Translate));
-    EXPECT_EQ(idle.timelines[2].values, (std::vector<float>{0, 0, 0.3f, 0.4f}));
+    EXPECT_EQ(idle.timelines[2].keys->values, (std::vector<float>{0, 0, 0.3f, 0.4f}));
+}
+
+// Skeletons of two builds hold the keys they do not change once between them, not a copy each.
+TEST_F(AnimationFileTest, SkeletonsListingOneFileShareTheKeysTheyDoNotChange) {
+    const auto files = testfiles::SharedFilesFromMemory(animationFiles, &SkeletonJson::LoadAnimationFile);
+    const auto shared = files("Animations/blade");
+    const auto load = [&](const Json& skeleton) {
+        return SkeletonJson::Load(skeleton.dump(), "Skeletons/fighter.json", nullptr,
+                                  [&](std::string_view) { return shared; });
+    };
+    Json plain = Json::parse(kSkeleton);
+    plain.erase("animationChanges");
+    const auto changed = load(Json::parse(kSkeleton));
+    const auto unchanged = load(plain);
+    ASSERT_NE(changed, nullptr);
+    ASSERT_NE(unchanged, nullptr);
+    const int arm = changed->FindBone("arm"), hand = changed->FindBone("hand");
+    const Animation& a = *changed->FindAnimation("idle");
+    const Animation& b = *unchanged->FindAnimation("idle");
+    EXPECT_EQ(Find(a, hand, BoneProperty::Rotate)->keys, Find(b, hand, BoneProperty::Rotate)->keys);
+    EXPECT_EQ(Find(a, arm, BoneProperty::Rotate)->keys, Find(b, arm, BoneProperty::Rotate)->keys);
+    EXPECT_NE(Find(a, arm, BoneProperty::Translate)->keys, Find(b, arm, BoneProperty::Translate)->keys);
+    EXPECT_EQ(Find(b, arm, BoneProperty::Translate)->keys->values, (std::vector<float>{0, 0, 0.1f, 0.2f}));
 }
 
 TEST_F(AnimationFileTest, AChangeForABoneTheFileDoesNotMoveIsAddedToTheAnimation) {
@@ -78,7 +101,7 @@ TEST_F(AnimationFileTest, AChangeForABoneTheFileDoesNotMoveIsAddedToTheAnimation
     ASSERT_NE(data, nullptr);
     const Timeline* root = Find(*data->FindAnimation("idle"), data->FindBone("root"), BoneProperty::Rotate);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->values, (std::vector<float>{45}));
+    EXPECT_EQ(root->keys->values, (std::vector<float>{45}));
 }
 
 using testfiles::RefusalCase;

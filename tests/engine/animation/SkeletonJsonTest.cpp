@@ -48,8 +48,8 @@ TEST_F(SkeletonJsonTest, LoadsBonesSlotsSkinsAndAnimations) {
     EXPECT_EQ(loop->events[0].name, "begin");  // sorted by time
     const Animation* curves = data->FindAnimation("curves");
     ASSERT_EQ(curves->timelines.size(), 2u);
-    EXPECT_EQ(curves->timelines[0].curves[0], Curve::Stepped);
-    EXPECT_EQ(curves->timelines[0].curves[1], Curve::Ease);
+    EXPECT_EQ(curves->timelines[0].keys->curves[0], Curve::Stepped);
+    EXPECT_EQ(curves->timelines[0].keys->curves[1], Curve::Ease);
 }
 
 struct BrokenCase {

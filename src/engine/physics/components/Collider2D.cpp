@@ -172,15 +172,20 @@ Pose Collider2D::FollowPose() const {
     // The offset goes up the tree as a child object at that local position would (each level's
     // scale, then its rotation), and the angle is the world direction of the object's x axis, so
     // a parent's mirror turns both: a zone on a bone of a fighter facing left lies along the bone.
+    // The object's own position rides up in the same walk, as `GameObject::position` carries it.
     const GameObject& object = gameObject();
-    Vector2 offset = offset_;
-    float degrees = 0;
-    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-        const Vector2 scale = o->localScale();
+    Vector2 scale = object.localScale();
+    Vector2 offset = angles::Rotate({offset_.x * scale.x, offset_.y * scale.y}, object.localRotation());
+    float degrees = angles::Mirrored(0, scale) + object.localRotation();
+    Vector2 position = object.localPosition();
+    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
+        scale = o->localScale();
         offset = angles::Rotate({offset.x * scale.x, offset.y * scale.y}, o->localRotation());
+        position = angles::Rotate({position.x * scale.x, position.y * scale.y}, o->localRotation()) +
+                   o->localPosition();
         degrees = angles::Mirrored(degrees, scale) + o->localRotation();
     }
-    return {object.position() + offset, angles::Radians(degrees)};
+    return {position + offset, angles::Radians(degrees)};
 }
 
 Vector2 Collider2D::PlacedOffset(const ColliderDef& shape) const {
