@@ -50,7 +50,10 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, SDL_Surface* output
 }
 
 SdlCanvasRenderer::~SdlCanvasRenderer() {
-    for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : texts_) {
+        SDL_DestroyTexture(cached.texture);
+        SDL_FreeSurface(cached.image);
+    }
     for (auto& [key, cached] : shapes_) SDL_DestroyTexture(cached.texture);
     if (backdropTexture_ != nullptr) SDL_DestroyTexture(backdropTexture_);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
@@ -87,7 +90,10 @@ const SdlCanvasRenderer::CachedText* SdlCanvasRenderer::TextTexture(std::string_
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;
     cached.height = surface->h;
-    SDL_FreeSurface(surface);
+    if (software_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        cached.image = surface;
+    else
+        SDL_FreeSurface(surface);
     return cached.texture ? &cached : nullptr;
 }
 
@@ -120,6 +126,19 @@ void SdlCanvasRenderer::DrawText(const engine::TextCommand& text, const engine::
         float x = text.box.x;
         if (text.align == engine::TextAlign::Centre) x += (text.box.width - width) / 2;
         if (text.align == engine::TextAlign::Right) x += text.box.width - width;
+        if (spansNow_ && blendSpans_ && text.colour.a == 255 && cached->image != nullptr) {
+            // Where SDL's copy would land, in whole output pixels; at its own size it is a plain
+            // blend there, which spans do the same.
+            const SDL_Rect at{static_cast<int>(x * spans_.scale.x), static_cast<int>(y * spans_.scale.y),
+                              static_cast<int>(width * spans_.scale.x),
+                              static_cast<int>(height * spans_.scale.y)};
+            if (at.w == cached->width && at.h == cached->height) {
+                SpanFiller::BlendImage(Spans(), *cached->image, at.x + spans_.origin.x,
+                                       at.y + spans_.origin.y);
+                y += height;
+                continue;
+            }
+        }
         const SDL_FRect destination{x, y, width, height};
         SDL_SetTextureAlphaMod(cached->texture, text.colour.a);
         SDL_RenderCopyF(renderer_, cached->texture, nullptr, &destination);
@@ -143,6 +162,7 @@ void SdlCanvasRenderer::DropUnusedTexts() {
     std::erase_if(texts_, [this](auto& entry) {
         if (frame_ - entry.second.lastUsed <= kTextKeepFrames) return false;
         SDL_DestroyTexture(entry.second.texture);
+        SDL_FreeSurface(entry.second.image);
         return true;
     });
 }
@@ -300,19 +320,26 @@ std::uint32_t SdlCanvasRenderer::SpanColour(engine::Rgba colour) {
     return spanPixel_;
 }
 
-void SdlCanvasRenderer::FillSpans(const engine::DrawList& list, int first, int end) {
+void SdlCanvasRenderer::DrawSpans(const engine::DrawList& list, int first, int end, bool blend) {
     const SpanTarget& target = Spans();
     const engine::DrawVertex* v = list.vertices().data();
     const int* indices = list.indices().data();
     auto triangles = [&](int from, int to) {
         for (int i = from; i + 2 < to; i += 3) {
             const engine::DrawVertex &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
-            if (a.colour == b.colour && b.colour == c.colour) {
-                SpanFiller::FillTriangle(target, {a.x, a.y}, {b.x, b.y}, {c.x, c.y}, SpanColour(a.colour));
+            const engine::Rgba colour = a.colour;
+            if (colour == b.colour && b.colour == c.colour && blend) {
+                const std::uint32_t argb = (std::uint32_t{colour.a} << 24) | (std::uint32_t{colour.r} << 16) |
+                                           (std::uint32_t{colour.g} << 8) | colour.b;
+                SpanFiller::BlendTriangle(target, {a.x, a.y}, {b.x, b.y}, {c.x, c.y}, argb);
+                continue;
+            }
+            if (colour == b.colour && b.colour == c.colour) {
+                SpanFiller::FillTriangle(target, {a.x, a.y}, {b.x, b.y}, {c.x, c.y}, SpanColour(colour));
                 continue;
             }
             // Colours blended across a triangle are SDL's to draw, in their place.
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_RenderGeometryRaw(renderer_, nullptr, &v->x, sizeof(engine::DrawVertex),
                                   reinterpret_cast<const SDL_Color*>(&v->colour), sizeof(engine::DrawVertex),
                                   nullptr, 0, static_cast<int>(list.vertices().size()), indices + i, 3,
@@ -321,7 +348,12 @@ void SdlCanvasRenderer::FillSpans(const engine::DrawList& list, int first, int e
         }
     };
     SubmitWithRectangles(list, first, end, triangles, [&](const SDL_FRect& rect, engine::Rgba colour) {
-        SpanFiller::FillRect(target, rect, SpanColour(colour));
+        if (!blend) return SpanFiller::FillRect(target, rect, SpanColour(colour));
+        // SDL blends a filled rectangle by a formula of its own: its to draw.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(renderer_, &rect);
+        SDL_RenderFlush(renderer_);
     });
 }
 
@@ -335,6 +367,9 @@ engine::Letterbox SdlCanvasRenderer::Draw(const engine::DrawList& list, const en
         spans_.pixels = static_cast<std::uint32_t*>(spanSurface_->pixels);
         spans_.pitch = spanSurface_->pitch / 4;
         spanColourKnown_ = false;  // the surface's format may be another
+        const Uint32 format = spanSurface_->format->format;
+        blendSpans_ = SpanFiller::kBlendsAsSdl &&
+                      (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
     }
 
     // A backdrop covers the whole output, bars included.
@@ -423,7 +458,13 @@ void SdlCanvasRenderer::SubmitWithRectangles(
 }
 
 void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterbox& box) {
-    PrepareShapes(list, box);
+    // Spans go straight into the output, never into a texture being drawn.
+    const bool spans = spanSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr;
+    // Blended as spans, a large translucent circle costs less than a copy of its texture would.
+    const bool shapesFromTextures = !(spans && blendSpans_);
+    spansNow_ = spans;
+    shapesInPlay_.clear();
+    if (shapesFromTextures) PrepareShapes(list, box);
     size_t nextShape = 0;
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
@@ -443,8 +484,6 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
                                   sizeof(engine::DrawVertex), nullptr, 0, static_cast<int>(vertices.size()),
                                   indices.data() + first, end - first, sizeof(int));
     };
-    // Spans go straight into the output, never into a texture being drawn.
-    const bool spans = spanSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr;
     auto fillRect = [this](const SDL_FRect& rect, engine::Rgba c) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &rect);
@@ -452,8 +491,8 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
     auto flush = [&] {
         if (runStart >= 0 && runEnd > runStart) {
             SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            if (spans && runOpaque)
-                FillSpans(list, runStart, runEnd);
+            if (spans && (runOpaque || blendSpans_))
+                DrawSpans(list, runStart, runEnd, !runOpaque);
             else if (software_)
                 SubmitWithRectangles(list, runStart, runEnd, submit, fillRect);
             else
@@ -488,7 +527,8 @@ void SdlCanvasRenderer::Play(const engine::DrawList& list, const engine::Letterb
             fillRect(r, c);
             continue;
         }
-        if (command.kind == engine::DrawKind::Circle && DrawnFromTexture(command, list, box)) {
+        if (command.kind == engine::DrawKind::Circle && shapesFromTextures &&
+            DrawnFromTexture(command, list, box)) {
             flush();
             const CachedShape* shape = shapesInPlay_[nextShape++];
             if (visible && shape != nullptr) DrawCachedShape(*shape, box);
@@ -547,7 +587,6 @@ bool SdlCanvasRenderer::DrawnFromTexture(const engine::DrawCommand& command, con
 }
 
 void SdlCanvasRenderer::PrepareShapes(const engine::DrawList& list, const engine::Letterbox& box) {
-    shapesInPlay_.clear();
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     const SDL_FPoint scale = Scale(box);

@@ -70,6 +70,7 @@ class SdlCanvasRenderer {
     };
     struct CachedText {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* image = nullptr;  // its pixels too, on the software renderer: blended as spans
         int width = 0;
         int height = 0;
         long lastUsed = 0;
@@ -113,8 +114,9 @@ class SdlCanvasRenderer {
     /// Hands what SDL holds queued to it, so that spans land over it, and returns the target.
     const SpanTarget& Spans();
     std::uint32_t SpanColour(engine::Rgba colour);
-    /// Fills the opaque triangles of indices [first, end) of `list` as spans.
-    void FillSpans(const engine::DrawList& list, int first, int end);
+    /// Draws the triangles of indices [first, end) of `list` as spans: filled, or blended over
+    /// what is there (translucent ones).
+    void DrawSpans(const engine::DrawList& list, int first, int end, bool blend);
     /// Fills the current target with `background` where the letterboxed canvas lies and black
     /// around it, then leaves canvas coordinates in force.
     void ClearToBackground(engine::Rgba background, const engine::Letterbox& box, int width, int height);
@@ -133,6 +135,8 @@ class SdlCanvasRenderer {
     SDL_Surface* givenOutput_;
     bool software_ = false;               // SDL's software renderer, whose batches of triangles have quirks
     SDL_Surface* spanSurface_ = nullptr;  // this frame's, when spans go straight into it
+    bool blendSpans_ = false;             // translucent spans blend as SDL's blit would
+    bool spansNow_ = false;               // the list being played goes into the output as spans
     SpanTarget spans_;                    // the viewport, scale and clip SDL draws with, mirrored
     SDL_Rect viewport_{0, 0, 0, 0};
     engine::Rgba spanRgba_;

@@ -40,12 +40,16 @@ bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
     return true;
 }
 
-long long FloorDiv(long long a, long long b) {  // b > 0
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
+/// floor(a / b) for b > 0, in 32 bits where both fit: a division is several times cheaper there.
+long long FloorDiv(long long a, long long b) {
+    long long quotient = 0;
+    if (a == static_cast<int>(a) && b == static_cast<int>(b))
+        quotient = static_cast<int>(a) / static_cast<int>(b);
+    else
+        quotient = a / b;
+    return quotient * b > a ? quotient - 1 : quotient;
 }
 
-/// floor(value / span) row after row, where value grows by a fixed amount a row: carried with its
-/// remainder as a line is stepped, with no division a row and no branch to mispredict.
 class FloorWalk {
   public:
     FloorWalk() = default;
@@ -73,10 +77,29 @@ void FillSpan(const SpanTarget& target, int y, int x, int count, std::uint32_t c
     std::fill(row, row + count, colour);
 }
 
-}  // namespace
+/// SDL's per-pixel-alpha blit of one source pixel (ARGB): each byte of the pixel under it (blue,
+/// green, red, then the fourth) becomes (s * m >> 8) + (d * (255 - alpha) >> 8), s the source's
+/// byte, m its alpha (255 for the fourth).
+class Blend {
+  public:
+    explicit Blend(std::uint32_t source) : keep_(255 - (source >> 24)) {
+        const std::uint32_t alpha = source >> 24;
+        for (int k = 0; k < 4; ++k) own_[k] = (((source >> (8 * k)) & 0xff) * (k == 3 ? 255 : alpha)) >> 8;
+    }
+    std::uint32_t Over(std::uint32_t d) const {
+        return (own_[0] + ((d & 0xff) * keep_ >> 8)) | ((own_[1] + ((d >> 8 & 0xff) * keep_ >> 8)) << 8) |
+               ((own_[2] + ((d >> 16 & 0xff) * keep_ >> 8)) << 16) |
+               ((own_[3] + ((d >> 24) * keep_ >> 8)) << 24);
+    }
 
-void SpanFiller::FillTriangle(const SpanTarget& target, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
-                              std::uint32_t colour) {
+  private:
+    std::uint32_t keep_;
+    std::uint32_t own_[4];
+};
+
+/// Calls `span(first, count)` for each row of the triangle's pixels, `first` in the target.
+template <typename Span>
+void ForEachSpan(const SpanTarget& target, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Span span) {
     const Fixed d0 = ToFixed(target, a), d1 = ToFixed(target, b), d2 = ToFixed(target, c);
     const long long area = Cross(d0, d1, d2.x, d2.y);
     if (area == 0) return;
@@ -97,7 +120,7 @@ void SpanFiller::FillTriangle(const SpanTarget& target, SDL_FPoint a, SDL_FPoint
     struct Bound {
         long long value, step, rowStep;
     };
-    Bound rising[3], falling[3];
+    Bound rising[2], falling[2];
     int risingCount = 0, fallingCount = 0;
     for (auto [from, to] : {std::pair{d1, d2}, std::pair{d2, d0}, std::pair{d0, d1}}) {
         const Bound edge{sign * Cross(from, to, px, py) - (IsTopLeft(from, to, clockwise) ? 0 : 1),
@@ -117,7 +140,10 @@ void SpanFiller::FillTriangle(const SpanTarget& target, SDL_FPoint a, SDL_FPoint
         }
     }
     if (firstRow > lastRow) return;
-    FloorWalk lower[3], upper[3];
+    // At most two of each (the steps add up to nothing); a missing one bounds nothing.
+    constexpr long long kNoBound = 1LL << 40;
+    FloorWalk lower[2] = {FloorWalk(kNoBound, 1, 0), FloorWalk(kNoBound, 1, 0)};
+    FloorWalk upper[2] = {FloorWalk(kNoBound, 1, 0), FloorWalk(kNoBound, 1, 0)};
     for (int i = 0; i < risingCount; ++i) {
         const Bound& e = rising[i];
         lower[i] = FloorWalk(e.value + firstRow * e.rowStep, e.step, e.rowStep);
@@ -126,20 +152,54 @@ void SpanFiller::FillTriangle(const SpanTarget& target, SDL_FPoint a, SDL_FPoint
         const Bound& e = falling[i];
         upper[i] = FloorWalk(e.value + firstRow * e.rowStep, -e.step, e.rowStep);
     }
-    for (long long j = firstRow; j <= lastRow; ++j) {
-        long long first = 0, last = box.w - 1;
-        for (int i = 0; i < risingCount; ++i) {
-            first = std::max(first, -lower[i].floor());
-            lower[i].NextRow();
-        }
-        for (int i = 0; i < fallingCount; ++i) {
-            last = std::min(last, upper[i].floor());
-            upper[i].NextRow();
-        }
-        if (first <= last)
-            FillSpan(target, box.y + static_cast<int>(j), box.x + static_cast<int>(first),
-                     static_cast<int>(last - first + 1), colour);
+    const long long pitch = target.pitch;  // held here: the stores below could alias the target
+    std::uint32_t* row = target.pixels + (box.y + firstRow) * pitch + box.x;
+    for (long long j = firstRow; j <= lastRow; ++j, row += pitch) {
+        const long long first = std::max({0LL, -lower[0].floor(), -lower[1].floor()});
+        const long long last =
+            std::min({static_cast<long long>(box.w) - 1, upper[0].floor(), upper[1].floor()});
+        lower[0].NextRow();
+        lower[1].NextRow();
+        upper[0].NextRow();
+        upper[1].NextRow();
+        if (first <= last) span(row + first, static_cast<int>(last - first + 1));
     }
+}
+
+}  // namespace
+
+void SpanFiller::FillTriangle(const SpanTarget& target, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
+                              std::uint32_t colour) {
+    ForEachSpan(target, a, b, c,
+                [colour](std::uint32_t* first, int count) { std::fill(first, first + count, colour); });
+}
+
+void SpanFiller::BlendTriangle(const SpanTarget& target, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
+                               std::uint32_t colour) {
+    const std::uint32_t alpha = colour >> 24;
+    if (alpha == 0) return;
+    if (alpha == 255) return FillTriangle(target, a, b, c, colour);
+    const Blend blend(colour);
+    ForEachSpan(target, a, b, c, [&blend](std::uint32_t* first, int count) {
+        for (std::uint32_t* p = first; p != first + count; ++p) *p = blend.Over(*p);
+    });
+}
+
+void SpanFiller::BlendImage(const SpanTarget& target, const SDL_Surface& image, int x, int y) {
+    SDL_Rect box;
+    if (!Intersect(SDL_Rect{x, y, image.w, image.h}, target.clip, box)) return;
+    const long long pitch = target.pitch, imagePitch = image.pitch / 4;
+    const auto* source =
+        static_cast<const std::uint32_t*>(image.pixels) + (box.y - y) * imagePitch + (box.x - x);
+    std::uint32_t* row = target.pixels + box.y * pitch + box.x;
+    for (int j = 0; j < box.h; ++j, row += pitch, source += imagePitch)
+        for (int i = 0; i < box.w; ++i) {
+            const std::uint32_t s = source[i], alpha = s >> 24;
+            if (alpha == 255)
+                row[i] = s;
+            else if (alpha != 0)
+                row[i] = Blend(s).Over(row[i]);
+        }
 }
 
 void SpanFiller::FillRect(const SpanTarget& target, const SDL_FRect& rect, std::uint32_t colour) {

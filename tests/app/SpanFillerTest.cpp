@@ -104,6 +104,66 @@ TEST_P(SpanFillerTest, RectanglesCoverThePixelsSdlFills) {
     EXPECT_EQ(Differences(), 0);
 }
 
+// Translucent triangles over a background of every value (the fourth byte too), each in a
+// colour and alpha of its own, none to all: the bytes SDL's blend leaves, one for one.
+TEST_P(SpanFillerTest, TranslucentTrianglesBlendAsSdlBlendsThem) {
+    if (!SpanFiller::kBlendsAsSdl) GTEST_SKIP() << "SDL blends by another formula on this processor";
+    std::mt19937 random(17);
+    auto within = [&random](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
+    for (int i = 0; i < kWidth * kHeight; ++i) static_cast<Uint32*>(bySdl->pixels)[i] = random();
+    std::memcpy(bySpans->pixels, bySdl->pixels, static_cast<size_t>(kHeight * bySdl->pitch));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const float size = GetParam().size;
+    for (int i = 0; i < 300; ++i) {
+        const float cx = within(-60, 560), cy = within(-60, 360);
+        float xy[6];
+        for (int k = 0; k < 6; k += 2) {
+            xy[k] = cx + within(-size, size);
+            xy[k + 1] = cy + within(-size, size);
+        }
+        const Uint8 alpha = i % 11 == 0 ? 0 : i % 13 == 0 ? 255 : static_cast<Uint8>(random());
+        const SDL_Color colour{static_cast<Uint8>(random()), static_cast<Uint8>(random()),
+                               static_cast<Uint8>(random()), alpha};
+        const SDL_Color colours[3] = {colour, colour, colour};
+        SDL_RenderGeometryRaw(renderer, nullptr, xy, 2 * sizeof(float), colours, sizeof(SDL_Color), nullptr,
+                              0, 3, nullptr, 0, 0);
+        SpanFiller::BlendTriangle(
+            target, {xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]},
+            (Uint32{alpha} << 24) | (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b);
+    }
+    EXPECT_EQ(Differences(), 0);
+}
+
+// An image of every alpha (none, some, all) copied here and there, half off the edges too: the
+// bytes SDL's copy of it as a blended texture leaves.
+TEST_P(SpanFillerTest, ImagesBlendAsSdlCopiesThem) {
+    if (!SpanFiller::kBlendsAsSdl) GTEST_SKIP() << "SDL blends by another formula on this processor";
+    std::mt19937 random(18);
+    for (int i = 0; i < kWidth * kHeight; ++i) static_cast<Uint32*>(bySdl->pixels)[i] = random();
+    std::memcpy(bySpans->pixels, bySdl->pixels, static_cast<size_t>(kHeight * bySdl->pitch));
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(image, nullptr);
+    for (int i = 0; i < image->w * image->h; ++i) {
+        const Uint32 alpha = i % 3 == 0 ? 0 : i % 5 == 0 ? 255 : random() & 0xff;
+        static_cast<Uint32*>(image->pixels)[i] = (alpha << 24) | (random() & 0xffffff);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, image);
+    ASSERT_NE(texture, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetScale(renderer, 1, 1);  // whole output pixels, as the canvas places its texts
+    for (int i = 0; i < 60; ++i) {
+        const SDL_Rect at{static_cast<int>(random() % 360) - 40, static_cast<int>(random() % 240) - 30,
+                          image->w, image->h};
+        SDL_RenderCopy(renderer, texture, nullptr, &at);
+        SpanFiller::BlendImage(target, *image, at.x + target.origin.x, at.y + target.origin.y);
+    }
+    EXPECT_EQ(Differences(), 0);
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(image);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Settings, SpanFillerTest,
     ::testing::Values(
