@@ -32,6 +32,7 @@
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/TouchButtons.h"
+#include "support/WindowProgress.h"
 
 namespace app {
 namespace {
@@ -42,14 +43,7 @@ constexpr int kSecond = 60;
 // as replays that play back exactly in a scene of their own.
 class FightGameReplayTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ::setenv("CLASHBORN_DATA_DIR", folder.Path().c_str(), 1);
-        engine::Application::ResetForTests();
-        engine::KeyValueStore::SetShared(nullptr);
-        engine::Input::Reset();
-        engine::Log::SetEcho(false);
-        Launch();
-    }
+    void SetUp() override { Launch(); }
     /// A launch straight into campaign level 2 (the last one ends first), or onto the screens.
     void Launch(bool onScreens = false) {
         game.reset();
@@ -65,10 +59,6 @@ class FightGameReplayTest : public ::testing::Test {
     void TearDown() override {
         game.reset();
         game::InputSettings::Current() = {};
-        engine::KeyValueStore::SetShared(nullptr);
-        engine::Application::ResetForTests();
-        engine::Input::Reset();
-        ::unsetenv("CLASHBORN_DATA_DIR");
     }
 
     // Walks in and strikes with the keys for `frames` steps.
@@ -151,7 +141,7 @@ class FightGameReplayTest : public ::testing::Test {
         return *run->scene;
     }
 
-    engine::testing::TempFolder folder;
+    testsupport::WindowProgress window;  // before the game, so the game ends first
     std::unique_ptr<FightGame> game;
 };
 

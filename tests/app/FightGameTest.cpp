@@ -40,6 +40,7 @@
 #include "game/ui/UIManager.h"
 #include "scene/screens/ResultScreens.h"
 #include "support/CaseNames.h"
+#include "support/WindowProgress.h"
 
 namespace app {
 namespace {
@@ -49,23 +50,9 @@ constexpr int kSecond = 60;
 /// A desktop fight in a data folder of its own, stepped at 1/60 s with no window.
 class FightGameTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        // The fights draw from the shared source; one seeded from the system made a case fail for
-        // about one seed in six (a laser boss fight where the player ends up out of the box).
-        engine::Random::Shared().Reseed(1);
-        ::setenv("CLASHBORN_DATA_DIR", folder.Path().c_str(), 1);
-        engine::Application::ResetForTests();
-        engine::KeyValueStore::SetShared(nullptr);
-        engine::Input::Reset();
-        engine::Log::SetEcho(false);
-    }
-    void TearDown() override {
-        game.reset();
-        engine::KeyValueStore::SetShared(nullptr);
-        engine::Application::ResetForTests();
-        engine::Input::Reset();
-        ::unsetenv("CLASHBORN_DATA_DIR");
-    }
+    // The fights draw from the shared source, seeded by `window`: one seeded from the system
+    // made a case fail for about one seed in six (a laser boss fight where the player ends up out
+    // of the box).
 
     FightGame& Start(std::optional<int32_t> index = std::nullopt,
                      game::GameMode mode = game::GameMode::Campaign) {
@@ -106,7 +93,7 @@ class FightGameTest : public ::testing::Test {
         game->Step();
     }
 
-    engine::testing::TempFolder folder;
+    testsupport::WindowProgress window;  // before the game, so the game ends first
     std::unique_ptr<FightGame> game;
 };
 
@@ -608,7 +595,7 @@ TEST_P(FightGamePictureTest, AResultPictureShowsItsScreenAndLeavesThePlayersProg
     engine::GameObject* result = c.result(game->fight());
     for (int i = 0; i < 30 * kSecond && !result->activeInHierarchy(); ++i) game->Step();
     EXPECT_TRUE(result->activeInHierarchy());
-    EXPECT_NE(folder.Path(), ::getenv("CLASHBORN_DATA_DIR")) << "the picture's own store";
+    EXPECT_NE(window.folder.Path(), ::getenv("CLASHBORN_DATA_DIR")) << "the picture's own store";
     game.reset();
     engine::KeyValueStore::SetShared(nullptr);
     EXPECT_FALSE(engine::KeyValueStore::Shared().HasKey("Coin"));

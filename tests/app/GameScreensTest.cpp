@@ -34,6 +34,7 @@
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightSceneBuilder.h"
 #include "support/CaseNames.h"
+#include "support/WindowProgress.h"
 
 namespace app {
 namespace {
@@ -46,20 +47,9 @@ using game::UIManager;
 /// driven with the commands the keys and gamepad give.
 class GameScreensTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ::setenv("CLASHBORN_DATA_DIR", folder.Path().c_str(), 1);
-        engine::Application::ResetForTests();
-        engine::KeyValueStore::SetShared(nullptr);
-        engine::Input::Reset();
-        engine::Log::SetEcho(false);
-    }
     void TearDown() override {
         game.reset();
         game::InputSettings::Current() = {};
-        engine::KeyValueStore::SetShared(nullptr);
-        engine::Application::ResetForTests();
-        engine::Input::Reset();
-        ::unsetenv("CLASHBORN_DATA_DIR");
     }
 
     /// A new launch (the last one ends first), past the loading page.
@@ -112,7 +102,7 @@ class GameScreensTest : public ::testing::Test {
     }
     UIManager& ui() { return game->ui(); }
 
-    engine::testing::TempFolder folder;
+    testsupport::WindowProgress window;  // before the game, so the game ends first
     std::unique_ptr<FightGame> game;
 };
 

@@ -1,6 +1,5 @@
 #include "app/sim/ReplayCheck.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,16 +12,6 @@
 #include "scene/game/GameScene.h"
 
 namespace app {
-namespace {
-
-std::string Hex(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
-}  // namespace
-
 int RunReplayCheck(const std::string& file, std::ostream& out, std::ostream& err) {
     engine::Log::SetEcho(false);
     const game::ReplaySettingsResult settings = game::LoadReplaySettings();
@@ -52,8 +41,8 @@ int RunReplayCheck(const std::string& file, std::ostream& out, std::ostream& err
     if (const std::optional<long> step = played.divergedAt()) {
         err << "clashborn: " << file << ": the fight went another way at step " << *step << " of "
             << replay->steps.size() << " (recorded state hash "
-            << Hex(replay->steps[static_cast<size_t>(*step)].hash) << ", played "
-            << Hex(played.divergedHash()) << ")\n";
+            << game::HexDigits(replay->steps[static_cast<size_t>(*step)].hash) << ", played "
+            << game::HexDigits(played.divergedHash()) << ")\n";
         return 1;
     }
     const game::ReplayResult rounds = scene->rounds();

@@ -39,12 +39,6 @@ constexpr BehaviourName kBehaviours[] = {{DummyBehaviour::Stand, "stand"},
                                          {DummyBehaviour::AsLevel, "asLevel"},
                                          {DummyBehaviour::Random, "random"}};
 
-std::string Hex(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
 std::string Number(float value) {
     char text[32];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value);
@@ -58,7 +52,7 @@ std::string HexBits(std::uint32_t bits) {
 }
 
 std::string StepText(const ReplayStep& step) {
-    std::string text = HexBits(step.input.bits) + ":" + Hex(step.hash);
+    std::string text = HexBits(step.input.bits) + ":" + HexDigits(step.hash);
     if (step.input.horizontal != 0 || step.input.vertical != 0)
         text += ":" + Number(step.input.horizontal) + ":" + Number(step.input.vertical);
     return text;
@@ -239,6 +233,12 @@ bool CheckContent(Reader& r, const Json& root, const ContentVersion& expected, c
 
 }  // namespace
 
+std::string HexDigits(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
 std::string ReplayText(const Replay& replay) {
     const ReplaySetup& s = replay.setup;
     Json slots = Json::array();
@@ -257,7 +257,7 @@ std::string ReplayText(const Replay& replay) {
         {"index", s.index},
         {"bossStartHealth", s.bossStartHealth},
         {"survivalBest", s.survivalBest},
-        {"randomState", Hex(s.randomState)},
+        {"randomState", HexDigits(s.randomState)},
         {"time", s.time},
         {"unscaledTime", s.unscaledTime},
         {"physicsAccumulator", s.physicsAccumulator},

@@ -7,6 +7,7 @@
 // replay was made with; a file that is cut short, from other content or edited by hand is refused with a
 // message that names the file and what is wrong.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ inline constexpr size_t kMaxReplayBytes = 32u << 20;
 
 /// The file's text.
 std::string ReplayText(const Replay& replay);
+/// A hash or random state as the file writes it: sixteen hexadecimal digits.
+std::string HexDigits(std::uint64_t value);
 
 /// The replay in `text` (from the file `file`, for messages), or nothing with `error` set. A
 /// replay made with content other than `content` is refused: another version is named as such

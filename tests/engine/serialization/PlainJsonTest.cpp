@@ -7,26 +7,13 @@
 
 #include "engine/serialization/JsonSerializer.h"
 #include "support/CaseNames.h"
+#include "support/SameJson.h"
 #include "support/ShippedAssets.h"
 
 namespace engine::json {
 namespace {
 
-/// Equal values of equal types, real numbers bit for bit and members in the same order.
-bool Same(const Json& a, const Json& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_number_float()) {
-        const double x = a.get<double>(), y = b.get<double>();
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    if (a.is_object() || a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
-            if ((a.is_object() && i.key() != j.key()) || !Same(*i, *j)) return false;
-        return true;
-    }
-    return a == b;
-}
+using testsupport::SameJson;
 
 struct TextCase {
     const char* name;
@@ -51,7 +38,7 @@ TEST_P(PlainJsonTest, ReadsWhatItTakesAsTheGeneralParserDoes) {
     }
     if (c.plain) {
         ASSERT_TRUE(valid);
-        EXPECT_TRUE(Same(quick, general)) << quick.dump() << " vs " << general.dump();
+        EXPECT_TRUE(SameJson(quick, general)) << quick.dump() << " vs " << general.dump();
     } else {
         EXPECT_EQ(quick, Json("untouched")) << "left as it was";
     }
@@ -59,7 +46,7 @@ TEST_P(PlainJsonTest, ReadsWhatItTakesAsTheGeneralParserDoes) {
     std::string error;
     EXPECT_EQ(Parse(c.text, parsed, error), valid);
     if (valid) {
-        EXPECT_TRUE(Same(parsed, general));
+        EXPECT_TRUE(SameJson(parsed, general));
     }
 }
 
@@ -99,7 +86,7 @@ TEST(PlainJsonContentTest, EveryShippedJsonFileIsReadQuicklyAndAlike) {
         const std::string text = testassets::FileBytes(entry.path());
         Json quick;
         ASSERT_TRUE(ParsePlainJson(text, quick)) << entry.path();
-        EXPECT_TRUE(Same(quick, Json::parse(text))) << entry.path();
+        EXPECT_TRUE(SameJson(quick, Json::parse(text))) << entry.path();
         ++files;
     }
     EXPECT_GT(files, 800u);

@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "game/modes/CampaignRecords.h"
-#include "game/modes/ProgressFolder.h"
 #include "game/progress/GameManager.h"
+#include "game/progress/ProgressFolder.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, StarTest,
 
 class MatchRecordTest : public ::testing::Test {
   protected:
-    game::testing::ProgressFolder progress;
+    game::test::FirstRunProgress progress;
     GameManager& saved() { return *progress.manager; }
 };
 

@@ -2,7 +2,8 @@
 
 // A temporary data folder for one test: the game's data path points there and the shared store is
 // a file in it, reopened on request as a new run of the game would. The log is kept quiet and
-// cleared. Everything is put back when the folder goes.
+// cleared. Everything is put back when the folder goes. `FirstRunProgress` adds a `GameManager`
+// whose creation step ran there.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,7 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/WeaponData.h"
+#include "game/progress/GameManager.h"
 
 namespace game::test {
 
@@ -42,6 +47,26 @@ class ProgressFolder {
     }
 
     engine::testing::TempFolder folder;
+};
+
+/// A progress folder with a `GameManager` whose creation step ran there (a first run), over the
+/// shipped number of weapon skins. Tests read what was recorded straight from the store and the
+/// save files.
+class FirstRunProgress {
+  public:
+    FirstRunProgress() {
+        skins.weaponDatas.resize(22);
+        engine::GameObject& object = scene.CreateGameObject("GameManager");
+        object.SetActive(false);
+        manager = &object.AddComponent<GameManager>();
+        manager->weaponData = &skins;
+        object.SetActive(true);
+    }
+
+    ProgressFolder data;
+    WeaponData skins;
+    engine::Scene scene;
+    GameManager* manager = nullptr;
 };
 
 }  // namespace game::test

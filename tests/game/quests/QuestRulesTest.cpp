@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/storage/KeyValueStore.h"
-#include "game/modes/ProgressFolder.h"
+#include "game/progress/ProgressFolder.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class QuestStateRecovery : public ::testing::TestWithParam<RecoveryCase> {};
 
 TEST_P(QuestStateRecovery, NeverLetsAQuestPayTwice) {
     const RecoveryCase& c = GetParam();
-    game::testing::ProgressFolder progress;
+    game::test::FirstRunProgress progress;
     engine::KeyValueStore::Shared().SetString(game::GameManager::QUEST_INFOR, c.stored);
     EXPECT_EQ(QuestRules::LoadStates(*progress.manager, c.counters), c.recovered);
     EXPECT_EQ(progress.manager->DailyQuestState(), c.recovered) << "the recovered list is stored";
