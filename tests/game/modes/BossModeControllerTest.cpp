@@ -27,7 +27,7 @@
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/SceneFrames.h"
-#include "scene/fight/BaseStatsProgress.h"
+#include "game/modes/SequencerFight.h"
 
 namespace {
 
@@ -36,56 +36,28 @@ using game::EventID;
 constexpr float kBossHealth = 800;
 constexpr int kBossPrize = 500;
 
-// A fight scene for boss fights: two boss level files, the scene root, the fight screen, the boss
-// sequencer with its result screens, fighter templates made of the real entity, skill state, input
-// and behaviour, and the hazard director's start and stop recorded.
-class BossFight : public ::testing::Test {
+// A fight scene for boss fights: two boss level files, the boss sequencer with its result
+// screens, and the hazard director's start and stop recorded.
+class BossFight : public game::test::SequencerFight {
   public:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-        engine::Time::Reset();
-        game::ModeServices::ins = nullptr;  // no screen, music or ads hooks from an earlier fight
+        SetUpContent("sword1", 1000);
         std::filesystem::create_directories(assets / "BossLevel");
         for (int file = 1; file <= 2; ++file) {
             std::ofstream(assets / ("BossLevel/Level" + std::to_string(file) + ".json"))
                 << R"({"skinName":"sword1","health":)" << kBossHealth << R"(,"damage":18,"coinPrize":)"
                 << kBossPrize << R"(,"skeletonIndex":0,"environment":"E1","enviLevel":2})";
         }
-        engine::Resources::SetRoot(assets.Path());
-        skins.weaponDatas.resize(1);
-        skins.weaponDatas[0].skinName = "sword1";
-        progress.gameConfig.enemySkins.resize(1);
-        progress.gameConfig.basePlayerData.health = 1000;
-        progress.gameConfig.basePlayerData.damage = 10;
-
-        templates = std::make_unique<engine::Scene>(engine::Scene::Kind::Templates);
-        engine::GameObject& player = templates->CreateGameObject("Player");
-        player.SetTag("Player");
-        player.SetPosition({-3, 0});
-        player.AddComponent<game::SkillState>().isPlayer = true;
-        player.AddComponent<game::Player>().skins = skins;
-        player.AddComponent<game::GetCommandInput>().isTest = true;
-        engine::GameObject& boss = templates->CreateGameObject("Boss");
-        boss.SetTag("Enemy");
-        boss.SetPosition({3, 0});
-        boss.AddComponent<game::SkillState>();
-        boss.AddComponent<game::Boss>().weaponData = skins;
-        boss.AddComponent<game::ShortATAI>();
-
-        scene = std::make_unique<engine::Scene>();
-        binding = std::make_unique<game::EventDispatcher::SceneBinding>(*scene);
-        root = &scene->CreateGameObject("GameController").AddComponent<game::GameController>();
-        screen = &scene->CreateGameObject("OnPlay").AddComponent<game::OnPlayManager>();
+        BuildTemplates<game::Boss>("Boss");
+        BuildScene();
         bossMode = &scene->CreateGameObject("BossMode").AddComponent<game::BossModeController>();
-        bossMode->playerTemplate = &player;
-        bossMode->bossTemplate = &boss;
+        bossMode->playerTemplate = playerTemplate;
+        bossMode->bossTemplate = opponentTemplate;
         bossMode->winUi = &scene->CreateGameObject("BossWin");
         bossMode->loseUi = &scene->CreateGameObject("BossLose");
         root->c_BossMode = bossMode;
 
         game::FightServices& services = game::FightServices::ins;
-        services.SetDefaultHealthBar = [] { game::OnPlayManager::ins->SetDefaultHealthBar(); };
         services.SetDefaultBossHealthBar = [](float p) {
             game::OnPlayManager::ins->SetDefaultBossHealthBar(p);
         };
@@ -94,33 +66,15 @@ class BossFight : public ::testing::Test {
             hazard = e + "/" + std::to_string(level);
         };
         services.StopEnvironment = [this] { hazard.clear(); };
-        services.progress = &progress;
-        Frames(1);
-        routinesAtRest = scene->scheduler().RoutineCount();
+        StartScene();
         HideScreens();
     }
 
-    void TearDown() override {
-        game::FightServices::ins = {};
-        binding.reset();
-        scene.reset();
-        templates.reset();
-        engine::Resources::SetRoot("");
-        engine::Time::Reset();
-        engine::Log::SetEcho(true);
-    }
-
-    void Frames(int count) { game::test::Frames(*scene, count); }
-    bool RunUntil(const std::function<bool()>& done, float seconds = 5) {
-        return game::test::RunUntil(*scene, done, seconds);
-    }
-    void Post(EventID id) { game::EventDispatcher::Instance().PostEvent(id); }
     void HideScreens() {
         bossMode->winUi->SetActive(false);
         bossMode->loseUi->SetActive(false);
     }
 
-    game::Player& player() const { return *root->playerCache->GetComponent<game::Player>(); }
     game::Boss& boss() const { return *root->bossCache->GetComponent<game::Boss>(); }
     float bossFraction() const { return boss().curHealth / boss().maxHealth; }
 
@@ -132,18 +86,9 @@ class BossFight : public ::testing::Test {
         Post(EventID::OnWaitToFightBossMode);
     }
 
-    engine::testing::TempFolder assets;
-    game::WeaponData skins;
-    game::BaseStatsProgress progress;
-    std::unique_ptr<engine::Scene> templates;
-    std::unique_ptr<engine::Scene> scene;
-    std::unique_ptr<game::EventDispatcher::SceneBinding> binding;
-    game::GameController* root = nullptr;
-    game::OnPlayManager* screen = nullptr;
     game::BossModeController* bossMode = nullptr;
     int32_t bossPrize = 0;
     std::string hazard;  ///< the running hazard, "" when stopped
-    size_t routinesAtRest = 0;
 };
 
 TEST_F(BossFight, StartsAtTheStoredFractionOrAtFullHealthWhenItIsNotSound) {

@@ -30,10 +30,10 @@
 #include "game/modes/ModeServices.h"
 #include "game/modes/OnPlayManager.h"
 #include "game/modes/SceneFrames.h"
+#include "game/modes/SequencerFight.h"
 #include "game/modes/SurvivalLadder.h"
 #include "game/modes/SurvivalModeManager.h"
 #include "game/progress/GameManager.h"
-#include "scene/fight/BaseStatsProgress.h"
 
 namespace {
 
@@ -50,15 +50,11 @@ int FilePrize(int file) {
 }
 
 // A fight scene for survival runs: saved progress in a temporary folder, twelve survival level
-// files of known health and prize, the scene root, the fight screen, the survival sequencer and
-// overlay, and fighter templates made of the real entity, skill state, input and behaviour.
-class SurvivalRun : public ::testing::Test {
+// files of known health and prize, and the survival sequencer and overlay.
+class SurvivalRun : public game::test::SequencerFight {
   public:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-        engine::Time::Reset();
-        game::ModeServices::ins = nullptr;  // no screen, music or ads hooks from an earlier fight
+        SetUpContent("fist1", kPlayerHealth);
         ::setenv("CLASHBORN_DATA_DIR", data.Path().c_str(), 1);
         engine::Application::ResetForTests();
         auto store = std::make_unique<engine::KeyValueStore>();
@@ -67,29 +63,34 @@ class SurvivalRun : public ::testing::Test {
         engine::Clock::SetCurrent(
             std::make_shared<engine::ManualClock>(engine::DateTime{2025, 3, 10, 12, 0, 0}));
         WriteLevels();
-        engine::Resources::SetRoot(assets.Path());
+        BuildTemplates<game::Enemy>("Enemy");
+        BuildScene([this](engine::Scene& live) {
+            engine::GameObject& managerObject = live.CreateGameObject("GameManager");
+            managerObject.SetActive(false);
+            managerObject.AddComponent<game::GameManager>().weaponData = &skins;
+            managerObject.SetActive(true);
+        });
+        survival = &scene->CreateGameObject("Survival").AddComponent<game::SurvivalController>();
+        survival->playerTemplate = playerTemplate;
+        survival->enemyTemplate = opponentTemplate;
+        root->c_Survival = survival;
+        overlay = &scene->CreateGameObject("SurvivalOverlay").AddComponent<game::SurvivalModeManager>();
+        overlay->survivalMode = &scene->CreateGameObject("SurvivalPanel");
+        overlay->loseUI = &scene->CreateGameObject("SurvivalLose");
+        overlay->loseUI->SetActive(false);
 
-        skins.weaponDatas.resize(1);
-        skins.weaponDatas[0].skinName = "fist1";
-        progress.gameConfig.enemySkins.resize(1);
-        progress.gameConfig.basePlayerData.health = kPlayerHealth;
-        progress.gameConfig.basePlayerData.damage = 10;
-        BuildTemplates();
-        BuildScene();
+        game::FightServices& services = game::FightServices::ins;
+        services.SetDefaultEnemyHealthBar = [] { game::OnPlayManager::ins->SetDefaultEnemyHealthBar(); };
+        services.coinGetInLevel = &root->coinGetInLevel;
+        StartScene();
     }
 
     void TearDown() override {
-        game::FightServices::ins = {};
-        binding.reset();
-        scene.reset();
-        templates.reset();
-        engine::Resources::SetRoot("");
+        SequencerFight::TearDown();
         engine::KeyValueStore::SetShared(nullptr);
         engine::Clock::SetCurrent(nullptr);
         engine::Application::ResetForTests();
         ::unsetenv("CLASHBORN_DATA_DIR");
-        engine::Time::Reset();
-        engine::Log::SetEcho(true);
     }
 
     void WriteLevels() const {
@@ -101,59 +102,6 @@ class SurvivalRun : public ::testing::Test {
         }
     }
 
-    void BuildTemplates() {
-        templates = std::make_unique<engine::Scene>(engine::Scene::Kind::Templates);
-        engine::GameObject& player = templates->CreateGameObject("Player");
-        player.SetTag("Player");
-        player.SetPosition({-3, 0});
-        player.AddComponent<game::SkillState>().isPlayer = true;
-        player.AddComponent<game::Player>().skins = skins;
-        player.AddComponent<game::GetCommandInput>().isTest = true;
-        playerTemplate = &player;
-
-        engine::GameObject& enemy = templates->CreateGameObject("Enemy");
-        enemy.SetTag("Enemy");
-        enemy.SetPosition({3, 0});
-        enemy.AddComponent<game::SkillState>();
-        enemy.AddComponent<game::Enemy>().weaponData = skins;
-        enemy.AddComponent<game::ShortATAI>();
-        enemyTemplate = &enemy;
-    }
-
-    void BuildScene() {
-        scene = std::make_unique<engine::Scene>();
-        binding = std::make_unique<game::EventDispatcher::SceneBinding>(*scene);
-        engine::GameObject& managerObject = scene->CreateGameObject("GameManager");
-        managerObject.SetActive(false);
-        managerObject.AddComponent<game::GameManager>().weaponData = &skins;
-        managerObject.SetActive(true);
-        root = &scene->CreateGameObject("GameController").AddComponent<game::GameController>();
-        screen = &scene->CreateGameObject("OnPlay").AddComponent<game::OnPlayManager>();
-        survival = &scene->CreateGameObject("Survival").AddComponent<game::SurvivalController>();
-        survival->playerTemplate = playerTemplate;
-        survival->enemyTemplate = enemyTemplate;
-        root->c_Survival = survival;
-        overlay = &scene->CreateGameObject("SurvivalOverlay").AddComponent<game::SurvivalModeManager>();
-        overlay->survivalMode = &scene->CreateGameObject("SurvivalPanel");
-        overlay->loseUI = &scene->CreateGameObject("SurvivalLose");
-        overlay->loseUI->SetActive(false);
-
-        game::FightServices& services = game::FightServices::ins;
-        services.SetDefaultHealthBar = [] { game::OnPlayManager::ins->SetDefaultHealthBar(); };
-        services.SetDefaultEnemyHealthBar = [] { game::OnPlayManager::ins->SetDefaultEnemyHealthBar(); };
-        services.coinGetInLevel = &root->coinGetInLevel;
-        services.progress = &progress;
-        Frames(1);  // everything starts and registers on the bus
-        routinesAtRest = scene->scheduler().RoutineCount();
-    }
-
-    void Frames(int count) { game::test::Frames(*scene, count); }
-    bool RunUntil(const std::function<bool()>& done, float seconds = 5) {
-        return game::test::RunUntil(*scene, done, seconds);
-    }
-    void Post(EventID id) { game::EventDispatcher::Instance().PostEvent(id); }
-
-    game::Player& player() const { return *root->playerCache->GetComponent<game::Player>(); }
     game::Enemy& enemy() const { return *root->enemyCache->GetComponent<game::Enemy>(); }
     game::GameManager& saved() const { return *game::GameManager::ins; }
 
@@ -171,19 +119,8 @@ class SurvivalRun : public ::testing::Test {
     }
 
     engine::testing::TempFolder data;
-    engine::testing::TempFolder assets;
-    game::WeaponData skins;
-    game::BaseStatsProgress progress;
-    std::unique_ptr<engine::Scene> templates;
-    const engine::GameObject* playerTemplate = nullptr;
-    const engine::GameObject* enemyTemplate = nullptr;
-    std::unique_ptr<engine::Scene> scene;
-    std::unique_ptr<game::EventDispatcher::SceneBinding> binding;
-    game::GameController* root = nullptr;
-    game::OnPlayManager* screen = nullptr;
     game::SurvivalController* survival = nullptr;
     game::SurvivalModeManager* overlay = nullptr;
-    size_t routinesAtRest = 0;
 };
 
 TEST_F(SurvivalRun, StartsFourBelowTheBestIndexWithinTheShippedFiles) {
