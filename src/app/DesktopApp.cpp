@@ -113,8 +113,7 @@ class FrameLoop {
             // The mark start-up is measured to (bench/StartUpBench.cpp).
             if (frame == 1) {
                 engine::Log::Info("desktop: first frame shown");
-                // The window manager's icon waits for the picture (drawing it takes milliseconds).
-                WindowIcon::Set(platform_.window);
+                StartAfterFirstFrame();
             }
             if (final) return 0;
             if (!vsync_) PaceWithoutVsync(now, frequency);
@@ -125,6 +124,23 @@ class FrameLoop {
     void SetVsync(bool vsync) { vsync_ = vsync; }
 
   private:
+    /// What the first picture does not need, started once it is shown: the window manager's icon
+    /// (drawing it takes milliseconds), the game controllers (a pad attached before is announced
+    /// then, as one plugged in later is) and the sound device.
+    void StartAfterFirstFrame() {
+        WindowIcon::Set(platform_.window);
+        std::string failure;
+        {
+            QuietStderr quiet;
+            if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) failure = SDL_GetError();
+        }
+        if (!failure.empty()) engine::Log::Warning("desktop: no game controllers: " + failure);
+        if (platform_.audio != nullptr && !platform_.audio->Start()) {
+            engine::AudioDevice::SetCurrent(nullptr);
+            platform_.audio.reset();
+        }
+    }
+
     void HandleEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -239,7 +255,8 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
     const bool software = DrawsInSoftwareFromTheStart();
     {
         QuietStderr quiet;
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+        // The game controllers start after the first frame (`FrameLoop::StartAfterFirstFrame`).
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             failure = SDL_GetError();
         else if (!HasDisplay())
             failure = "no X11 or Wayland display reachable";
@@ -267,8 +284,9 @@ int RunDesktop(const DesktopOptions& options, const GameFactory& makeGame) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(platform.renderer, &info);
-    if (options.audio) platform.audio = SdlAudioDevice::Open();
-    // Without a sound device the recording device stands in, so sources still know what "plays".
+    // The sound device opens after the first frame; what plays before waits in its mixer. Without
+    // one the recording device stands in, so sources still know what "plays".
+    if (options.audio) platform.audio = SdlAudioDevice::Create();
     engine::AudioDevice::SetCurrent(platform.audio.get());
 
     std::unique_ptr<DesktopGame> game = makeGame();

@@ -9,8 +9,11 @@
 
 namespace app {
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
-    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Create() {
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice());
+}
+
+bool SdlAudioDevice::Start() {
     {
         QuietStderr quiet;  // the sound libraries print a stack for each missing backend
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -20,18 +23,18 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
             wanted.channels = kChannels;
             wanted.samples = 1024;
             wanted.callback = &SdlAudioDevice::Fill;
-            wanted.userdata = device.get();
+            wanted.userdata = this;
             // No changes allowed: SDL converts our stream to whatever the hardware takes.
-            device->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
         }
     }
-    if (device->device_ == 0) {
+    if (device_ == 0) {
         engine::Log::Info(std::string("audio: no audio device (") + SDL_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
-    SDL_PauseAudioDevice(device->device_, 0);
-    return device;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

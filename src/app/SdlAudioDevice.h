@@ -13,14 +13,17 @@ namespace app {
 
 /// The desktop's sound output: SDL's audio device pulls the stream, our own `engine::Mixer` mixes
 /// every voice into it through its limiter (so the mix never clips), and the clips (from
-/// assets/sounds/, loaded on first use and kept) are read by `LoadWavClip`. `Open` fails (one log
-/// line) when the machine has no audio device; the program then plays on a recording device
-/// instead, silently.
+/// assets/sounds/, loaded on first use and kept) are read by `LoadWavClip`. Voices start at once;
+/// they sound from `Start`, which the window calls once its first frame is shown (opening a
+/// sound device takes milliseconds). `Start` fails (one log line) when the machine has no audio
+/// device; the program then plays on a recording device instead, silently.
 class SdlAudioDevice : public engine::AudioDevice {
   public:
-    /// Opens the device for 16-bit mono at 22050 Hz (the clips' format; SDL converts to what the
-    /// hardware takes); null when there is no audio device.
-    static std::unique_ptr<SdlAudioDevice> Open();
+    /// A device that takes voices but sounds nothing until `Start`.
+    static std::unique_ptr<SdlAudioDevice> Create();
+    /// Opens SDL's sound device for 16-bit mono at 22050 Hz (the clips' format; SDL converts to
+    /// what the hardware takes) and starts pulling the mix; false when there is none.
+    bool Start();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -91,11 +95,77 @@ class Blend {
                ((own_[2] + ((d >> 16 & 0xff) * keep_ >> 8)) << 16) |
                ((own_[3] + ((d >> 24) * keep_ >> 8)) << 24);
     }
+    /// `count` pixels from `p` in a row; four at a time where the processor can.
+    void OverRow(std::uint32_t* p, int count) const {
+        int i = 0;
+#if defined(__SSE2__)
+        // The same sums in 16-bit lanes, two pixels to a register.
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(keep_));
+        const __m128i own = _mm_set_epi16(static_cast<short>(own_[3]), static_cast<short>(own_[2]),
+                                          static_cast<short>(own_[1]), static_cast<short>(own_[0]),
+                                          static_cast<short>(own_[3]), static_cast<short>(own_[2]),
+                                          static_cast<short>(own_[1]), static_cast<short>(own_[0]));
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 4 <= count; i += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i low =
+                _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), 8), own);
+            const __m128i high =
+                _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), 8), own);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; i < count; ++i) p[i] = Over(p[i]);
+    }
 
   private:
     std::uint32_t keep_;
     std::uint32_t own_[4];
 };
+
+#if defined(__SSE2__)
+/// Two pixels (16-bit lanes) of an image blended over two of the target, SDL's sums.
+__m128i BlendLanes(__m128i source, __m128i target) {
+    // Each pixel's alpha in all four of its lanes; the source's weight is alpha, 255 for the fourth.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+    const __m128i fourth = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i weight =
+        _mm_or_si128(_mm_andnot_si128(fourth, alpha), _mm_and_si128(fourth, _mm_set1_epi16(255)));
+    const __m128i keep = _mm_xor_si128(alpha, _mm_set1_epi16(255));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(source, weight), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(target, keep), 8));
+}
+#endif
+
+/// A row of `count` image pixels over the target's: none of alpha 0 changes it, alpha 255 is a copy.
+void BlendImageRow(const std::uint32_t* source, std::uint32_t* p, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i alpha = _mm_and_si128(s, alphaBits);
+        const __m128i none = _mm_cmpeq_epi32(alpha, zero);
+        if (_mm_movemask_epi8(none) == 0xffff) continue;  // the margins of a text: nothing to do
+        const __m128i all = _mm_cmpeq_epi32(alpha, alphaBits);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i blended =
+            _mm_packus_epi16(BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                             BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i result = _mm_or_si128(
+            _mm_and_si128(none, d),
+            _mm_or_si128(_mm_and_si128(all, s), _mm_andnot_si128(_mm_or_si128(none, all), blended)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), result);
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint32_t s = source[i], alpha = s >> 24;
+        if (alpha == 255)
+            p[i] = s;
+        else if (alpha != 0)
+            p[i] = Blend(s).Over(p[i]);
+    }
+}
 
 /// Calls `span(first, count)` for each row of the triangle's pixels, `first` in the target.
 template <typename Span>
@@ -180,9 +250,7 @@ void SpanFiller::BlendTriangle(const SpanTarget& target, SDL_FPoint a, SDL_FPoin
     if (alpha == 0) return;
     if (alpha == 255) return FillTriangle(target, a, b, c, colour);
     const Blend blend(colour);
-    ForEachSpan(target, a, b, c, [&blend](std::uint32_t* first, int count) {
-        for (std::uint32_t* p = first; p != first + count; ++p) *p = blend.Over(*p);
-    });
+    ForEachSpan(target, a, b, c, [&blend](std::uint32_t* first, int count) { blend.OverRow(first, count); });
 }
 
 void SpanFiller::BlendImage(const SpanTarget& target, const SDL_Surface& image, int x, int y) {
@@ -192,14 +260,7 @@ void SpanFiller::BlendImage(const SpanTarget& target, const SDL_Surface& image, 
     const auto* source =
         static_cast<const std::uint32_t*>(image.pixels) + (box.y - y) * imagePitch + (box.x - x);
     std::uint32_t* row = target.pixels + box.y * pitch + box.x;
-    for (int j = 0; j < box.h; ++j, row += pitch, source += imagePitch)
-        for (int i = 0; i < box.w; ++i) {
-            const std::uint32_t s = source[i], alpha = s >> 24;
-            if (alpha == 255)
-                row[i] = s;
-            else if (alpha != 0)
-                row[i] = Blend(s).Over(row[i]);
-        }
+    for (int j = 0; j < box.h; ++j, row += pitch, source += imagePitch) BlendImageRow(source, row, box.w);
 }
 
 void SpanFiller::FillRect(const SpanTarget& target, const SDL_FRect& rect, std::uint32_t colour) {

@@ -1,6 +1,7 @@
 // The gamepad's whole road through the desktop program: an SDL virtual game controller is plugged
-// in while the program runs, and its stick, d-pad and face buttons are moved frame by frame. The
-// program takes them from SDL's own events, exactly as it takes a real pad's.
+// in while the program runs (or attached before it starts), and its stick, d-pad and face buttons
+// are moved frame by frame. The program takes them from SDL's own events, exactly as it takes a
+// real pad's.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -63,16 +64,26 @@ class VirtualPad {
     std::string error_;
 };
 
+/// When the pad is attached: plugged in while the program runs, or attached before it starts.
+enum class PadAttached { WhilePlaying, BeforeTheStart };
+
 /// The program's game with a pad script: before step N it runs `script[N]` (which moves the pad,
-/// seen by the program with the next frame's events) and may look at the game.
+/// seen by the program with the next frame's events) and may look at the game. A pad plugged in
+/// while playing is attached at the first step after the program's game controllers started.
 class ScriptedPadGame : public DesktopGame {
   public:
     using Script = std::map<int, std::function<void(FightGame&, VirtualPad&)>>;
-    ScriptedPadGame(std::unique_ptr<FightGame> game, Script script)
-        : game_(std::move(game)), script_(std::move(script)) {}
+    ScriptedPadGame(std::unique_ptr<FightGame> game, Script script, std::unique_ptr<VirtualPad> pad,
+                    std::string& padError)
+        : game_(std::move(game)), script_(std::move(script)), pad_(std::move(pad)), padError_(padError) {}
 
     void Step() override {
-        if (const auto at = script_.find(step_++); at != script_.end()) at->second(*game_, pad_);
+        if (pad_ == nullptr && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+            pad_ = std::make_unique<VirtualPad>();
+            if (!pad_->attached()) padError_ = pad_->error();
+        }
+        if (const auto at = script_.find(step_++); at != script_.end() && pad_ != nullptr)
+            at->second(*game_, *pad_);
         game_->Step();
     }
     void Draw(engine::Renderer& renderer) override { game_->Draw(renderer); }
@@ -81,33 +92,38 @@ class ScriptedPadGame : public DesktopGame {
     void OnMenu(game::NavCommand command) override { game_->OnMenu(command); }
     void OnFocus(bool focused) override { game_->OnFocus(focused); }
     bool running() const override { return game_->running(); }
-    const VirtualPad& pad() const { return pad_; }
 
   private:
     std::unique_ptr<FightGame> game_;
     Script script_;
-    VirtualPad pad_;  // attached when the game is made, once SDL runs
+    std::unique_ptr<VirtualPad> pad_;  // closed with the game, before SDL stops
+    std::string& padError_;
     int step_ = 0;
 };
 
 /// Runs the program for `frames` frames (one step each) on `options` with the pad script.
-void RunWithPad(FightGameOptions fight, int frames, ScriptedPadGame::Script script) {
+void RunWithPad(FightGameOptions fight, int frames, ScriptedPadGame::Script script,
+                PadAttached attached = PadAttached::WhilePlaying) {
     // The window of the dummy video driver never has the input focus, and SDL drops a pad's
     // events while no window has it (a focused window sees them either way).
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    std::string padError;
+    std::unique_ptr<VirtualPad> early;
+    if (attached == PadAttached::BeforeTheStart) {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+        early = std::make_unique<VirtualPad>();
+        ASSERT_TRUE(early->attached()) << early->error();
+    }
     DesktopOptions options;
     options.audio = false;
     options.frames = frames;
-    std::string padError;
     ASSERT_EQ(RunDesktop(options,
                          [&]() -> std::unique_ptr<DesktopGame> {
                              std::vector<std::string> errors;
                              std::unique_ptr<FightGame> game = FightGame::Create(fight, errors);
                              if (game == nullptr) return nullptr;
-                             auto scripted =
-                                 std::make_unique<ScriptedPadGame>(std::move(game), std::move(script));
-                             if (!scripted->pad().attached()) padError = scripted->pad().error();
-                             return scripted;
+                             return std::make_unique<ScriptedPadGame>(std::move(game), std::move(script),
+                                                                      std::move(early), padError);
                          }),
               0);
     ASSERT_EQ(padError, "") << "the virtual pad could not be attached";
@@ -192,47 +208,54 @@ TEST_F(GamepadTest, TheStickWalksAAndBStrikeDownBlocksAndStartPausesAFight) {
 }
 
 // On the home page: the d-pad and the stick move the focus, A opens the focused screen, B goes
-// back home.
+// back home; so with a pad plugged in while playing and with one attached before the start (the
+// program starts its game controllers after its first frame).
 TEST_F(GamepadTest, TheDpadAndStickMoveTheFocusAOpensAndBGoesBack) {
-    std::vector<std::string> focus;
-    bool bossesOpened = false, homeAgain = false;
-    const int home = 2 * kSecond;  // past the loading page
-    auto focused = [&focus](FightGame& g) {
-        const engine::Button* b = g.navigator().focused();
-        focus.push_back(b != nullptr ? b->gameObject().name() : "none");
-    };
-    RunWithPad(FightGameOptions{}, home + 2 * kSecond,
-               {{home,
-                 [&](FightGame& g, VirtualPad& pad) {
-                     focused(g);
-                     pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-                 }},
-                {home + 5,
-                 [&](FightGame& g, VirtualPad& pad) {
-                     focused(g);
-                     pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
-                     pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, kFull);  // stick y runs down
-                 }},
-                {home + 10,
-                 [&](FightGame& g, VirtualPad& pad) {
-                     focused(g);
-                     pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
-                     pad.Button(SDL_CONTROLLER_BUTTON_A, true);
-                 }},
-                {home + 15,
-                 [&](FightGame& g, VirtualPad& pad) {
-                     bossesOpened = g.ui().bossMode->activeInHierarchy();
-                     pad.Button(SDL_CONTROLLER_BUTTON_A, false);
-                     pad.Button(SDL_CONTROLLER_BUTTON_B, true);
-                 }},
-                {home + 20, [&](FightGame& g, VirtualPad& pad) {
-                     homeAgain =
-                         g.ui().mapChoose->activeInHierarchy() && !g.ui().bossMode->activeInHierarchy();
-                     pad.Button(SDL_CONTROLLER_BUTTON_B, false);
-                 }}});
-    EXPECT_EQ(focus, (std::vector<std::string>{"CampaignButton", "SurvivalButton", "BossButton"}));
-    EXPECT_TRUE(bossesOpened) << "A on the boss fights button";
-    EXPECT_TRUE(homeAgain) << "B goes back home";
+    for (const PadAttached attached : {PadAttached::WhilePlaying, PadAttached::BeforeTheStart}) {
+        SCOPED_TRACE(attached == PadAttached::WhilePlaying ? "plugged in while playing"
+                                                           : "attached before the start");
+        std::vector<std::string> focus;
+        bool bossesOpened = false, homeAgain = false;
+        const int home = 2 * kSecond;  // past the loading page
+        auto focused = [&focus](FightGame& g) {
+            const engine::Button* b = g.navigator().focused();
+            focus.push_back(b != nullptr ? b->gameObject().name() : "none");
+        };
+        RunWithPad(FightGameOptions{}, home + 2 * kSecond,
+                   {{home,
+                     [&](FightGame& g, VirtualPad& pad) {
+                         focused(g);
+                         pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+                     }},
+                    {home + 5,
+                     [&](FightGame& g, VirtualPad& pad) {
+                         focused(g);
+                         pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+                         pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, kFull);  // stick y runs down
+                     }},
+                    {home + 10,
+                     [&](FightGame& g, VirtualPad& pad) {
+                         focused(g);
+                         pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+                         pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+                     }},
+                    {home + 15,
+                     [&](FightGame& g, VirtualPad& pad) {
+                         bossesOpened = g.ui().bossMode->activeInHierarchy();
+                         pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+                         pad.Button(SDL_CONTROLLER_BUTTON_B, true);
+                     }},
+                    {home + 20,
+                     [&](FightGame& g, VirtualPad& pad) {
+                         homeAgain =
+                             g.ui().mapChoose->activeInHierarchy() && !g.ui().bossMode->activeInHierarchy();
+                         pad.Button(SDL_CONTROLLER_BUTTON_B, false);
+                     }}},
+                   attached);
+        EXPECT_EQ(focus, (std::vector<std::string>{"CampaignButton", "SurvivalButton", "BossButton"}));
+        EXPECT_TRUE(bossesOpened) << "A on the boss fights button";
+        EXPECT_TRUE(homeAgain) << "B goes back home";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -19,6 +20,21 @@ struct Setting {
     std::optional<SDL_Rect> clip;
     float size;  // how far corners lie from a shape's centre, canvas units
 };
+
+/// Three corners (x, y each) around a centre anywhere on or off a 320x200 picture, up to `size`
+/// from it on each axis.
+std::array<float, 6> Corners(std::mt19937& random, float size) {
+    auto within = [&random](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
+    const float cx = within(-60, 560), cy = within(-60, 360);
+    std::array<float, 6> xy{};
+    for (size_t k = 0; k < xy.size(); k += 2) {
+        xy[k] = cx + within(-size, size);
+        xy[k + 1] = cy + within(-size, size);
+    }
+    return xy;
+}
 
 class SpanFillerTest : public ::testing::TestWithParam<Setting> {
   protected:
@@ -66,23 +82,14 @@ class SpanFillerTest : public ::testing::TestWithParam<Setting> {
 // the wrong one shows: corners anywhere (off the surface too), some edges flat or upright.
 TEST_P(SpanFillerTest, TrianglesCoverThePixelsSdlFills) {
     std::mt19937 random(15);
-    const float size = GetParam().size;
-    auto within = [&random](float low, float high) {
-        return std::uniform_real_distribution(low, high)(random);
-    };
     for (int i = 0; i < 400; ++i) {
-        const float cx = within(-60, 560), cy = within(-60, 360);
-        float xy[6];
-        for (int k = 0; k < 6; k += 2) {
-            xy[k] = cx + within(-size, size);
-            xy[k + 1] = cy + within(-size, size);
-        }
+        std::array<float, 6> xy = Corners(random, GetParam().size);
         if (i % 5 == 1) xy[3] = xy[1];  // a flat edge
         if (i % 7 == 2) xy[4] = xy[0];  // an upright one
         const SDL_Color colour{static_cast<Uint8>(i), static_cast<Uint8>(i / 3), 90, 255};
         const SDL_Color colours[3] = {colour, colour, colour};
-        SDL_RenderGeometryRaw(renderer, nullptr, xy, 2 * sizeof(float), colours, sizeof(SDL_Color), nullptr,
-                              0, 3, nullptr, 0, 0);
+        SDL_RenderGeometryRaw(renderer, nullptr, xy.data(), 2 * sizeof(float), colours, sizeof(SDL_Color),
+                              nullptr, 0, 3, nullptr, 0, 0);
         SpanFiller::FillTriangle(target, {xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]},
                                  SDL_MapRGBA(bySpans->format, colour.r, colour.g, colour.b, 255));
     }
@@ -109,26 +116,17 @@ TEST_P(SpanFillerTest, RectanglesCoverThePixelsSdlFills) {
 TEST_P(SpanFillerTest, TranslucentTrianglesBlendAsSdlBlendsThem) {
     if (!SpanFiller::kBlendsAsSdl) GTEST_SKIP() << "SDL blends by another formula on this processor";
     std::mt19937 random(17);
-    auto within = [&random](float low, float high) {
-        return std::uniform_real_distribution(low, high)(random);
-    };
     for (int i = 0; i < kWidth * kHeight; ++i) static_cast<Uint32*>(bySdl->pixels)[i] = random();
     std::memcpy(bySpans->pixels, bySdl->pixels, static_cast<size_t>(kHeight * bySdl->pitch));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    const float size = GetParam().size;
     for (int i = 0; i < 300; ++i) {
-        const float cx = within(-60, 560), cy = within(-60, 360);
-        float xy[6];
-        for (int k = 0; k < 6; k += 2) {
-            xy[k] = cx + within(-size, size);
-            xy[k + 1] = cy + within(-size, size);
-        }
+        const std::array<float, 6> xy = Corners(random, GetParam().size);
         const Uint8 alpha = i % 11 == 0 ? 0 : i % 13 == 0 ? 255 : static_cast<Uint8>(random());
         const SDL_Color colour{static_cast<Uint8>(random()), static_cast<Uint8>(random()),
                                static_cast<Uint8>(random()), alpha};
         const SDL_Color colours[3] = {colour, colour, colour};
-        SDL_RenderGeometryRaw(renderer, nullptr, xy, 2 * sizeof(float), colours, sizeof(SDL_Color), nullptr,
-                              0, 3, nullptr, 0, 0);
+        SDL_RenderGeometryRaw(renderer, nullptr, xy.data(), 2 * sizeof(float), colours, sizeof(SDL_Color),
+                              nullptr, 0, 3, nullptr, 0, 0);
         SpanFiller::BlendTriangle(
             target, {xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]},
             (Uint32{alpha} << 24) | (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b);

@@ -20,12 +20,14 @@ double PlayerHealthAt(double p) {
 
 // Strikes the player needs at progress p, and the pressure of the fight. The first levels take
 // 14 strikes, so a new player's round lasts about half a minute; both level off over the last
-// stages, where the shop no longer keeps a career's gear up with the curve.
+// stages, where the shop no longer keeps a career's gear up with the curve. The pressure eases by
+// up to a tenth towards the end since opponents' weapons reach as far facing left as right: their
+// strikes land more often than the model's count of them assumes.
 double StrikesAt(double p) {
     return 14 + 14 * p - 2 * p * p * p;
 }
 double PressureAt(double p) {
-    return 0.22 + 0.63 * p - 0.1 * p * p * p;
+    return (0.22 + 0.63 * p - 0.1 * p * p * p) * (1 - 0.1 * p);
 }
 
 int32_t RoundTo(double value, int32_t step) {
