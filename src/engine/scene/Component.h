@@ -97,6 +97,19 @@ class Component {
     unsigned contacts_ = kAllContacts;  // ContactCallbacks, likewise
 };
 
+/// The frame passes the type `Derived` has code for, for `self` of exactly that type; every pass
+/// for a type derived from it (it may add passes Derived lacks). `ComponentOf` answers with it; a
+/// component type built on another one (an `Image` is a `Graphic`) calls it from its own
+/// `FramePasses`, so the scene's loops pass it over too.
+template <class Derived>
+unsigned FramePassesOf(const Component& self) {
+    if (typeid(self) != typeid(Derived)) return self.Component::FramePasses();
+    using Inherited = void (Component::*)();
+    return (std::is_same_v<decltype(&Derived::Start), Inherited> ? 0u : Component::kStartPass) |
+           (std::is_same_v<decltype(&Derived::Update), Inherited> ? 0u : Component::kUpdatePass) |
+           (std::is_same_v<decltype(&Derived::LateUpdate), Inherited> ? 0u : Component::kLateUpdatePass);
+}
+
 /// Base for concrete components: `class Health : public ComponentOf<Health> {...}`.
 template <class Derived>
 class ComponentOf : public Component {
@@ -104,14 +117,7 @@ class ComponentOf : public Component {
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
-    unsigned FramePasses() const override {
-        // A class derived from Derived may add passes Derived lacks: it gets them all.
-        if (typeid(*this) != typeid(Derived)) return Component::FramePasses();
-        using Inherited = void (Component::*)();
-        return (std::is_same_v<decltype(&Derived::Start), Inherited> ? 0u : kStartPass) |
-               (std::is_same_v<decltype(&Derived::Update), Inherited> ? 0u : kUpdatePass) |
-               (std::is_same_v<decltype(&Derived::LateUpdate), Inherited> ? 0u : kLateUpdatePass);
-    }
+    unsigned FramePasses() const override { return FramePassesOf<Derived>(*this); }
     unsigned ContactCallbacks() const override {
         if (typeid(*this) != typeid(Derived)) return Component::ContactCallbacks();
         using Inherited = void (Component::*)(const Contact2D&);

@@ -35,6 +35,7 @@ class Image : public Graphic {
     CanvasRect FilledRect(const CanvasRect& rect) const;
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
+    unsigned FramePasses() const override { return FramePassesOf<Image>(*this); }
 
   private:
     float fillAmount_ = 1;

@@ -25,6 +25,7 @@ class Text : public Graphic {
     UiColour outlineColour{0.08f, 0.07f, 0.1f, 1};
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
+    unsigned FramePasses() const override { return FramePassesOf<Text>(*this); }
 };
 
 }  // namespace engine

@@ -80,4 +80,22 @@ TEST(Graphic, OfAnswersAsACastDoesForEveryTypeAskedAgain) {
     EXPECT_NE(engine::Graphic::Of(*parts[2]), nullptr);
 }
 
+/// A widget built on an image that does something every frame.
+class Blinking : public Image {
+  public:
+    int updates = 0;
+    void Update() override { ++updates; }
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Blinking>(*this); }
+};
+
+TEST(Image, FramesPassImagesAndTextsOverButNotATypeBuiltOnThem) {
+    uitest::UiTestCanvas ui;
+    engine::GameObject& widget = ui.Widget("w", {0, 0, 1, 1});
+    EXPECT_EQ(widget.AddComponent<Image>().FramePasses(), 0u);
+    EXPECT_EQ(widget.AddComponent<engine::Text>().FramePasses(), 0u);
+    Blinking& blinking = widget.AddComponent<Blinking>();
+    for (int i = 0; i < 3; ++i) ui.scene.Frame(1 / 60.f);
+    EXPECT_EQ(blinking.updates, 3);
+}
+
 }  // namespace
