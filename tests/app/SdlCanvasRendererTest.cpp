@@ -163,7 +163,10 @@ TEST(SdlCanvasSpansTest, SpansIntoTheOutputDrawThePictureSdlDrawsAlone) {
     const std::vector<engine::Vector2> limb{{2, -1}, {2.4f, -0.8f}, {2.1f, 1.5f}, {1.7f, 1.3f}};
     drawing.FillPolygon(limb, engine::Hex(0x884422), engine::Stroke{0.05f});
 
-    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1280, 1024}}) {
+    for (const auto& [outputWidth, outputHeight] : {std::pair{1280, 720}, std::pair{1280, 1024}}) {
+        // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+        const int width = outputWidth;
+        const int height = outputHeight;
         // The picture drawn by a canvas given its output surface, or not; and whether spans were used.
         auto picture = [&](bool givenOutput) {
             SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
