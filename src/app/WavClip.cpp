@@ -8,15 +8,15 @@ namespace app {
 
 std::optional<std::vector<std::int16_t>> LoadWavClip(const std::string& path, int rate, int channels,
                                                      std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec stored{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &stored, &buffer, &length) == nullptr) {
         error = SDL_GetError();
         return std::nullopt;
     }
     SDL_AudioCVT convert{};
-    const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    const int built = SDL_BuildAudioCVT(&convert, stored.format, stored.channels, stored.freq, AUDIO_S16SYS,
                                         static_cast<Uint8>(channels), rate);
     if (built < 0) {
         error = SDL_GetError();
