@@ -136,6 +136,7 @@ void Collider::SetLayer(int layer) {
 void Collider::Refilter() {
     if (destroyed_) return;
     if (fixture_ != nullptr) fixture_->Refilter();
+    body_.World().ShapesChanged();
     // A trigger needs no pair search, but the body's transform is re-set all the same: that
     // rounds the body's centre, and the fights' results are pinned to that arithmetic.
     body_.RequestPairSearch();
