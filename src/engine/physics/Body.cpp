@@ -100,6 +100,7 @@ void Body::DestroyCollider(Collider* collider) {
     // the exits after the next step.
     if (collider->fixture_ != nullptr) body_->DestroyFixture(collider->fixture_);
     world_.EndTriggerContacts(*collider);
+    world_.ShapesChanged();
     KeepPositiveMass();
     collider->fixture_ = nullptr;
     collider->destroyed_ = true;
@@ -187,6 +188,7 @@ bool Body::IsEnabled() const {
 void Body::SetEnabled(bool enabled) {
     if (!Accepts("SetEnabled", {})) return;
     body_->SetEnabled(enabled);
+    world_.ShapesChanged();
     if (!enabled) EndTriggerContacts();
 }
 

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/TrigCache.h"
@@ -18,22 +19,30 @@
 namespace engine {
 namespace {
 
-/// The corners `b2PolygonShape::SetAsBox(hx, hy, centre, angle)` makes, with the same
-/// arithmetic, but with the rotation's sine and cosine from the shared cache: followers come back
-/// to the same angles over and over. Gives the rotation for `TurnBoxNormals`.
-b2Rot PlaceBoxCorners(b2PolygonShape& box, float hx, float hy, const b2Vec2& centre, float angle) {
+/// The rotation `b2PolygonShape::SetAsBox` makes of `angle`, with the sine and cosine from the
+/// shared cache: followers come back to the same angles over and over.
+b2Rot TurnOf(float angle) {
+    const trig::SinCos r = trig::SinCosOf(angle);
+    b2Rot q;
+    q.s = r.sin;
+    q.c = r.cos;
+    return q;
+}
+
+/// The corners `b2PolygonShape::SetAsBox(hx, hy, centre, angle)` makes for the rotation `q` of
+/// that angle, with the same arithmetic.
+void PlaceBoxCorners(b2PolygonShape& box, float hx, float hy, const b2Vec2& centre, const b2Rot& q) {
     box.m_count = 4;
     box.m_centroid = centre;
-    const trig::SinCos r = trig::SinCosOf(angle);
-    b2Transform frame;
-    frame.p = centre;
-    frame.q.s = r.sin;
-    frame.q.c = r.cos;
+    const b2Transform frame(centre, q);
     box.m_vertices[0] = b2Mul(frame, b2Vec2(-hx, -hy));
     box.m_vertices[1] = b2Mul(frame, b2Vec2(hx, -hy));
     box.m_vertices[2] = b2Mul(frame, b2Vec2(hx, hy));
     box.m_vertices[3] = b2Mul(frame, b2Vec2(-hx, hy));
-    return frame.q;
+}
+
+bool Same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 /// The edge normals `SetAsBox` gives a box turned by `q`.
@@ -106,7 +115,7 @@ void Collider::Reshape(Vector2 size, float radius, Vector2 offset) {
     size_ = size;
     radius_ = radius;
     if (shape_ == ShapeType::Circle) Shape2D().m_radius = radius;
-    PlaceShape(offset, angle_);
+    PlaceTurned(offset, placedTurn_);
     body_.body_->ResetMassData();
     body_.KeepPositiveMass();
     body_.RequestPairSearch();  // refreshes the shape's bounds
@@ -127,6 +136,7 @@ void Collider::SetLayer(int layer) {
 void Collider::Refilter() {
     if (destroyed_) return;
     if (fixture_ != nullptr) fixture_->Refilter();
+    body_.World().ShapesChanged();
     // A trigger needs no pair search, but the body's transform is re-set all the same: that
     // rounds the body's centre, and the fights' results are pinned to that arithmetic.
     body_.RequestPairSearch();
@@ -143,24 +153,39 @@ bool Collider::Follow() {
     const Vector2 offset = box2d::FromB2(b2MulT(frame, box2d::ToB2(pose.position)));
     const float angle = pose.angle - body_.TransformAngle();
     // A shape already in place (bit for bit) is left alone: rebuilding it would give the same shape.
-    const auto same = [](float a, float b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    };
-    if (!same(offset.x, offset_.x) || !same(offset.y, offset_.y) || !same(angle, angle_))
+    if (!Same(offset.x, offset_.x) || !Same(offset.y, offset_.y) || !Same(angle, angle_))
         PlaceShape(offset, angle);
     return true;
 }
 
+void Collider::Place(Vector2 offset, Vector2 axis) {
+    if (destroyed_) return;
+    if (Same(offset.x, offset_.x) && Same(offset.y, offset_.y) && Same(axis.x, placedTurn_.c) &&
+        Same(axis.y, placedTurn_.s))
+        return;
+    b2Rot turn;
+    turn.s = axis.y;
+    turn.c = axis.x;
+    angle_ = std::numeric_limits<float>::quiet_NaN();  // unknown until asked: a follow source places again
+    PlaceTurned(offset, turn);
+    if (fixture_ != nullptr) body_.RequestPairSearch();  // Box2D refreshes a solid shape's bounds
+}
+
 void Collider::PlaceShape(Vector2 offset, float angle) {
-    offset_ = offset;
     angle_ = angle;
+    PlaceTurned(offset, shape_ == ShapeType::Box ? TurnOf(angle) : placedTurn_);
+}
+
+void Collider::PlaceTurned(Vector2 offset, const b2Rot& turn) {
+    offset_ = offset;
+    placedTurn_ = turn;
     boundsStale_ = true;
     if (shape_ == ShapeType::Box) {
         auto& box = static_cast<b2PolygonShape&>(Shape2D());
-        placedTurn_ = PlaceBoxCorners(box, size_.x / 2, size_.y / 2, box2d::ToB2(offset), angle);
+        PlaceBoxCorners(box, size_.x / 2, size_.y / 2, box2d::ToB2(offset), turn);
         // Only the solver and ray casts read the normals, and triggers never meet the solver.
         if (fixture_ != nullptr)
-            TurnBoxNormals(box, placedTurn_);
+            TurnBoxNormals(box, turn);
         else
             normalsStale_ = true;
     } else

@@ -67,6 +67,14 @@ class Collider {
 
     /// Called at the start of every step; see `ColliderDef::follow`. Empty to stop following.
     void SetFollow(std::function<Pose()> source) { follow_ = std::move(source); }
+    /// Places the shape of a collider without a follow source: its centre at `offset` (world units)
+    /// and its x axis along the unit vector `axis`, in the body's frame. For a component that
+    /// places shapes itself; a shape already there is left alone.
+    void Place(Vector2 offset, Vector2 axis);
+    /// The shape's centre in the body's frame (world units).
+    Vector2 Offset() const { return offset_; }
+    /// The unit x axis of a box in the body's frame.
+    Vector2 Axis() const { return {placedTurn_.c, placedTurn_.s}; }
 
     /// Changes the shape in place, keeping its contacts: box `size` or circle `radius` and the
     /// centre `offset` in the body's frame (world units; a follower's offset is replaced at the next
@@ -86,6 +94,8 @@ class Collider {
     b2Shape& Shape2D() const;
     /// Places the shape at `offset` and `angle` (radians) in the body's frame.
     void PlaceShape(Vector2 offset, float angle);
+    /// Places the shape at `offset`, a box turned by `turn`, in the body's frame.
+    void PlaceTurned(Vector2 offset, const b2Rot& turn);
     /// The shape with its edge normals up to date, for a ray cast (a trigger box turns them only
     /// when a ray needs them).
     const b2Shape& RayShape() const;
@@ -101,7 +111,7 @@ class Collider {
     Vector2 size_;
     float radius_;
     Vector2 offset_;
-    float angle_ = 0;
+    float angle_ = 0;  // radians of the last follow or reshape; not a number after a `Place`
     int layer_;
     std::string tag_;
     void* userData_;
@@ -113,7 +123,7 @@ class Collider {
     std::unique_ptr<b2Shape> ownShape_;  // a trigger's
     b2AABB bodyFrameBounds_{};
     bool boundsStale_ = true;
-    b2Rot placedTurn_{0};                // of a box, for its normals
+    b2Rot placedTurn_{0};                // of a box: its corners' and normals' rotation
     mutable bool normalsStale_ = false;  // a trigger box's normals lag its corners
     bool enabled_ = true;
     bool destroyed_ = false;

@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConvert.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace engine {
 
@@ -95,17 +96,24 @@ class PhysicsWorld::Bridge : public b2ContactListener, public b2ContactFilter {
 
 struct PhysicsWorld::PlacedShape {
     Collider* collider;
-    b2AABB bounds;
     std::uint32_t layerBit;
     std::uint32_t touchesMask;  // the layers its layer touches
     bool trigger;
+    std::uint64_t boundedIn = 0;  // the search its bounds were worked out for
+    b2AABB bounds{};
 };
 
 struct PhysicsWorld::BodyShapes {
     Body* body;
     std::size_t begin, end;  // its run in placed_
-    b2AABB bounds;           // of all its shapes
     std::uint32_t triggerLayers, triggerTouches, solidLayers;
+};
+
+struct PhysicsWorld::BodyPair {
+    Body* first;
+    Body* second;
+    // Runs in pairShapes_: first's shapes that may touch a layer of second, then second's.
+    std::size_t begin, middle, end;
 };
 
 bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
@@ -120,35 +128,15 @@ bool PhysicsWorld::BodiesMayTouch(const Body& a, const Body& b) {
     return a.Group() == 0 || a.Group() != b.Group();
 }
 
-void PhysicsWorld::FindTriggerContacts() {
-    // Bounds grow a little so that shapes Box2D counts as touching (closer than its tolerance)
-    // are never cut by the bounds test.
-    constexpr float kMargin = 1e-3f;
+void PhysicsWorld::ListTriggerPairs() {
     placed_.clear();
     bodyShapes_.clear();
     for (const auto& body : bodies_) {
         if (body->destroyed_ || !body->body_->IsEnabled()) continue;
-        const b2Transform& frame = body->body_->GetTransform();
-        // A body that does not turn (every fighter) only carries its shapes' bounds along.
-        const bool unturned = frame.q.s == 0 && frame.q.c == 1;
-        BodyShapes shapes{body.get(), placed_.size(), placed_.size(), {}, 0, 0, 0};
+        BodyShapes shapes{body.get(), placed_.size(), placed_.size(), 0, 0, 0};
         for (const auto& collider : body->Colliders()) {
             if (collider->destroyed_ || !collider->IsEnabled()) continue;
-            b2AABB bounds;
-            if (unturned) {
-                bounds = collider->BodyFrameBounds();
-                bounds.lowerBound += frame.p;
-                bounds.upperBound += frame.p;
-            } else {
-                bounds = BoundsOf(collider->Shape2D(), frame);
-            }
-            bounds.lowerBound -= b2Vec2(kMargin, kMargin);
-            bounds.upperBound += b2Vec2(kMargin, kMargin);
-            if (shapes.begin == placed_.size())
-                shapes.bounds = bounds;
-            else
-                shapes.bounds.Combine(bounds);
-            const PlacedShape placed{collider.get(), bounds, layers_.Bit(collider->Layer()),
+            const PlacedShape placed{collider.get(), layers_.Bit(collider->Layer()),
                                      layers_.Mask(collider->Layer()), collider->IsTrigger()};
             (placed.trigger ? shapes.triggerLayers : shapes.solidLayers) |= placed.layerBit;
             if (placed.trigger) shapes.triggerTouches |= placed.touchesMask;
@@ -157,7 +145,17 @@ void PhysicsWorld::FindTriggerContacts() {
         shapes.end = placed_.size();
         if (shapes.end > shapes.begin) bodyShapes_.push_back(shapes);
     }
-    touching_.clear();
+    // The shapes of `own` that may touch a layer of `other`, onto pairShapes_.
+    const auto candidates = [this](const BodyShapes& own, const BodyShapes& other) {
+        for (std::size_t k = own.begin; k < own.end; ++k) {
+            const PlacedShape& shape = placed_[k];
+            const std::uint32_t partners =
+                shape.trigger ? other.triggerLayers | other.solidLayers : other.triggerLayers;
+            if ((shape.touchesMask & partners) != 0) pairShapes_.push_back(static_cast<std::uint32_t>(k));
+        }
+    };
+    bodyPairs_.clear();
+    pairShapes_.clear();
     for (std::size_t i = 0; i < bodyShapes_.size(); ++i) {
         const BodyShapes& first = bodyShapes_[i];
         for (std::size_t j = i + 1; j < bodyShapes_.size(); ++j) {
@@ -166,41 +164,78 @@ void PhysicsWorld::FindTriggerContacts() {
             const bool layersMeet =
                 (first.triggerTouches & (second.triggerLayers | second.solidLayers)) != 0 ||
                 (second.triggerTouches & (first.triggerLayers | first.solidLayers)) != 0;
-            if (!layersMeet || !BodiesMayTouch(*first.body, *second.body) ||
-                !b2TestOverlap(first.bounds, second.bounds))
-                continue;
-            // Only shapes that reach the other body's bounds and may touch one of its layers
-            // take part in the pair tests.
-            const auto candidates = [this](const BodyShapes& own, const BodyShapes& other,
-                                           std::vector<std::uint32_t>& out) {
-                out.clear();
-                for (std::size_t k = own.begin; k < own.end; ++k) {
-                    const PlacedShape& shape = placed_[k];
-                    const std::uint32_t partners =
-                        shape.trigger ? other.triggerLayers | other.solidLayers : other.triggerLayers;
-                    if ((shape.touchesMask & partners) != 0 && b2TestOverlap(shape.bounds, other.bounds))
-                        out.push_back(static_cast<std::uint32_t>(k));
-                }
-            };
-            candidates(first, second, firstCandidates_);
-            if (firstCandidates_.empty()) continue;
-            candidates(second, first, secondCandidates_);
-            const b2Transform& frameA = first.body->body_->GetTransform();
-            const b2Transform& frameB = second.body->body_->GetTransform();
-            for (const std::uint32_t a : firstCandidates_) {
-                const PlacedShape& pa = placed_[a];
-                for (const std::uint32_t b : secondCandidates_) {
-                    const PlacedShape& pb = placed_[b];
-                    if ((!pa.trigger && !pb.trigger) || (pa.touchesMask & pb.layerBit) == 0 ||
-                        !b2TestOverlap(pa.bounds, pb.bounds))
-                        continue;
-                    if (b2TestOverlap(&pa.collider->Shape2D(), 0, &pb.collider->Shape2D(), 0, frameA, frameB))
-                        touching_.emplace_back(pa.collider, pb.collider);
-                }
+            if (!layersMeet || !BodiesMayTouch(*first.body, *second.body)) continue;
+            BodyPair pair{first.body, second.body, pairShapes_.size(), 0, 0};
+            candidates(first, second);
+            pair.middle = pairShapes_.size();
+            candidates(second, first);
+            pair.end = pairShapes_.size();
+            if (pair.begin < pair.middle && pair.middle < pair.end)
+                bodyPairs_.push_back(pair);
+            else
+                pairShapes_.resize(pair.begin);
+        }
+    }
+    shapesChanged_ = false;
+}
+
+void PhysicsWorld::FindTriggerContacts() {
+    // The shapes that may meet by layer and body change only with layers, switches and new or
+    // destroyed colliders; in most steps only the bounds of those few are worked out (a hit zone
+    // meets only strikes, so most zones are on no list most of the time).
+    if (shapesChanged_) ListTriggerPairs();
+    ++searches_;
+    touching_.clear();
+    for (const BodyPair& pair : bodyPairs_) {
+        const b2AABB firstBounds = BoundsOfRun(*pair.first, pair.begin, pair.middle);
+        const b2AABB secondBounds = BoundsOfRun(*pair.second, pair.middle, pair.end);
+        if (!b2TestOverlap(firstBounds, secondBounds)) continue;
+        const b2Transform& frameA = pair.first->body_->GetTransform();
+        const b2Transform& frameB = pair.second->body_->GetTransform();
+        for (std::size_t a = pair.begin; a < pair.middle; ++a) {
+            const PlacedShape& pa = placed_[pairShapes_[a]];
+            for (std::size_t b = pair.middle; b < pair.end; ++b) {
+                const PlacedShape& pb = placed_[pairShapes_[b]];
+                if ((!pa.trigger && !pb.trigger) || (pa.touchesMask & pb.layerBit) == 0 ||
+                    !b2TestOverlap(pa.bounds, pb.bounds))
+                    continue;
+                if (ShapesOverlap(pa.collider->Shape2D(), frameA, pb.collider->Shape2D(), frameB))
+                    touching_.emplace_back(pa.collider, pb.collider);
             }
         }
     }
     tracker_.SetTouchingTriggers(touching_);
+}
+
+b2AABB PhysicsWorld::BoundsOfRun(const Body& body, std::size_t begin, std::size_t end) {
+    const b2Transform& frame = body.body_->GetTransform();
+    // A body that does not turn (every fighter) only carries its shapes' bounds along.
+    const bool unturned = frame.q.s == 0 && frame.q.c == 1;
+    b2AABB bounds;
+    for (std::size_t k = begin; k < end; ++k) {
+        PlacedShape& shape = placed_[pairShapes_[k]];
+        if (shape.boundedIn != searches_) {
+            // Bounds grow a little so that shapes Box2D counts as touching (closer than its
+            // tolerance) are never cut by the bounds test.
+            constexpr float kMargin = 1e-3f;
+            b2AABB& box = shape.bounds;
+            if (unturned) {
+                box = shape.collider->BodyFrameBounds();
+                box.lowerBound += frame.p;
+                box.upperBound += frame.p;
+            } else {
+                box = BoundsOf(shape.collider->Shape2D(), frame);
+            }
+            box.lowerBound -= b2Vec2(kMargin, kMargin);
+            box.upperBound += b2Vec2(kMargin, kMargin);
+            shape.boundedIn = searches_;
+        }
+        if (k == begin)
+            bounds = shape.bounds;
+        else
+            bounds.Combine(shape.bounds);
+    }
+    return bounds;
 }
 
 std::optional<RayHit> PhysicsWorld::RayCastTriggers(Vector2 from, Vector2 to, std::uint32_t layerMask) const {
@@ -292,6 +327,7 @@ void PhysicsWorld::DestroyBody(Body* body) {
     }
     body->body_->SetEnabled(false);
     body->EndTriggerContacts();
+    shapesChanged_ = true;
     body->destroyed_ = true;
     body->freeAfterDelivery_ = deliveries_ + (delivering_ ? 1 : 0);
     ++pendingFrees_;

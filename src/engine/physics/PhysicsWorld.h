@@ -86,6 +86,7 @@ class PhysicsWorld {
 
   private:
     friend class Body;
+    friend class Collider;
     class Bridge;
 
     /// True when the two colliders may touch: both enabled, on different bodies of which one is
@@ -96,6 +97,17 @@ class PhysicsWorld {
     /// Finds which pairs with a trigger overlap at the bodies' poses now, as Box2D would test them
     /// at the start of its step, and hands them to the tracker.
     void FindTriggerContacts();
+    struct PlacedShape;
+    struct BodyShapes;
+    struct BodyPair;
+    /// Lists the body pairs with a trigger that may touch by layer and body, each with the shapes
+    /// that may take part, for the searches until a shape, layer or switch changes.
+    void ListTriggerPairs();
+    /// Makes the next search list its pairs again: a collider came, went, was switched or refiltered
+    /// (a layer or the layer matrix changed), or a body went or was switched.
+    void ShapesChanged() { shapesChanged_ = true; }
+    /// The bounds of the run [begin, end) of pairShapes_ on `body`, each shape's worked out once a search.
+    b2AABB BoundsOfRun(const Body& body, std::size_t begin, std::size_t end);
     /// The closest trigger on `layerMask` the ray from `from` to `to` crosses (triggers are not in Box2D).
     std::optional<RayHit> RayCastTriggers(Vector2 from, Vector2 to, std::uint32_t layerMask) const;
     /// Ends the trigger contacts of `collider` at once (it is destroyed or its body disabled).
@@ -111,14 +123,16 @@ class PhysicsWorld {
     std::unique_ptr<Bridge> bridge_;
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<Body>> bodies_;
-    /// Scratch of FindTriggerContacts: the shapes taking part, each body's run of them, the shapes
-    /// of a body pair that may touch, the pairs.
-    struct PlacedShape;
-    struct BodyShapes;
+    /// FindTriggerContacts' lists: the shapes taking part, each body's run of them (scratch of
+    /// the listing), the body pairs that may touch and their shapes (indices into placed_), and
+    /// the pairs found touching.
     std::vector<PlacedShape> placed_;
     std::vector<BodyShapes> bodyShapes_;
+    std::vector<BodyPair> bodyPairs_;
+    std::vector<std::uint32_t> pairShapes_;
     std::vector<std::pair<Collider*, Collider*>> touching_;
-    std::vector<std::uint32_t> firstCandidates_, secondCandidates_;  // indices into placed_
+    bool shapesChanged_ = true;
+    std::uint64_t searches_ = 0;
     std::uint32_t nextBodyId_ = 1;
     std::uint32_t nextColliderId_ = 1;
     std::uint64_t deliveries_ = 0;

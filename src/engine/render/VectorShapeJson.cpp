@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Colour.h"
+#include "engine/render/VectorShapeCache.h"
 #include "engine/serialization/JsonSerializer.h"
 
 namespace engine {
@@ -103,15 +104,13 @@ std::optional<VectorShape> VectorShapeFromJson(const std::string& name, std::str
 }
 
 std::optional<VectorShape> LoadVectorShape(const std::string& path) {
-    const std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) {
-        Log::Error(path + ".json: cannot be read");
+    std::string error;
+    const std::shared_ptr<const VectorShape> shape = VectorShapeCache::Get(path, error);
+    if (shape == nullptr) {
+        Log::Error(error);
         return std::nullopt;
     }
-    std::string error;
-    std::optional<VectorShape> shape = VectorShapeFromJson(path, *text, error);
-    if (!shape) Log::Error(path + ".json: " + error);
-    return shape;
+    return *shape;
 }
 
 }  // namespace engine

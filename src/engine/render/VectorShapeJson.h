@@ -22,8 +22,9 @@ std::string VectorShapeToJson(const VectorShape& shape);
 std::optional<VectorShape> VectorShapeFromJson(const std::string& name, std::string_view text,
                                                std::string& error);
 
-/// The shape at resource path `path` (the shape's name), read through `Resources`; nothing, with a
-/// log line naming the file and the fault, when it is missing or broken.
+/// The shape at resource path `path` (the shape's name), read through `VectorShapeCache` (a file
+/// the content check read is not read again); nothing, with a log line naming the file and the
+/// fault, when it is missing or broken.
 std::optional<VectorShape> LoadVectorShape(const std::string& path);
 
 }  // namespace engine

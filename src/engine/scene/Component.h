@@ -48,7 +48,8 @@ class Component {
     virtual unsigned FramePasses() const { return kStartPass | kUpdatePass | kLateUpdatePass; }
 
     /// Which contact callbacks (bits of `ContactCallback`) this component's type has code for, so
-    /// contact delivery skips the rest; all of them unless `ComponentOf` knows better.
+    /// contact delivery skips the rest; all of them unless `ComponentOf` (or a type answering
+    /// through `ContactCallbacksOf`) knows better.
     enum ContactCallback : unsigned {
         kTriggerEnter = 1,
         kTriggerStay = 2,
@@ -110,6 +111,22 @@ unsigned FramePassesOf(const Component& self) {
            (std::is_same_v<decltype(&Derived::LateUpdate), Inherited> ? 0u : Component::kLateUpdatePass);
 }
 
+/// The contact callbacks the type `Derived` has code for, for `self` of exactly that type; every
+/// callback for a type derived from it. Answers like `FramePassesOf`, and is called the same way.
+template <class Derived>
+unsigned ContactCallbacksOf(const Component& self) {
+    if (typeid(self) != typeid(Derived)) return self.Component::ContactCallbacks();
+    using Inherited = void (Component::*)(const Contact2D&);
+    const auto own = [](bool inherited, unsigned bit) { return inherited ? 0u : bit; };
+    return own(std::is_same_v<decltype(&Derived::OnTriggerEnter2D), Inherited>, Component::kTriggerEnter) |
+           own(std::is_same_v<decltype(&Derived::OnTriggerStay2D), Inherited>, Component::kTriggerStay) |
+           own(std::is_same_v<decltype(&Derived::OnTriggerExit2D), Inherited>, Component::kTriggerExit) |
+           own(std::is_same_v<decltype(&Derived::OnCollisionEnter2D), Inherited>,
+               Component::kCollisionEnter) |
+           own(std::is_same_v<decltype(&Derived::OnCollisionStay2D), Inherited>, Component::kCollisionStay) |
+           own(std::is_same_v<decltype(&Derived::OnCollisionExit2D), Inherited>, Component::kCollisionExit);
+}
+
 /// Base for concrete components: `class Health : public ComponentOf<Health> {...}`.
 template <class Derived>
 class ComponentOf : public Component {
@@ -118,17 +135,7 @@ class ComponentOf : public Component {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     unsigned FramePasses() const override { return FramePassesOf<Derived>(*this); }
-    unsigned ContactCallbacks() const override {
-        if (typeid(*this) != typeid(Derived)) return Component::ContactCallbacks();
-        using Inherited = void (Component::*)(const Contact2D&);
-        const auto own = [](bool inherited, unsigned bit) { return inherited ? 0u : bit; };
-        return own(std::is_same_v<decltype(&Derived::OnTriggerEnter2D), Inherited>, kTriggerEnter) |
-               own(std::is_same_v<decltype(&Derived::OnTriggerStay2D), Inherited>, kTriggerStay) |
-               own(std::is_same_v<decltype(&Derived::OnTriggerExit2D), Inherited>, kTriggerExit) |
-               own(std::is_same_v<decltype(&Derived::OnCollisionEnter2D), Inherited>, kCollisionEnter) |
-               own(std::is_same_v<decltype(&Derived::OnCollisionStay2D), Inherited>, kCollisionStay) |
-               own(std::is_same_v<decltype(&Derived::OnCollisionExit2D), Inherited>, kCollisionExit);
-    }
+    unsigned ContactCallbacks() const override { return ContactCallbacksOf<Derived>(*this); }
 };
 
 }  // namespace engine

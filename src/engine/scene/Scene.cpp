@@ -12,7 +12,8 @@ namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 }  // namespace
 
-Scene::Scene(Kind kind) : kind_(kind) {}
+Scene::Scene(Kind kind)
+    : kind_(kind), contactCallbacksHeard_(kind == Kind::Live ? 0u : unsigned{Component::kAllContacts}) {}
 
 Scene::~Scene() {
     // Tear down top-level objects in creation order, each with its subtree.
@@ -74,6 +75,7 @@ void Scene::Register(Component& component) {
         if (void* t = typed.cast(&component)) typed.members.emplace_back(&component, t);
     component.passes_ = component.FramePasses();
     component.contacts_ = component.ContactCallbacks();
+    contactCallbacksHeard_ |= component.contacts_;
     if (component.passes_ != 0) unstarted_.push_back(&component);
     if ((component.passes_ & Component::kUpdatePass) != 0) updated_.push_back(&component);
     if ((component.passes_ & Component::kLateUpdatePass) != 0) lateUpdated_.push_back(&component);

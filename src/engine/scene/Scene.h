@@ -80,6 +80,11 @@ class Scene {
 
     Scheduler& scheduler() { return scheduler_; }
 
+    /// The contact callbacks (bits of `Component::ContactCallback`) that some component ever
+    /// registered here has code for: delivery skips a callback no component could hear. Every
+    /// callback in a template library, whose components are not registered.
+    unsigned contactCallbacksHeard() const { return contactCallbacksHeard_; }
+
   private:
     friend class GameObject;
     friend class Component;
@@ -120,6 +125,7 @@ class Scene {
     void DestroyNow(GameObject& object);
 
     Kind kind_;
+    unsigned contactCallbacksHeard_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; swept after destruction
     // Components with a frame pass of their own, in creation order, one list per pass, so a pass

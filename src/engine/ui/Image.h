@@ -36,6 +36,7 @@ class Image : public Graphic {
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
     unsigned FramePasses() const override { return FramePassesOf<Image>(*this); }
+    unsigned ContactCallbacks() const override { return ContactCallbacksOf<Image>(*this); }
 
   private:
     float fillAmount_ = 1;

@@ -26,6 +26,7 @@ class Text : public Graphic {
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
     unsigned FramePasses() const override { return FramePassesOf<Text>(*this); }
+    unsigned ContactCallbacks() const override { return ContactCallbacksOf<Text>(*this); }
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ class Boss : public Entity {
     float percent = 1;                           ///< fraction of maximum health the boss starts with
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Boss>(*this); }
+    unsigned FramePasses() const override { return engine::FramePassesOf<Boss>(*this); }
+    unsigned ContactCallbacks() const override { return engine::ContactCallbacksOf<Boss>(*this); }
     void Awake() override;
 
     /// Builds boss `levelIndex` (0-based) starting at `percent` of its health (clamped to [0, 1]);

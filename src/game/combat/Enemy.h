@@ -27,6 +27,8 @@ class Enemy : public Entity {
     std::string weaponSkinInstead;
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Enemy>(*this); }
+    unsigned FramePasses() const override { return engine::FramePassesOf<Enemy>(*this); }
+    unsigned ContactCallbacks() const override { return engine::ContactCallbacksOf<Enemy>(*this); }
     void Awake() override;
 
     /// Builds the opponent of level `levelIndex` (0-based) of Campaign or Survival mode and sets it

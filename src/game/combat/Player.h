@@ -19,6 +19,8 @@ class Player : public Entity {
     float maxDamage = 0;  ///< damage as set up: what hazards scale and restore
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Player>(*this); }
+    unsigned FramePasses() const override { return engine::FramePassesOf<Player>(*this); }
+    unsigned ContactCallbacks() const override { return engine::ContactCallbacksOf<Player>(*this); }
 
     /// Builds the fight's stats from progress; false (logged, nothing changed) without progress
     /// or with a worn skin index outside `skins`.

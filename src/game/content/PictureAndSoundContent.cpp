@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/VectorShapeJson.h"
+#include "engine/render/VectorShapeCache.h"
 #include "game/content/ShippedContent.h"
 #include "game/core/ContentReport.h"
 #include "game/core/TuningDatabase.h"
@@ -62,10 +62,9 @@ void CheckPictureContent(const GameConfig& config, const ItemData& items, Conten
             check.errors.push_back(Fault(namedBy, "picture", path, "is not a shipped file (" + file + ")"));
             continue;
         }
-        const std::optional<std::string> text = engine::Resources::LoadText(path);
-        std::string error = "cannot be read";
-        if (!text || !engine::VectorShapeFromJson(path, *text, error))
-            check.errors.push_back(file + ": " + error);
+        // Kept, so the screens' pictures are not read a second time.
+        std::string error;
+        if (engine::VectorShapeCache::Get(path, error) == nullptr) check.errors.push_back(error);
     }
     check.summary.push_back(std::to_string(pictures.size()) + " icons and frames");
 }

@@ -14,6 +14,7 @@
 #include "game/modes/GameController.h"
 #include "game/modes/ModeServices.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/CentredRow.h"
 #include "game/ui/FocusNavigator.h"
 #include "game/ui/PagedSnap.h"
 #include "game/ui/UIManager.h"
@@ -62,12 +63,19 @@ void ShowBossUI::OnEnable() {
         else
             items[i]->SetUp({static_cast<int32_t>(i), LevelType::Lock, 1, true});
     }
-    if (snapScroll != nullptr) snapScroll->GoToScreen(0);
+    const int32_t first = FirstUnbeaten();
+    if (snapScroll != nullptr) snapScroll->GoToScreen(first);
     // The page listener does this too, but the first activation comes before Start adds it.
-    ShowInfor(0);
+    ShowInfor(first);
     if (FocusNavigator::ins != nullptr && startNewMatchBtn != nullptr &&
         startNewMatchBtn->gameObject().activeSelf())
         FocusNavigator::ins->FocusOnArrival(*startNewMatchBtn);
+}
+
+int32_t ShowBossUI::FirstUnbeaten() const {
+    for (size_t i = 0; i < items.size() && i < bossData.data.size(); ++i)
+        if (bossData.data[i].lvType == LevelType::Unlock) return static_cast<int32_t>(i);
+    return 0;
 }
 
 const BossLevelInfor* ShowBossUI::Record(int32_t index) const {
@@ -94,6 +102,7 @@ void ShowBossUI::ShowInfor(int32_t index) {
     const bool open = record != nullptr && record->lvType != LevelType::Lock;
     if (startNewMatchBtn != nullptr) startNewMatchBtn->gameObject().SetActive(open);
     if (continueBtn != nullptr) continueBtn->gameObject().SetActive(open && CanContinue());
+    if (actions != nullptr) actions->Arrange();
 }
 
 bool ShowBossUI::CanContinue() const {

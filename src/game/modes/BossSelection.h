@@ -18,6 +18,7 @@ class Text;
 
 namespace game {
 
+class CentredRow;
 class PagedSnap;
 
 /// One boss of the list.
@@ -44,6 +45,7 @@ class ShowBossUI : public engine::ComponentOf<ShowBossUI> {
     engine::Text* percentText = nullptr;
     engine::Button* startNewMatchBtn = nullptr;
     engine::Button* continueBtn = nullptr;
+    CentredRow* actions = nullptr;    ///< holds the two buttons, centred on the ones shown
     engine::Image* foreIm = nullptr;  ///< the remaining-health bar
     PagedSnap* snapScroll = nullptr;
     std::vector<BossItem*> items;  ///< 20 entries, entry i for boss i
@@ -54,14 +56,17 @@ class ShowBossUI : public engine::ComponentOf<ShowBossUI> {
     void Awake() override { ins = this; }
     void OnDestroy() override;
     void Start() override;
-    /// Every activation: the records read from the store, every entry set up, page 0, and the
-    /// keys' first focus on FIGHT when that boss is open.
+    /// Every activation: the records read from the store, every entry set up, the page of the
+    /// first boss not beaten yet (`FirstUnbeaten`), and the keys' first focus on FIGHT when that
+    /// boss is open.
     void OnEnable() override;
     /// The page settled on.
     void OnSelectedPanel(int32_t page);
     /// Name, remaining health and buttons of boss `index`: FIGHT when it is open, CONTINUE (AD)
     /// when a lost fight left it with part of its health.
     void ShowInfor(int32_t index);
+    /// The first open boss not beaten yet; boss 0 when every open boss is beaten.
+    int32_t FirstUnbeaten() const;
     /// The boss on the page was left by a lost fight with health above none and below full.
     bool CanContinue() const;
     /// A fight against the boss at full health.

@@ -1,6 +1,7 @@
 #include "scene/fighters/FighterTemplates.h"
 
 #include "engine/animation/components/Animator.h"
+#include "engine/animation/components/BoneColliders.h"
 #include "engine/animation/components/BoneFollower.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/animation/components/SkeletonDataCache.h"
@@ -126,6 +127,7 @@ engine::GameObject& BuildFighterTemplate(engine::Scene& templates, engine::Physi
     else
         root.AddComponent<engine::Animator>();
     root.AddComponent<engine::SkeletonAnimation>(def.skeleton, def.skinName);
+    root.AddComponent<engine::BoneColliders>();  // the bone-riding parts below, in one pass a frame
     engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Dynamic);
     body.SetFreezeRotation(true);
     if (isPlayer) root.AddComponent<Inventory>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/modes/BossSelection.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/CentredRow.h"
 #include "game/ui/FocusNavigator.h"
 #include "game/ui/PagedSnap.h"
 #include "game/ui/UIManager.h"
@@ -66,12 +67,16 @@ void BuildBossListScreen(ScreenContext& context) {
     list.foreIm = &Panel(Widget(s, bar, "Fill", {0.5f, 0.5f}, {630, 30}), engine::Image::kRectangle,
                          {0.85f, 0.2f, 0.2f, 1}, false);
     list.percentText = &Label(s, screen, "Percent", {0.72f, 0.77f}, {200, 50}, "100%", 40);
-    AddButton(s, screen, BossListScreenNames::kStartButton, {0.37f, 0.865f}, "FIGHT", ScreenPalette::kGo,
+    // FIGHT stands alone in the middle when there is nothing to continue.
+    engine::GameObject& actions = Widget(s, screen, "Actions", {0.5f, 0.865f}, {1000, 96});
+    list.actions = &actions.AddComponent<CentredRow>();
+    list.actions->spacing = 500;
+    AddButton(s, actions, BossListScreenNames::kStartButton, {0.5f, 0.5f}, "FIGHT", ScreenPalette::kGo,
               [] {});
-    AddButton(s, screen, BossListScreenNames::kContinueButton, {0.63f, 0.865f}, "CONTINUE (AD)",
+    AddButton(s, actions, BossListScreenNames::kContinueButton, {0.5f, 0.5f}, "CONTINUE (AD)",
               {0.2f, 0.5f, 0.8f, 1}, [] {});
-    list.startNewMatchBtn = ButtonUnder(screen, BossListScreenNames::kStartButton);
-    list.continueBtn = ButtonUnder(screen, BossListScreenNames::kContinueButton);
+    list.startNewMatchBtn = ButtonUnder(actions, BossListScreenNames::kStartButton);
+    list.continueBtn = ButtonUnder(actions, BossListScreenNames::kContinueButton);
     BackButton(s, screen, [] {
         if (UIManager::ins != nullptr) UIManager::ins->ShowMainPage();
     });

@@ -208,6 +208,9 @@ void BuildInventoryScreen(ScreenContext& context) {
     skinSlot.AddComponent<engine::Button>().AddListener([] {
         if (UIManager::ins != nullptr) UIManager::ins->ShowShop();
     });
+    // The fighter's limbs and blade reach past its stage into the slots around it: drawn after
+    // them, it stands in front of the boxes.
+    BringToFront(stage);
     for (size_t t = 0; t < kTabCaptions.size(); ++t) {
         engine::Button& tab =
             SizedButton(s, bag, kTabCaptions[t], {0.09f + 0.164f * static_cast<float>(t), 0}, {180, 80},

@@ -196,6 +196,32 @@ TEST_F(PhysicsWorldTest, DestroyingTheOtherBodyInACallbackStopsItsCallbacksAndEx
     EXPECT_EQ(Step(), Lines{});
 }
 
+// Destroyed between steps, while touching: the partner hears one exit, and the pair never
+// comes back (the search must forget the destroyed shape, not just the tracker).
+struct BetweenStepsCase {
+    const char* name;
+    void (*destroy)(PhysicsWorld& world, Collider& strike);
+};
+
+class DestroyBetweenStepsTest : public PhysicsWorldTest,
+                                public ::testing::WithParamInterface<BetweenStepsCase> {};
+
+TEST_P(DestroyBetweenStepsTest, ThePartnerHearsOneExitAndNothingAfter) {
+    Box("zone", {0, 0});
+    Collider* strike = Box("strike", {0.2f, 0});
+    ASSERT_EQ(Step(), (Lines{"TriggerEnter zone>strike", "TriggerEnter strike>zone"}));
+    GetParam().destroy(world, *strike);
+    EXPECT_EQ(Step(), (Lines{"TriggerExit zone>strike"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Step(), Lines{}) << "step " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DestroyBetweenStepsTest,
+    ::testing::Values(
+        BetweenStepsCase{"Collider", [](PhysicsWorld&, Collider& c) { c.GetBody().DestroyCollider(&c); }},
+        BetweenStepsCase{"Body", [](PhysicsWorld& w, Collider& c) { w.DestroyBody(&c.GetBody()); }}),
+    testnames::IndexAnd([](const BetweenStepsCase& c) { return std::string(c.name); }));
+
 TEST_F(PhysicsWorldTest, DestroyingItselfInACallbackSilencesTheBodyListener) {
     Collider* hazard = Box("hazard", {0, 0});
     Box("player", {0.2f, 0});

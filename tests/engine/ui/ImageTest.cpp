@@ -88,11 +88,15 @@ class Blinking : public Image {
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Blinking>(*this); }
 };
 
-TEST(Image, FramesPassImagesAndTextsOverButNotATypeBuiltOnThem) {
+TEST(Image, FramesAndContactsPassImagesAndTextsOverButNotATypeBuiltOnThem) {
     uitest::UiTestCanvas ui;
     engine::GameObject& widget = ui.Widget("w", {0, 0, 1, 1});
-    EXPECT_EQ(widget.AddComponent<Image>().FramePasses(), 0u);
-    EXPECT_EQ(widget.AddComponent<engine::Text>().FramePasses(), 0u);
+    const Image& image = widget.AddComponent<Image>();
+    const engine::Text& text = widget.AddComponent<engine::Text>();
+    EXPECT_EQ(image.FramePasses(), 0u);
+    EXPECT_EQ(text.FramePasses(), 0u);
+    EXPECT_EQ(image.ContactCallbacks(), 0u);
+    EXPECT_EQ(text.ContactCallbacks(), 0u);
     Blinking& blinking = widget.AddComponent<Blinking>();
     for (int i = 0; i < 3; ++i) ui.scene.Frame(1 / 60.f);
     EXPECT_EQ(blinking.updates, 3);

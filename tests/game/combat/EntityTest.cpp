@@ -64,6 +64,20 @@ class EntityTest : public FightFixture {
     Player& player;
 };
 
+// The fighters' own components act through their other parts' events, never in a frame pass or a
+// contact callback: the scene's loops and contact delivery pass them over.
+TEST(FighterComponentTest, PlayersEnemiesAndBossesHaveNoFramePassesAndHearNoContacts) {
+    const Player player;
+    const Enemy enemy;
+    const Boss boss;
+    for (const engine::Component* fighter :
+         {static_cast<const engine::Component*>(&player), static_cast<const engine::Component*>(&enemy),
+          static_cast<const engine::Component*>(&boss)}) {
+        EXPECT_EQ(fighter->FramePasses(), 0u) << typeid(*fighter).name();
+        EXPECT_EQ(fighter->ContactCallbacks(), 0u) << typeid(*fighter).name();
+    }
+}
+
 TEST_F(EntityTest, PlayerWithoutOptionsOrEquipmentGetsTheBaseStats) {
     ASSERT_TRUE(player.SetUpData());
     EXPECT_FLOAT_EQ(player.maxHealth, 200);

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/render/VectorShapeCache.h"
 #include "support/ShippedAssets.h"
 
 namespace {
@@ -44,11 +45,13 @@ class LinkedContent {
         engine::Resources::SetRoot(folder_.Path());
         engine::SkeletonDataCache::Clear();
         engine::StateMachineAssetCache::Clear();
+        engine::VectorShapeCache::Clear();
     }
     ~LinkedContent() {
         engine::Resources::SetRoot("");
         engine::SkeletonDataCache::Clear();
         engine::StateMachineAssetCache::Clear();
+        engine::VectorShapeCache::Clear();
     }
     void Break(const Breakage& breakage) {
         const fs::path target = fs::path(folder_.Path()) / breakage.file;

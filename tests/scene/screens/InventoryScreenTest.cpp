@@ -2,9 +2,13 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawTarget.h"
+#include "engine/ui/UiRenderer.h"
 #include "game/equipment/EquipmentTrade.h"
 #include "game/equipment/InventoryManager.h"
 #include "game/equipment/ItemRules.h"
@@ -46,6 +50,51 @@ size_t Shown(engine::GameObject& inventory) {
     size_t n = 0;
     for (engine::GameObject* o : EquipmentScreenTest::At(inventory, kPieces).children()) n += o->activeSelf();
     return n;
+}
+
+// Keeps what is drawn after the preview fighter's stage over `room`.
+class DrawnOverTheFighter : public engine::UiDrawTarget {
+  public:
+    DrawnOverTheFighter(const engine::GameObject& stage, engine::CanvasRect room)
+        : stage_(stage), room_(room) {}
+    void DrawImage(const engine::CanvasRect& rect, const engine::CanvasRect&, std::string_view sprite,
+                   const engine::UiColour&) override {
+        Keep(rect, sprite);
+    }
+    void DrawText(const engine::CanvasRect& rect, std::string_view text, float, const engine::UiColour&,
+                  engine::Text::Alignment) override {
+        Keep(rect, text);
+    }
+    void PushClip(const engine::CanvasRect&) override {}
+    void PopClip() override {}
+    void AfterWidget(const engine::GameObject& object, const engine::CanvasRect&) override {
+        stageDrawn = stageDrawn || &object == &stage_;
+    }
+
+    bool stageDrawn = false;
+    std::vector<std::string> over;
+
+  private:
+    void Keep(const engine::CanvasRect& rect, std::string_view what) {
+        if (stageDrawn && !engine::CanvasRect::Intersect(rect, room_).empty()) over.emplace_back(what);
+    }
+    const engine::GameObject& stage_;
+    engine::CanvasRect room_;
+};
+
+// The fighter's kicks and blade reach past its stage into the slot boxes around it: nothing on
+// the character panel is drawn after the fighter, so none of it covers a limb.
+TEST_F(InventoryScreenTest, NothingOnTheCharacterPanelCoversThePreviewFighter) {
+    Launch();
+    TwoSwords(progress());
+    ui().ShowInventory();
+    Frames(0.1f);
+    engine::GameObject& inv = *ui().inventoryUI;
+    const engine::CanvasRect room = At(inv, "Character").GetComponent<engine::RectTransform>()->canvasRect();
+    DrawnOverTheFighter target(At(inv, "Character/Stage"), room);
+    engine::UiRenderer::DrawScene(game->live(), target);
+    EXPECT_TRUE(target.stageDrawn);
+    EXPECT_EQ(target.over, std::vector<std::string>{});
 }
 
 TEST_F(InventoryScreenTest, OpeningListsTheUnwornWeaponsWithThePanelClosed) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/API.h"
 #include "game/modes/BossModeController.h"
@@ -201,10 +203,12 @@ TEST_F(BossListTest, ShowsTheBossOfThePageWithItsHealthLeftAndBadges) {
     StoreBoss(0, LevelType::Pass, 0);
     StoreBoss(1, LevelType::Unlock, 0.355f);
     game::ShowBossUI& list = Open();
-    EXPECT_EQ(list.curIndex, 0);
     EXPECT_TRUE(Shown(list.items[0]->killIm));
     EXPECT_FALSE(Shown(list.items[0]->lockIm));
     EXPECT_TRUE(Shown(list.items[2]->lockIm));
+    list.snapScroll->PreviousScreen();
+    EXPECT_EQ(list.curIndex, 0);
+    EXPECT_EQ(list.percentText->text, "0%");
     list.snapScroll->NextScreen();
     EXPECT_EQ(list.curIndex, 1);
     EXPECT_EQ(list.percentText->text, "35%");
@@ -216,6 +220,68 @@ TEST_F(BossListTest, ShowsTheBossOfThePageWithItsHealthLeftAndBadges) {
     EXPECT_FALSE(list.startNewMatchBtn->gameObject().activeSelf()) << "a locked boss cannot be fought";
     EXPECT_FALSE(list.continueBtn->gameObject().activeSelf());
 }
+
+struct BossRecord {
+    int32_t index;
+    LevelType type;
+    float percent;
+};
+
+struct OpeningCase {
+    const char* name;
+    std::vector<BossRecord> records;  // over the first-run records
+    int32_t page;                     // the boss the list opens on
+    bool continues;                   // CONTINUE (AD) beside FIGHT
+};
+
+class BossListOpeningTest : public BossListTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+float CentreX(const engine::Button* button) {
+    const engine::CanvasRect r = button->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+    return r.x + r.width / 2;
+}
+
+// The list opens on the boss a player fights next, and its buttons stand centred on the screen
+// whether CONTINUE shows or not.
+TEST_P(BossListOpeningTest, OpensOnTheFirstBossNotBeatenWithItsButtonsCentred) {
+    const OpeningCase& c = GetParam();
+    for (const BossRecord& r : c.records) StoreBoss(r.index, r.type, r.percent);
+    game::ShowBossUI& list = Open();
+    EXPECT_EQ(list.curIndex, c.page);
+    EXPECT_EQ(list.snapScroll->CurrentPage(), c.page);
+    ASSERT_TRUE(list.startNewMatchBtn->gameObject().activeSelf());
+    ASSERT_EQ(list.continueBtn->gameObject().activeSelf(), c.continues);
+    const float middle = 1920.0f / 2;
+    if (!c.continues) {
+        EXPECT_FLOAT_EQ(CentreX(list.startNewMatchBtn), middle);
+        return;
+    }
+    const float fight = CentreX(list.startNewMatchBtn), more = CentreX(list.continueBtn);
+    EXPECT_FLOAT_EQ((fight + more) / 2, middle);
+    EXPECT_GT(more - fight, 460) << "the two buttons apart, FIGHT first";
+}
+
+std::vector<BossRecord> AllBeaten() {
+    std::vector<BossRecord> records;
+    for (int32_t i = 0; i < 20; ++i) records.push_back({i, LevelType::Pass, 0});
+    return records;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossListOpeningTest,
+    ::testing::Values(OpeningCase{"NewPlayer", {}, 0, false},
+                      OpeningCase{"LostToTheFirst", {{0, LevelType::Unlock, 0.4f}}, 0, true},
+                      OpeningCase{
+                          "FirstBeaten", {{0, LevelType::Pass, 0}, {1, LevelType::Unlock, 1}}, 1, false},
+                      OpeningCase{"ThreeBeatenLostToTheFourth",
+                                  {{0, LevelType::Pass, 0},
+                                   {1, LevelType::Pass, 0},
+                                   {2, LevelType::Pass, 0},
+                                   {3, LevelType::Unlock, 0.25f}},
+                                  3,
+                                  true},
+                      OpeningCase{"AllBeaten", AllBeaten(), 0, false}),
+    [](const ::testing::TestParamInfo<OpeningCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BossListTest, ABossFileOfTheWrongSizeOrABossOutsideTheListShowsSoundAndSaysSo) {
     engine::FileSystem::WriteTextAtomic(

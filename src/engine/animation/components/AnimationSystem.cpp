@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/animation/components/Animator.h"
+#include "engine/animation/components/BoneColliders.h"
 #include "engine/animation/components/BoneFollower.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/scene/Scene.h"
@@ -61,6 +62,9 @@ void AnimationSystem::Add(SkeletonAnimation& skeleton) {
 void AnimationSystem::Add(BoneFollower& follower) {
     Insert(followers_, follower);
 }
+void AnimationSystem::Add(BoneColliders& pass) {
+    Insert(passes_, pass);
+}
 void AnimationSystem::Remove(Animator& animator) {
     std::erase(animators_.items, &animator);
 }
@@ -69,6 +73,9 @@ void AnimationSystem::Remove(SkeletonAnimation& skeleton) {
 }
 void AnimationSystem::Remove(BoneFollower& follower) {
     std::erase(followers_.items, &follower);
+}
+void AnimationSystem::Remove(BoneColliders& pass) {
+    std::erase(passes_.items, &pass);
 }
 
 void AnimationSystem::Run(float seconds) {
@@ -82,6 +89,8 @@ void AnimationSystem::Run(float seconds) {
         if (skeleton->isActiveAndEnabled()) skeleton->Advance(dt);
     for (BoneFollower* follower : Snapshot(followers_))
         if (follower->isActiveAndEnabled()) follower->Follow();
+    for (BoneColliders* pass : Snapshot(passes_))
+        if (pass->isActiveAndEnabled()) pass->Place();
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Animator;
+class BoneColliders;
 class BoneFollower;
 class Scene;
 class SkeletonAnimation;
@@ -49,9 +50,11 @@ class AnimationSystem {
     void Add(Animator& animator);
     void Add(SkeletonAnimation& skeleton);
     void Add(BoneFollower& follower);
+    void Add(BoneColliders& pass);
     void Remove(Animator& animator);
     void Remove(SkeletonAnimation& skeleton);
     void Remove(BoneFollower& follower);
+    void Remove(BoneColliders& pass);
 
     /// One frame's animation stage over `seconds` of scaled time (the stage hook calls it).
     void Run(float seconds);
@@ -73,6 +76,7 @@ class AnimationSystem {
     Members<Animator> animators_;
     Members<SkeletonAnimation> skeletons_;
     Members<BoneFollower> followers_;
+    Members<BoneColliders> passes_;
 };
 
 }  // namespace engine

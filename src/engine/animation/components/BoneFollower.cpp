@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/animation/components/BoneColliders.h"
 #include "engine/core/Log.h"
 #include "engine/core/TrigCache.h"
 #include "engine/scene/GameObject.h"
@@ -20,23 +21,22 @@ float Normalized(float degrees) {
     return degrees <= -180 ? degrees + 360 : degrees;
 }
 
-// The direction of world vector `axis` in the parent's own frame, degrees: turned back by the
-// parent's world rotation and divided by its world scale, as `GameObject::SetPosition` carries a
-// position. A parent facing left (negative x scale) takes the mirror off again, so its own scale
-// mirrors the object, its children and its collider offsets back onto the drawn bone.
-float AxisInParentDegrees(const GameObject* parent, Vector2 axis) {
-    if (parent != nullptr) {
-        if (const float degrees = parent->rotation(); degrees != 0) {
-            const trig::SinCos back = trig::SinCosOf(-degrees / kDegrees);
-            axis = {axis.x * back.cos - axis.y * back.sin, axis.x * back.sin + axis.y * back.cos};
-        }
-        const Vector2 scale = parent->lossyScale();
-        axis = {scale.x != 0 ? axis.x / scale.x : axis.x, scale.y != 0 ? axis.y / scale.y : axis.y};
+}  // namespace
+
+Vector2 BoneFollower::AxisInParentFrame(Vector2 axis, float parentDegrees, Vector2 parentScale) {
+    // A parent facing left (negative x scale) takes the mirror off again, so its own scale mirrors
+    // the object, its children and its collider offsets back onto the drawn bone.
+    if (parentDegrees != 0) {
+        const trig::SinCos back = trig::SinCosOf(-parentDegrees / kDegrees);
+        axis = {axis.x * back.cos - axis.y * back.sin, axis.x * back.sin + axis.y * back.cos};
     }
-    return trig::Atan2(axis.y, axis.x) * kDegrees;
+    return {parentScale.x != 0 ? axis.x / parentScale.x : axis.x,
+            parentScale.y != 0 ? axis.y / parentScale.y : axis.y};
 }
 
-}  // namespace
+float BoneFollower::DegreesOf(Vector2 axis) {
+    return Normalized(trig::Atan2(axis.y, axis.x) * kDegrees);
+}
 
 BoneFollower::BoneFollower(std::string boneName, bool followRotation)
     : boneName_(std::move(boneName)), followRotation_(followRotation) {}
@@ -56,6 +56,8 @@ void BoneFollower::Awake() {
 
 void BoneFollower::OnDestroy() {
     if (AnimationSystem* system = AnimationSystem::Find(scene())) system->Remove(*this);
+    if (placedBy_ != nullptr) placedBy_->Forget(*this);
+    placedBy_ = nullptr;
     Unbind();
 }
 
@@ -91,10 +93,7 @@ void BoneFollower::Unbind() {
     changeObserverId_ = 0;
 }
 
-void BoneFollower::Follow() {
-    SkeletonAnimation* followed = skeletonAnimation();
-    if (followed == nullptr) return;
-    const Skeleton& skeleton = followed->skeleton();
+int BoneFollower::BoneIndexIn(const Skeleton& skeleton) {
     if (skeleton.DataPtr() != resolvedData_) {
         resolvedData_ = skeleton.DataPtr();
         bone_ = resolvedData_->FindBone(boneName_);
@@ -102,12 +101,24 @@ void BoneFollower::Follow() {
             Log::Warning(Where() + ": skeleton " + resolvedData_->file + " has no bone named '" + boneName_ +
                          "'; it stays where it is");
     }
-    if (bone_ < 0) return;
-    const BoneWorld& bone = skeleton.World()[static_cast<size_t>(bone_)];
+    return bone_;
+}
+
+void BoneFollower::Follow() {
+    SkeletonAnimation* followed = skeletonAnimation();
+    if (followed == nullptr) return;
+    const Skeleton& skeleton = followed->skeleton();
+    const int index = BoneIndexIn(skeleton);
+    if (index < 0) return;
+    const BoneWorld& bone = skeleton.World()[static_cast<size_t>(index)];
     GameObject& object = gameObject();
     object.SetPosition({bone.worldX, bone.worldY});
     if (!followRotation_) return;
-    object.SetLocalRotation(Normalized(AxisInParentDegrees(object.parent(), {bone.a, bone.c})));
+    const GameObject* parent = object.parent();
+    const Vector2 axis = parent != nullptr
+                             ? AxisInParentFrame({bone.a, bone.c}, parent->rotation(), parent->lossyScale())
+                             : Vector2{bone.a, bone.c};
+    object.SetLocalRotation(DegreesOf(axis));
 }
 
 }  // namespace engine

@@ -12,9 +12,12 @@
 
 #include "engine/animation/components/AnimationSystem.h"
 #include "engine/animation/components/SkeletonAnimation.h"
+#include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class BoneColliders;
 
 class BoneFollower : public ComponentOf<BoneFollower> {
   public:
@@ -38,12 +41,27 @@ class BoneFollower : public ComponentOf<BoneFollower> {
     SkeletonAnimation* skeletonAnimation();
 
     /// Moves the object to the bone. An unknown bone is logged once (per skeleton data) and the
-    /// object stays where it is. Called by the scene's animation stage.
+    /// object stays where it is. Called by the scene's animation stage, unless a `BoneColliders`
+    /// on the parent places the object.
     void Follow();
+    /// The index of the followed bone in `skeleton`, or -1 when it has none (logged once per
+    /// skeleton data).
+    int BoneIndexIn(const Skeleton& skeleton);
+    /// The pass placing this object instead of `Follow`, or null.
+    const BoneColliders* placedBy() const { return placedBy_; }
 
     std::uint64_t creationOrder() const { return order_.value(); }
 
+    /// The world direction `axis` in the frame of a parent turned by `parentDegrees` with world
+    /// scale `parentScale`: turned back, then divided by the scale, as `GameObject::SetPosition`
+    /// carries a position.
+    static Vector2 AxisInParentFrame(Vector2 axis, float parentDegrees, Vector2 parentScale);
+    /// The direction of `axis` in degrees, in (-180, 180].
+    static float DegreesOf(Vector2 axis);
+
   private:
+    friend class BoneColliders;
+
     std::string Where() const;
     void Unbind();
 
@@ -57,6 +75,7 @@ class BoneFollower : public ComponentOf<BoneFollower> {
     std::shared_ptr<const SkeletonData> resolvedData_;  // the data `bone_` was looked up in
     int bone_ = -1;
     bool reportedNoSkeleton_ = false;
+    BoneColliders* placedBy_ = nullptr;
 };
 
 }  // namespace engine

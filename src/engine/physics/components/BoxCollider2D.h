@@ -17,6 +17,7 @@ class BoxCollider2D final : public Collider2D {
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider2D>(*this); }
     unsigned FramePasses() const override { return FramePassesOf<BoxCollider2D>(*this); }
+    unsigned ContactCallbacks() const override { return ContactCallbacksOf<BoxCollider2D>(*this); }
 
   protected:
     ColliderDef Shape(Vector2 scale) const override;

@@ -18,6 +18,7 @@ class CircleCollider2D final : public Collider2D {
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
     unsigned FramePasses() const override { return FramePassesOf<CircleCollider2D>(*this); }
+    unsigned ContactCallbacks() const override { return ContactCallbacksOf<CircleCollider2D>(*this); }
 
   protected:
     ColliderDef Shape(Vector2 scale) const override;

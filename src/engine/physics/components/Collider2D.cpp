@@ -36,10 +36,22 @@ void Collider2D::SetOffset(Vector2 offset) {
     ShapeChanged();
 }
 
+void Collider2D::SetPlacer(ShapePlacer* placer) {
+    const bool followed = placer_ == nullptr;
+    placer_ = placer;
+    if (collider_ == nullptr || !follows_ || followed == (placer == nullptr)) return;
+    if (placer == nullptr)
+        collider_->SetFollow([this] { return FollowPose(); });
+    else
+        collider_->SetFollow({});
+}
+
 void Collider2D::ShapeChanged() {
     if (collider_ == nullptr) return;
     const ColliderDef shape = Shape(builtScale_);
-    collider_->Reshape(shape.size, shape.radius, PlacedOffset(shape));
+    // A shape placed by another component keeps its place until that component moves it.
+    const Vector2 offset = follows_ && placer_ != nullptr ? collider_->Offset() : PlacedOffset(shape);
+    collider_->Reshape(shape.size, shape.radius, offset);
 }
 
 void Collider2D::OnEnable() {
@@ -55,6 +67,8 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::OnDestroy() {
+    if (placer_ != nullptr) placer_->ColliderGone(*this);
+    placer_ = nullptr;
     Release(false);
 }
 
@@ -87,7 +101,7 @@ void Collider2D::Build() {
     builtScale_ = object.lossyScale();
     ColliderDef def = Shape(builtScale_);
     if (follows_) {
-        def.follow = [this] { return FollowPose(); };
+        if (placer_ == nullptr) def.follow = [this] { return FollowPose(); };
         def.offset = PlacedOffset(def);  // placed now, so ray casts before the first step see it
     }
     def.isTrigger = isTrigger_;

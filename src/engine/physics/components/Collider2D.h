@@ -15,6 +15,16 @@ class Collider;
 class Physics2D;
 class Rigidbody2D;
 
+/// A component that places the shapes of colliders itself (see `Collider2D::SetPlacer`).
+class ShapePlacer {
+  public:
+    /// `collider`, placed here, is being destroyed.
+    virtual void ColliderGone(const Collider2D& collider) = 0;
+
+  protected:
+    ~ShapePlacer() = default;
+};
+
 /// Base of the collider components (`BoxCollider2D`, `CircleCollider2D`): a shape of its scene
 /// object, carried by the nearest `Rigidbody2D` on the object or its parents, or by a static body
 /// of its own when there is none (an arena floor, a wall). Its tag and layer are its object's:
@@ -50,6 +60,11 @@ class Collider2D : public Component {
     Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
     /// The adapter collider (null until built); owned by its body.
     Collider* collider() const { return collider_; }
+    /// A collider on a child of its rigidbody's object follows the object's pose at every step,
+    /// unless a placer places its shape in the body's frame itself (`Collider::Place`); a scale
+    /// change still resizes it. Null (the default) to follow the object again.
+    ShapePlacer* placer() const { return placer_; }
+    void SetPlacer(ShapePlacer* placer);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -91,7 +106,8 @@ class Collider2D : public Component {
     Collider* collider_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
     Body* ownBody_ = nullptr;
-    bool follows_ = false;
+    bool follows_ = false;  // on a child of its rigidbody's object
+    ShapePlacer* placer_ = nullptr;
     int seenLayer_ = 0;
     Vector2 builtScale_;
     Vector2 ownBodyPosition_;

@@ -38,7 +38,7 @@ void CallComponents(const GameObject& object, Callback callback, const Contact2D
 /// enabled (a callback earlier in the same delivery may have switched one off); exits always go.
 void Deliver(Callback callback, bool exit, const Collider& self, const Collider& other) {
     auto* mine = static_cast<Collider2D*>(self.UserData());
-    if (mine == nullptr) return;
+    if (mine == nullptr || (mine->scene().contactCallbacksHeard() & callback.bit) == 0) return;
     auto* theirs = static_cast<Collider2D*>(other.UserData());
     if (!exit && (!mine->isActiveAndEnabled() || theirs == nullptr || !theirs->isActiveAndEnabled())) return;
     const Contact2D contact{mine, theirs, theirs != nullptr ? &theirs->gameObject() : nullptr};

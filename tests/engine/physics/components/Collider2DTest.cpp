@@ -151,6 +151,39 @@ TEST_F(Collider2DTest, EveryCallbackAComponentTypeHasReachesIt) {
     EXPECT_EQ(both.stays, 2);
 }
 
+TEST_F(Collider2DTest, CollidersHaveNoFramePassesAndHearNoContacts) {
+    GameObject& object = scene.CreateGameObject("shapes");
+    const Component* shapes[] = {&object.AddComponent<BoxCollider2D>(),
+                                 &object.AddComponent<CircleCollider2D>()};
+    for (const Component* shape : shapes) {
+        EXPECT_EQ(shape->FramePasses(), 0u) << typeid(*shape).name();
+        EXPECT_EQ(shape->ContactCallbacks(), 0u) << typeid(*shape).name();
+    }
+}
+
+// Delivery skips a callback no component of the scene has code for; a component that comes later
+// with code for it hears it from the next step on.
+TEST(ContactHearingTest, AStayHandlerAddedAfterTheStaysBeganHearsTheNextOnes) {
+    Time::Reset();
+    Scene scene;
+    Physics2D::Of(scene);
+    GameObject* boxes[2];
+    for (int i = 0; i < 2; ++i) {
+        boxes[i] = &scene.CreateGameObject("box" + std::to_string(i));
+        boxes[i]->SetLocalPosition({0.5f * static_cast<float>(i), 0});
+        boxes[i]->AddComponent<Rigidbody2D>(RigidbodyType2D::MovedByGame);
+        boxes[i]->AddComponent<BoxCollider2D>().SetIsTrigger(true);
+    }
+    auto& enters = boxes[0]->AddComponent<EnterCounter>();
+    for (int i = 0; i < 3; ++i) scene.Frame(Time::kFixedDeltaTime);
+    EXPECT_EQ(scene.contactCallbacksHeard(), unsigned{Component::kTriggerEnter});
+    auto& stays = boxes[0]->AddComponent<EnterAndStayCounter>();
+    for (int i = 0; i < 2; ++i) scene.Frame(Time::kFixedDeltaTime);
+    EXPECT_EQ(enters.enters, 1);
+    EXPECT_EQ(stays.enters, 0);
+    EXPECT_EQ(stays.stays, 2);
+}
+
 // --- ground ---------------------------------------------------------------------------------
 
 TEST_F(Collider2DTest, FallingFighterCollidesWithTheGroundOnItsOwnObjectAndLeavesItWhenItJumps) {
