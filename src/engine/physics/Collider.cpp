@@ -142,6 +142,11 @@ void Collider::Refilter() {
     body_.RequestPairSearch();
 }
 
+void Collider::SetFollow(std::function<Pose()> source) {
+    follow_ = std::move(source);
+    if (!destroyed_) body_.ListFollower(*this, static_cast<bool>(follow_));
+}
+
 bool Collider::Follow() {
     if (!follow_ || !enabled_ || destroyed_) return false;
     Pose pose = follow_();

@@ -66,7 +66,7 @@ class Collider {
     Vector2 WorldCenter() const;
 
     /// Called at the start of every step; see `ColliderDef::follow`. Empty to stop following.
-    void SetFollow(std::function<Pose()> source) { follow_ = std::move(source); }
+    void SetFollow(std::function<Pose()> source);
     /// Places the shape of a collider without a follow source: its centre at `offset` (world units)
     /// and its x axis along the unit vector `axis`, in the body's frame. For a component that
     /// places shapes itself; a shape already there is left alone.
