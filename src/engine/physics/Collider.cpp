@@ -142,8 +142,7 @@ void Collider::Refilter() {
     body_.RequestPairSearch();
 }
 
-bool Collider::Follow() {
-    if (!follow_ || !enabled_ || destroyed_) return false;
+bool Collider::ApplyFollow() {
     Pose pose = follow_();
     if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) || !std::isfinite(pose.angle)) {
         Log::Error("Collider.follow: non-finite pose refused (collider \"" + tag_ + "\")");

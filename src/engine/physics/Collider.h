@@ -88,8 +88,10 @@ class Collider {
     /// A solid collider on `fixture`, or a trigger (null fixture) with `ownShape`.
     Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture,
              std::unique_ptr<b2Shape> ownShape);
-    /// Applies the follow source's pose, if any; true when the shape was moved.
-    bool Follow();
+    /// Applies the follow source's pose, if any; true when the shape was moved. Inline: a body
+    /// asks each of its colliders every step, and most have no source.
+    bool Follow() { return follow_ && enabled_ && !destroyed_ && ApplyFollow(); }
+    bool ApplyFollow();
     /// The shape in its body's frame: the fixture's, or the trigger's own.
     b2Shape& Shape2D() const;
     /// Places the shape at `offset` and `angle` (radians) in the body's frame.
