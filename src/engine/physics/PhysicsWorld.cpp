@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConvert.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace engine {
 
@@ -198,7 +199,7 @@ void PhysicsWorld::FindTriggerContacts() {
                 if ((!pa.trigger && !pb.trigger) || (pa.touchesMask & pb.layerBit) == 0 ||
                     !b2TestOverlap(pa.bounds, pb.bounds))
                     continue;
-                if (b2TestOverlap(&pa.collider->Shape2D(), 0, &pb.collider->Shape2D(), 0, frameA, frameB))
+                if (ShapesOverlap(pa.collider->Shape2D(), frameA, pb.collider->Shape2D(), frameB))
                     touching_.emplace_back(pa.collider, pb.collider);
             }
         }

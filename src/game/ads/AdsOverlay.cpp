@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,9 +35,14 @@ void AdsOverlay::LateUpdate() {
     if (full && fullTip != nullptr && !tips.empty())
         fullTip->text = tips[static_cast<size_t>(ads->admob.interstitialsShown() - 1) % tips.size()];
     const bool banner = ads->admob.BannerShown() && video == nullptr && !full;
-    // The goal is read when the strip appears, not every frame (it reads the progress store).
-    if (banner && bannerRoot != nullptr && !bannerRoot->activeSelf() && bannerText != nullptr && nextGoal)
+    // The goal is read when the strip appears and then once a second, not every frame (it reads
+    // the progress store).
+    goalAge_ += engine::Time::unscaledDeltaTime();
+    const bool appears = bannerRoot != nullptr && !bannerRoot->activeSelf();
+    if (banner && (appears || goalAge_ >= kGoalSeconds) && bannerText != nullptr && nextGoal) {
         bannerText->text = nextGoal();
+        goalAge_ = 0;
+    }
     Show(bannerRoot, banner);
 }
 

@@ -50,6 +50,9 @@ class AdsOverlay : public engine::ComponentOf<AdsOverlay> {
     engine::GameObject* bannerRoot = nullptr;  ///< the banner strip
     engine::Text* bannerText = nullptr;
     std::function<std::string()> nextGoal;  ///< what the banner says (scene reference)
+    /// Real seconds between two readings of the goal while the banner shows (a quest done or a
+    /// reward collected under it changes the goal).
+    static constexpr float kGoalSeconds = 1;
 
     /// Brings the widgets in line with the services (also called once when built).
     void LateUpdate() override;
@@ -64,6 +67,7 @@ class AdsOverlay : public engine::ComponentOf<AdsOverlay> {
     int32_t videoNumber_ = 0;
     int32_t videosShown_ = 0;
     int32_t playedPass_ = -1;
+    float goalAge_ = 0;  // real seconds since the banner's goal was read
 };
 
 }  // namespace game

@@ -100,6 +100,8 @@ void OnPlayManager::StopBars() {
 void OnPlayManager::ClearRound() {
     isLose = false;
     isWin = false;
+    // A survival run's next rival comes with the player's bar kept: the last end's caption goes too.
+    HideRoundEnd();
     // A beat still running belongs to a round that is over.
     Stop(beat_);
     if (ending_ == Ending::TimeOut) Stop(countDown_);
@@ -113,7 +115,6 @@ void OnPlayManager::SetDefaultHealthBar() {
     if (leftHealth != nullptr) leftHealth->SetFillAmount(1);
     if (rightHealth != nullptr) rightHealth->SetFillAmount(1);
     percentHealth = 1;
-    HideRoundEnd();
     ClearRound();
     // The clock shows the new round's time from its set-up on, not the last round's.
     if (countDown_ == 0) {

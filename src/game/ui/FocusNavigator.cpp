@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -61,6 +63,21 @@ class Collector : public engine::CanvasVisitor {
     const std::function<bool(const engine::GameObject&)>& isScreen_;
     const std::vector<const engine::Button*>& skipped_;
 };
+
+/// The scroll view `object` lies in (its nearest one), or null.
+engine::ScrollRect* ScrollViewOf(const engine::GameObject& object) {
+    for (const engine::GameObject* at = object.parent(); at != nullptr; at = at->parent())
+        if (auto* scroll = at->GetComponent<engine::ScrollRect>()) return scroll;
+    return nullptr;
+}
+
+/// How far content must move for `rect` to lie inside `view` on one axis (0 when it does; the
+/// near edge first when it is larger than the view).
+float IntoView(float start, float size, float viewStart, float viewSize) {
+    if (start < viewStart || size > viewSize) return viewStart - start;
+    if (start + size > viewStart + viewSize) return viewStart + viewSize - (start + size);
+    return 0;
+}
 
 std::string Caption(const engine::Button& button) {
     for (const engine::Text* text : button.gameObject().GetComponentsInChildren<engine::Text>())
@@ -145,7 +162,33 @@ void FocusNavigator::Refresh() {
             focused_ = target.button;
             arrival_ = nullptr;
         }
+    if (focused_ != shownFocus_) {
+        shownFocus_ = focused_;
+        RevealFocused();
+    }
     if (changed) ReportScreen();
+}
+
+void FocusNavigator::RevealFocused() {
+    if (focused_ == nullptr) return;
+    engine::ScrollRect* scroll = ScrollViewOf(focused_->gameObject());
+    const auto* viewport =
+        scroll != nullptr ? scroll->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (viewport == nullptr) return;
+    const engine::CanvasRect view = viewport->canvasRect();
+    const engine::CanvasRect at = focusedRect();
+    scroll->StopMovement();
+    scroll->MoveContent(
+        {IntoView(at.x, at.width, view.x, view.width), IntoView(at.y, at.height, view.y, view.height)});
+    // The targets' places follow the content.
+    const engine::CanvasRect moved =
+        focused_->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::Vector2 by{moved.x - at.x, moved.y - at.y};
+    for (Target& target : targets_)
+        if (ScrollViewOf(target.button->gameObject()) == scroll) {
+            target.rect.x += by.x;
+            target.rect.y += by.y;
+        }
 }
 
 void FocusNavigator::ReportScreen() const {

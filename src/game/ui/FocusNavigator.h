@@ -5,6 +5,8 @@
 // Esc and gamepad B. Every interactable `engine::Button` under the screen in front is reachable
 // with nothing more from the screen that made it.
 //
+// A focus moved onto a list entry scrolled out of view scrolls the list until it shows.
+//
 // The screen in front is the last one drawn among the active screen roots: the roots added with
 // `AddScreen` (a panel that covers the rest of its parent, such as the pause panel), and the
 // children of every canvas that hold a reachable button.
@@ -108,6 +110,8 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
     void GoBack(bool fromGamepad);
     const Screen* Registered(const engine::GameObject* root) const;
     void ReportScreen() const;
+    /// Scrolls the focused button's list (when it is in one) until the button is in view.
+    void RevealFocused();
 
     std::vector<Screen> screens_;
     std::vector<const engine::Button*> skipped_;
@@ -117,6 +121,7 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
     std::vector<Target> targets_;
     engine::GameObject* screen_ = nullptr;
     engine::Button* focused_ = nullptr;
+    const engine::Button* shownFocus_ = nullptr;  // the focus last scrolled into view
     bool shown_ = true;
 };
 

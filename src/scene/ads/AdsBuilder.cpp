@@ -105,13 +105,22 @@ void BuildBanner(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overl
     overlay.bannerRoot = &strip;
 }
 
-// The banner's goal: the first quest of the day not claimed yet, else the next campaign level.
+// The banner's goal: a quest's reward waiting to be collected (or a quest met since the quest
+// panel last looked), else the first quest of the day not done yet, else the next campaign level.
 std::string NextGoal(const QuestContent& quests) {
     GameManager* progress = GameManager::ins;
     if (progress == nullptr) return {};
-    const std::vector<QuestState> states = QuestRules::LoadStates(*progress, DailyCounters::Read(*progress));
+    const DailyCounters counters = DailyCounters::Read(*progress);
+    const std::vector<QuestState> states = QuestRules::LoadStates(*progress, counters);
+    const auto met = [&counters](size_t quest) {
+        const QuestGoal goal = QuestRules::Goal(static_cast<int32_t>(quest));
+        return goal.counter != nullptr && counters.*goal.counter >= goal.target;
+    };
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i] == QuestState::Get || (states[i] == QuestState::CantGet && met(i)))
+            return "NEXT GOAL:  collect your reward in the daily quests";
     for (size_t i = 0; i < states.size() && i < quests.quests.quests.size(); ++i)
-        if (states[i] != QuestState::Received) return "NEXT GOAL:  " + quests.quests.quests[i].description;
+        if (states[i] == QuestState::CantGet) return "NEXT GOAL:  " + quests.quests.quests[i].description;
     return "NEXT GOAL:  win campaign level " + std::to_string(progress->GetMaxCampaignLevelPass() + 2);
 }
 

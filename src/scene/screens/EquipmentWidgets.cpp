@@ -22,6 +22,7 @@
 #include "game/equipment/ItemPooler.h"
 #include "game/equipment/PreviewFighterView.h"
 #include "game/input/PlayerController.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/UIManager.h"
 #include "scene/fight/FightWidgets.h"
 
@@ -34,9 +35,11 @@ void EquipmentPage(engine::Scene& s, engine::GameObject& root, const char* title
     back.GetComponent<engine::RectTransform>()->Stretch();
     Panel(back, engine::Image::kRectangle, Colours::kBackdrop, true);
     Label(s, root, "Title", {0.5f, 0.05f}, {900, 80}, title, 60, Colours::kGold);
-    SizedButton(s, root, "Back", {0.07f, 0.05f}, {220, 80}, "Back", Colours::kNeutral, [] {
-        if (UIManager::ins != nullptr) UIManager::ins->ShowMainPage();
-    });
+    // Named as every screen's BACK, so it never takes the page's first focus (Esc does its work).
+    SizedButton(s, root, FocusNavigator::kBackButtonName, {0.07f, 0.05f}, {220, 80}, "Back",
+                Colours::kNeutral, [] {
+                    if (UIManager::ins != nullptr) UIManager::ins->ShowMainPage();
+                });
 }
 
 ItemPooler& ItemPoolerOf(const ScreenContext& context) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/modes/CampaignModeManager.h"
 #include "game/modes/GameController.h"
 #include "game/modes/MultiTarget.h"
+#include "game/modes/SurvivalController.h"
 #include "scene/fight/FightTestSupport.h"
 #include "support/CaseNames.h"
 
@@ -104,6 +106,33 @@ TEST(OnPlayManagerTest, AnEmptyBarShowsAKnockOutAndDecidesTheRoundABeatLater) {
     m.RunUntil([&] { return m.fight.waitClips->IsPlaying(); });
     EXPECT_FALSE(m.screen().roundEndCaption->gameObject().activeInHierarchy());
     EXPECT_EQ(m.screen().timeCountDown->text, "99");
+}
+
+// A survival run's next rival follows a knock-out with the player's health kept: its set-up
+// clears the last rival's "K.O." as a new round's set-up does.
+TEST(OnPlayManagerTest, TheNextSurvivalRivalComesWithoutTheLastKnockOut) {
+    FightWorld w(100, 10);
+    w.Step();  // the sequencers listen from their start on
+    w.fight.gameController->mode = game::GameMode::Survival;
+    w.fight.onPlayUi->SetActive(true);  // as the home page's survival button shows it
+    game::EventDispatcher::Instance().PostEvent(EventID::OnPlaySurvivalMode);
+    const auto runUntil = [&w](const std::function<bool()>& done) {
+        for (int i = 0; i < 60 * 30 && !done(); ++i) w.Step();
+        return done();
+    };
+    const auto fighting = [&w] {
+        const game::GetCommandInput* input = w.fight.survival->p_Controller;
+        return input != nullptr && input->enabled();
+    };
+    ASSERT_TRUE(runUntil(fighting)) << "the run starts";
+    game::OnPlayManager& screen = *w.fight.onPlay;
+    screen.OnUpdateHealth(HealthInfor{100, 0, CharacterType::Enemy});
+    ASSERT_TRUE(runUntil([&] { return screen.roundEndCaption->gameObject().activeInHierarchy(); }));
+    EXPECT_EQ(screen.roundEndCaption->text, "K.O.");
+    ASSERT_TRUE(runUntil([&] { return w.fight.survival->curIndex == 1; })) << "the next rival comes";
+    EXPECT_FALSE(screen.roundEndCaption->gameObject().activeInHierarchy());
+    ASSERT_TRUE(runUntil(fighting));
+    EXPECT_FALSE(screen.roundEndCaption->gameObject().activeInHierarchy()) << "nor while fighting it";
 }
 
 TEST(OnPlayManagerTest, TheWaitOverlayNamesEachRoundOfTheMatch) {

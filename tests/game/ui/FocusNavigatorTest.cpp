@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace game {
 namespace {
@@ -179,6 +181,88 @@ TEST_F(FocusNavigatorTest, AnAddedScreenWithNothingToPressYetStillTakesEscAndGam
     EXPECT_TRUE(navigator->Targets().empty());
     Run({NavCommand::Cancel});
     EXPECT_EQ(backs, (std::vector<std::string>{"panel"}));
+}
+
+/// A list of ten rows in a scroll view that shows three.
+class FocusInAListTest : public ::testing::Test {
+  protected:
+    FocusInAListTest() {
+        engine::Log::SetEcho(false);
+        engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::GameObject& page = scene.CreateGameObject("Page", &canvas);
+        page.AddComponent<engine::RectTransform>().Stretch();
+        engine::GameObject& viewport = scene.CreateGameObject("Viewport", &page);
+        Place(viewport, {200, 200}, {400, 300});
+        viewport.AddComponent<engine::RectMask>();
+        engine::GameObject& content = scene.CreateGameObject("Content", &viewport);
+        Place(content, {0, 0}, {400, 1000});
+        scroll = &viewport.AddComponent<engine::ScrollRect>();
+        scroll->horizontal = false;
+        scroll->SetContent(&content);
+        for (int i = 0; i < 10; ++i) {
+            engine::GameObject& row = scene.CreateGameObject("Row" + std::to_string(i), &content);
+            Place(row, {0, 100.f * static_cast<float>(i)}, {400, 100});
+            row.AddComponent<engine::Image>();
+            row.AddComponent<engine::Button>();
+        }
+        navigator = &scene.CreateGameObject("Navigator").AddComponent<FocusNavigator>();
+        scene.Frame(1 / 60.f);
+    }
+    static void Place(engine::GameObject& o, engine::Vector2 at, engine::Vector2 size) {
+        auto& rect = o.AddComponent<engine::RectTransform>();
+        rect.SetAnchor({0, 0});
+        rect.pivot = {0, 0};
+        rect.anchoredPosition = at;
+        rect.sizeDelta = size;
+    }
+    void Run(std::initializer_list<NavCommand> commands) {
+        for (NavCommand command : commands) navigator->Queue(command);
+        scene.Frame(1 / 60.f);
+    }
+    std::string Focused() const {
+        return navigator->focused() != nullptr ? navigator->focused()->gameObject().name() : "";
+    }
+    /// Whether the focused button lies wholly inside the list's view, where it is drawn.
+    bool FocusInView() const {
+        const engine::CanvasRect view =
+            scroll->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+        const engine::CanvasRect at =
+            navigator->focused()->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+        return at.x >= view.x && at.y >= view.y && at.xMax() <= view.xMax() && at.yMax() <= view.yMax();
+    }
+
+    engine::Scene scene;
+    engine::ScrollRect* scroll = nullptr;
+    FocusNavigator* navigator = nullptr;
+};
+
+// Moving the focus onto a row the list has scrolled out of view scrolls the list until the row
+// shows, whichever way the focus went there; a row in view does not move the list.
+TEST_F(FocusInAListTest, TheListScrollsToTheRowTheFocusMovesOnto) {
+    ASSERT_EQ(Focused(), "Row0");
+    Run({NavCommand::Down, NavCommand::Down});
+    EXPECT_EQ(Focused(), "Row2");
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0) << "row 2 was in view";
+    Run({NavCommand::Down, NavCommand::Down, NavCommand::Down});
+    EXPECT_EQ(Focused(), "Row5");
+    EXPECT_TRUE(FocusInView());
+    Run({NavCommand::Next, NavCommand::Next, NavCommand::Next, NavCommand::Next});
+    EXPECT_EQ(Focused(), "Row9");
+    EXPECT_TRUE(FocusInView());
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    Run({NavCommand::Next});
+    EXPECT_EQ(Focused(), "Row0") << "Tab wraps to the first row";
+    EXPECT_TRUE(FocusInView());
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+}
+
+// A list scrolled by the pointer stays where it was put: the focus does not pull it back.
+TEST_F(FocusInAListTest, AListScrolledByThePointerStaysWhileTheFocusStays) {
+    scroll->SetVerticalNormalizedPosition(1);
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(Focused(), "Row0");
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
 }
 
 }  // namespace

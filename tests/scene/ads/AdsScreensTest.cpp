@@ -153,6 +153,30 @@ TEST_F(AdsScreensTest, TheVideosKeysAreTheBoundOnes) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), "\u2192"), shown.end()) << "directions stay arrows";
 }
 
+// The banner names what to do next and keeps up while it shows: a free reward claimed under it
+// leaves a quest's reward to collect, and once that is collected the next quest not done yet.
+TEST_F(AdsScreensTest, TheBannersGoalFollowsTheDaysQuestsWhileItShows) {
+    const engine::Text& goal = *game->live().FindObjectOfType<AdsOverlay>()->bannerText;
+    Seconds(1);
+    ASSERT_TRUE(goal.gameObject().activeInHierarchy()) << "the banner shows on the home page";
+    EXPECT_EQ(goal.text, "NEXT GOAL:  Claim a free reward");
+
+    ui().ShowFreeReward();
+    Frame();
+    FreeRewardController::ins->items[0]->rewardBtn->Click();
+    LocalAds::ins->FinishVideo();
+    Frame();
+    ui().ShowHomePage();
+    Seconds(1);
+    EXPECT_EQ(goal.text, "NEXT GOAL:  collect your reward in the daily quests");
+
+    ui().ShowDailyQuest();
+    Frame();
+    Press(*ui().dailyQuest, "Claim");
+    Seconds(1);
+    EXPECT_EQ(goal.text, "NEXT GOAL:  Win a campaign level");
+}
+
 TEST_F(AdsScreensTest, TheTestScreenOpensFromTheSettingsAndReachesEveryVideoPath) {
     Seconds(1);
     ui().ShowSettings();
