@@ -5,6 +5,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -84,6 +85,7 @@ Collider* Body::CreateCollider(const ColliderDef& def) {
     }
     colliders_.push_back(std::unique_ptr<Collider>(
         new Collider(*this, world_.NextColliderId(), def, fixture, std::move(shape))));
+    if (def.follow) followers_.push_back(colliders_.back().get());
     KeepPositiveMass();
     return colliders_.back().get();
 }
@@ -101,6 +103,7 @@ void Body::DestroyCollider(Collider* collider) {
     if (collider->fixture_ != nullptr) body_->DestroyFixture(collider->fixture_);
     world_.EndTriggerContacts(*collider);
     world_.ShapesChanged();
+    ListFollower(*collider, false);
     KeepPositiveMass();
     collider->fixture_ = nullptr;
     collider->destroyed_ = true;
@@ -207,8 +210,19 @@ void Body::Follow() {
         }
     }
     bool moved = false;
-    for (const auto& collider : colliders_) moved = collider->Follow() || moved;
+    for (Collider* collider : followers_) moved = collider->Follow() || moved;
     if (moved) RequestPairSearch();  // refreshes the moved shapes' bounds before contacts are found
+}
+
+void Body::ListFollower(Collider& collider, bool following) {
+    // Ids grow with creation, so the list stays in creation order.
+    const auto at = std::lower_bound(followers_.begin(), followers_.end(), collider.Id(),
+                                     [](const Collider* c, std::uint32_t id) { return c->Id() < id; });
+    const bool listed = at != followers_.end() && *at == &collider;
+    if (following && !listed)
+        followers_.insert(at, &collider);
+    else if (!following && listed)
+        followers_.erase(at);
 }
 
 void Body::KeepPositiveMass() {

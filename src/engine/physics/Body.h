@@ -92,8 +92,10 @@ class Body {
     bool Accepts(const char* operation, std::initializer_list<float> values) const;
     /// Why a collider definition is refused, or null when it is sound.
     static const char* DefFault(const ColliderDef& def, const PhysicsLayers& layers);
-    /// Applies the follow source's pose, if any.
+    /// Applies the follow source's pose, if any, then its following colliders' poses.
     void Follow();
+    /// Puts `collider` on the list of following colliders, or takes it off.
+    void ListFollower(Collider& collider, bool following);
     /// Frees the destroyed colliders whose delivery has passed, counting them off `pendingFrees`.
     void FreeDestroyedColliders(std::uint64_t deliveries, std::size_t& pendingFrees);
     /// Gives a dynamic body without mass (no colliders, or only triggers) a unit mass: Box2D 2.4
@@ -117,6 +119,9 @@ class Body {
     std::function<Pose()> follow_;
     ContactListener* listener_ = nullptr;
     std::vector<std::unique_ptr<Collider>> colliders_;
+    /// The colliders with a follow source, in creation order: most have none (a fighter's zones are
+    /// placed by its own pass), and every step visits these only.
+    std::vector<Collider*> followers_;
     b2Body* body_;
     // The rotation (sine, cosine) TransformAngle last worked on, and its angle.
     mutable float seenSin_ = 0, seenCos_ = 1, seenAngle_ = 0;

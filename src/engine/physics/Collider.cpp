@@ -142,7 +142,13 @@ void Collider::Refilter() {
     body_.RequestPairSearch();
 }
 
-bool Collider::ApplyFollow() {
+void Collider::SetFollow(std::function<Pose()> source) {
+    follow_ = std::move(source);
+    if (!destroyed_) body_.ListFollower(*this, static_cast<bool>(follow_));
+}
+
+bool Collider::Follow() {
+    if (!follow_ || !enabled_ || destroyed_) return false;
     Pose pose = follow_();
     if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) || !std::isfinite(pose.angle)) {
         Log::Error("Collider.follow: non-finite pose refused (collider \"" + tag_ + "\")");

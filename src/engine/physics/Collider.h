@@ -66,7 +66,7 @@ class Collider {
     Vector2 WorldCenter() const;
 
     /// Called at the start of every step; see `ColliderDef::follow`. Empty to stop following.
-    void SetFollow(std::function<Pose()> source) { follow_ = std::move(source); }
+    void SetFollow(std::function<Pose()> source);
     /// Places the shape of a collider without a follow source: its centre at `offset` (world units)
     /// and its x axis along the unit vector `axis`, in the body's frame. For a component that
     /// places shapes itself; a shape already there is left alone.
@@ -88,10 +88,8 @@ class Collider {
     /// A solid collider on `fixture`, or a trigger (null fixture) with `ownShape`.
     Collider(Body& body, std::uint32_t id, const ColliderDef& def, b2Fixture* fixture,
              std::unique_ptr<b2Shape> ownShape);
-    /// Applies the follow source's pose, if any; true when the shape was moved. Inline: a body
-    /// asks each of its colliders every step, and most have no source.
-    bool Follow() { return follow_ && enabled_ && !destroyed_ && ApplyFollow(); }
-    bool ApplyFollow();
+    /// Applies the follow source's pose, if any; true when the shape was moved.
+    bool Follow();
     /// The shape in its body's frame: the fixture's, or the trigger's own.
     b2Shape& Shape2D() const;
     /// Places the shape at `offset` and `angle` (radians) in the body's frame.

@@ -17,6 +17,7 @@
 #include "game/input/GetCommandInput.h"
 #include "game/input/PlayerController.h"
 #include "game/modes/ModeServices.h"
+#include "game/modes/OnPlayManager.h"
 #include "game/modes/TrainingController.h"
 #include "game/ui/InputDisplay.h"
 #include "game/ui/MoveList.h"
@@ -83,10 +84,14 @@ void TrainingHud::Update() {
     const bool on = training != nullptr && training->isTraining;
     if (on != shown_) {
         shown_ = on;
-        if (hud != nullptr) hud->SetActive(on);
         if (on) Opened();
     }
-    if (!on) return;
+    // The pause panel stands alone: the panels beside it and the buttons under it would be read
+    // and pressed through it, and Enter there belongs to its buttons.
+    const OnPlayManager* screen = OnPlayManager::ins;
+    const bool paused = screen != nullptr && screen->pauseUI != nullptr && screen->pauseUI->activeSelf();
+    if (hud != nullptr && hud->activeSelf() != (on && !paused)) hud->SetActive(on && !paused);
+    if (!on || paused) return;
     if (engine::Input::GetKeyDown(engine::Key::Enter)) training->AskRefill();
     if (training->dummy != nullptr)
         Put(dummyText, "DUMMY: " + std::string(DummyBehaviourTitle(training->dummy->behaviour())) +

@@ -326,6 +326,34 @@ TEST_F(PhysicsWorldTest, FollowingColliderKeepsItsWorldPoseWhenItsBodyTurns) {
     EXPECT_EQ(Step(), Lines{});
 }
 
+TEST_F(PhysicsWorldTest, FollowSourcesGivenLaterTakenAwayOrDestroyedWithTheirColliderAreHeeded) {
+    engine::Pose left{{-2, 0}, 0}, right{{2, 0}, 0};
+    Body* fighter = world.CreateBody(BodyDef::MovedByGame());
+    ColliderDef def = ColliderDef::Box({0.5f, 0.5f});
+    def.isTrigger = true;
+    Collider* first = fighter->CreateCollider(def);
+    def.follow = [&right] { return right; };
+    Collider* second = fighter->CreateCollider(def);
+
+    Step();
+    EXPECT_NEAR(first->WorldCenter().x, 0, 1e-5f);  // no source yet
+    EXPECT_NEAR(second->WorldCenter().x, 2, 1e-5f);
+    first->SetFollow([&left] { return left; });
+    Step();
+    EXPECT_NEAR(first->WorldCenter().x, -2, 1e-5f);
+    first->SetFollow({});
+    left.position.x = -3;
+    Step();
+    EXPECT_NEAR(first->WorldCenter().x, -2, 1e-5f);  // stays where it was last placed
+    first->SetFollow([&left] { return left; });
+    fighter->DestroyCollider(first);
+    for (int i = 0; i < 3; ++i) {
+        right.position.x = 2.5f + static_cast<float>(i);
+        Step();
+        EXPECT_NEAR(second->WorldCenter().x, right.position.x, 1e-5f) << "step " << i;
+    }
+}
+
 TEST_F(PhysicsWorldTest, BodiesOfOneGroupNeverTouchEachOther) {
     struct Case {
         int groupA;

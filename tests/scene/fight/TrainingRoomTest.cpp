@@ -225,6 +225,23 @@ TEST(TrainingRoomTest, RefillOnDemandFillsBothBars) {
     EXPECT_EQ(game::OnPlayManager::ins->rightHealth->fillAmount(), 1.0f);
 }
 
+// The pause panel stands alone over a training fight: the room's panels, half under it, and its
+// REFILL and ROOM buttons, which could be pressed past it, hide until the fight resumes.
+TEST(TrainingRoomTest, ThePausePanelHidesTheRoomsPanelsUntilTheFightResumes) {
+    TrainingRoom room;
+    room.Start(DummyBehaviour::Stand);
+    room.Run(10);
+    game::OnPlayManager& screen = *game::OnPlayManager::ins;
+    const engine::GameObject& hud = *screen.onPlayUi->Find("TrainingHud");
+    ASSERT_TRUE(hud.activeSelf());
+    screen.Pause();
+    room.Run(2);
+    EXPECT_FALSE(hud.activeSelf());
+    screen.Resume();
+    room.Run(2);
+    EXPECT_TRUE(hud.activeSelf());
+}
+
 // Every store entry but the day's online-time counter, which counts any time the game runs.
 std::map<std::string, std::string> StoreEntries(const std::string& path) {
     std::map<std::string, std::string> entries;

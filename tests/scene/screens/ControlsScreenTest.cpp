@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/input/KeyBindings.h"
 #include "game/replay/GameSceneRun.h"
+#include "game/ui/FocusNavigator.h"
 #include "scene/screens/ScreenWidgets.h"
 
 namespace game {
@@ -78,6 +79,19 @@ TEST_F(ControlsScreenTest, ThePadButtonOfAnAttackStepsThroughTheFaceButtons) {
     EXPECT_EQ(TextOf("KickPad"), "PAD Y");
     EXPECT_EQ(engine::KeyValueStore::Shared().GetInt("Controls pad Punch", -1),
               KeyBindings::PadBit(PadButton::B));
+}
+
+// Esc leaves the panel as its BACK does; while a key is awaited it only keeps the old key.
+TEST_F(ControlsScreenTest, EscLeavesThePanelButFirstCancelsAKeyAwaited) {
+    FocusNavigator& keys = *run.scene->screens().navigator;
+    Click("PunchChange");
+    keys.Queue(NavCommand::Back);
+    Tap(engine::Key::Escape);
+    EXPECT_TRUE(root->activeSelf()) << "the first Esc keeps the old key";
+    EXPECT_EQ(KeyBindings::Current().keys[static_cast<size_t>(BoundCommand::Punch)], engine::Key::J);
+    keys.Queue(NavCommand::Back);
+    run.Steps(1, {});
+    EXPECT_FALSE(root->activeSelf()) << "the next leaves";
 }
 
 }  // namespace
