@@ -1,7 +1,7 @@
 #pragma once
 
 // The fighters' looks: the player's blue-and-white gi and twenty opponents, each with its own
-// palette and build so that every opponent is told apart at a glance.
+// palette, girth and head so that every opponent is told apart at a glance.
 
 #include <optional>
 #include <string>

@@ -117,7 +117,7 @@ std::string FighterNotes() {
            "## Bones (player build)\n\n" +
            BoneTable(rig) +
            "\n## Colliders that follow bones\n\n"
-           "Sizes in world units on the player's build (opponents are within 8 % of it).\n\n"
+           "Sizes in world units on the player's build (opponents share its bone lengths).\n\n"
            "| Collider | Bone | Shape |\n|---|---|---|\n"
            "| Hit zone \"Head\" | `head` | circle r " +
            Fixed(rig.HeadRadius()) + " at (" + Fixed(rig.HeadRadius()) +

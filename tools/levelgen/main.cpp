@@ -2,9 +2,9 @@
 //
 //   levelgen <output folder>     e.g. levelgen assets
 //
-// The output is fully determined by this program: a fixed seed, integer draws, no clock. Level
-// files already in the three level folders of the output are removed first, so a shorter list
-// leaves no stale file behind.
+// The output is fully determined by this program and the weapon catalogue it reads from the content
+// (tuning/GameConfig.json): a fixed seed, integer draws, no clock. Level files already in the three
+// level folders of the output are removed first, so a shorter list leaves no stale file behind.
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@
 #include "LevelCurve.h"
 #include "engine/serialization/JsonSerializer.h"
 #include "game/core/LevelInfor.h"
+#include "game/core/TuningDatabase.h"
+#include "game/core/WeaponFamilyData.h"
 
 namespace {
 
@@ -65,11 +69,14 @@ constexpr std::array<const char*, 20> kWardenTitles = {
 
 // Boss i wears look i. Hazards come in one by one and grow: a plain first boss, single hits of
 // 4 to 8 % of the player's health, then the rule-changers (no jump, no block), then stronger levels.
+// The beams (E3) are the hardest hazard to escape: from their second level on, their bosses strike
+// at about half the curve's damage, or they stopped nine skilled players in ten.
 struct BossDesign {
     const char* name;
     const char* skinName;
     const char* environment;
     int32_t enviLevel;
+    double damage = 1;  ///< on top of the curve's damage
 };
 constexpr std::array<BossDesign, levelgen::kBosses> kBossDesigns = {{
     {"Warden of the Gate", "sword1", "E0", 0}, {"Ember Fist", "fist3", "E9", 1},
@@ -78,11 +85,46 @@ constexpr std::array<BossDesign, levelgen::kBosses> kBossDesigns = {{
     {"Frost Lancer", "spear2", "E5", 1},       {"Shieldbreaker", "mace1", "E7", 1},
     {"Cinder Lord", "axe2", "E9", 2},          {"Storm Herald", "sword2", "E2", 1},
     {"Hexblade", "blade4", "E8", 1},           {"Spike Warden", "spear3", "E1", 2},
-    {"Twin Ray", "sword3", "E3", 2},           {"Pit Stalker", "dagger1", "E6", 1},
+    {"Twin Ray", "sword3", "E3", 2, 0.55},     {"Pit Stalker", "dagger1", "E6", 1},
     {"The Executioner", "axe1", "E4", 2},      {"Glacier King", "spear4", "E5", 2},
     {"Witch of Ruin", "blade5", "E8", 2},      {"Bone Crusher", "mace1", "E7", 1},
-    {"Thunder Tyrant", "sword4", "E2", 2},     {"The Last Light", "blade6", "E3", 3},
+    {"Thunder Tyrant", "sword4", "E2", 2},     {"The Last Light", "blade6", "E3", 3, 0.5},
 }};
+
+// How much harder each skin strikes than its family's plain one (its normal strike's rate over the
+// plain skin's). Opponents strike at the plain skin's rates, so a level's damage is scaled by what
+// its skins would have added: the mean over the skins it may be dressed in.
+class SkinStrengths {
+  public:
+    explicit SkinStrengths(const game::WeaponData& catalogue) {
+        for (const game::Weapon& skin : catalogue.weaponDatas) {
+            const float plain =
+                game::PlainSkinOf(catalogue.weaponDatas, skin).damageData.normalATDamage.damage;
+            if (!strength_.count(skin.skinName))
+                strength_[skin.skinName] = plain > 0 ? skin.damageData.normalATDamage.damage / plain : 1.0;
+        }
+    }
+    /// Every skin of the list is in the catalogue.
+    bool Covers(const char* const* skins, size_t count) const {
+        return std::all_of(skins, skins + count, [&](const char* skin) { return strength_.count(skin) > 0; });
+    }
+    /// Mean strength of the first `count` skins of `skins`.
+    double MeanOf(const char* const* skins, size_t count) const {
+        double sum = 0;
+        for (size_t i = 0; i < count; ++i) sum += strength_.at(skins[i]);
+        return sum / static_cast<double>(count);
+    }
+    double Of(const char* skin) const { return strength_.at(skin); }
+
+  private:
+    std::map<std::string, double> strength_;
+};
+
+// `stats` with its damage scaled by `strength`, rounded as the curve rounds it.
+OpponentStats StrikingFor(OpponentStats stats, double strength) {
+    stats.damage = static_cast<int32_t>(std::lround(stats.damage * strength));
+    return stats;
+}
 
 // Hands out opponent names that no other file uses.
 class NameBook {
@@ -133,15 +175,16 @@ LevelInfor FromStats(const OpponentStats& stats, Rng& rng, int32_t index) {
     return level;
 }
 
-std::vector<LevelInfor> CampaignLevels(Rng& rng, NameBook& names) {
+std::vector<LevelInfor> CampaignLevels(Rng& rng, NameBook& names, const SkinStrengths& strengths) {
     std::vector<LevelInfor> levels;
     int32_t look = -1, skin = -1;
     for (int32_t i = 0; i < levelgen::kCampaignLevels; ++i) {
         const int32_t stage = i / levelgen::kLevelsPerStage;
         const bool warden = i % levelgen::kLevelsPerStage == levelgen::kLevelsPerStage - 1;
-        const OpponentStats stats = levelgen::CampaignStats(i);
-        LevelInfor level = FromStats(stats, rng, i);
         const int32_t pool = std::min<int32_t>(7 + stage, kSkinsByTier.size());
+        const OpponentStats stats =
+            StrikingFor(levelgen::CampaignStats(i), strengths.MeanOf(kSkinsByTier.data(), pool));
+        LevelInfor level = FromStats(stats, rng, i);
         // Wardens take turns with the three most fearsome weapons open so far.
         int32_t next = warden ? pool - 3 + stage % 3 : rng.Below(pool);
         if (next == skin) next = (next + pool - 1) % pool;
@@ -156,11 +199,12 @@ std::vector<LevelInfor> CampaignLevels(Rng& rng, NameBook& names) {
     return levels;
 }
 
-std::vector<LevelInfor> SurvivalLevels(Rng& rng, NameBook& names) {
+std::vector<LevelInfor> SurvivalLevels(Rng& rng, NameBook& names, const SkinStrengths& strengths) {
     std::vector<LevelInfor> levels;
     int32_t look = -1, skin = -1;
+    const double strength = strengths.MeanOf(kSkinsByTier.data(), kSkinsByTier.size());
     for (int32_t i = 0; i < levelgen::kSurvivalOpponents; ++i) {
-        LevelInfor level = FromStats(levelgen::SurvivalStats(i), rng, i);
+        LevelInfor level = FromStats(StrikingFor(levelgen::SurvivalStats(i), strength), rng, i);
         skin = OtherThan(rng, kSkinsByTier.size(), skin);
         look = OtherThan(rng, kEnemyLooks, look);
         level.skinName = kSkinsByTier[skin];
@@ -171,11 +215,13 @@ std::vector<LevelInfor> SurvivalLevels(Rng& rng, NameBook& names) {
     return levels;
 }
 
-std::vector<LevelInfor> BossLevels(Rng& rng) {
+std::vector<LevelInfor> BossLevels(Rng& rng, const SkinStrengths& strengths) {
     std::vector<LevelInfor> levels;
     for (int32_t i = 0; i < levelgen::kBosses; ++i) {
         const BossDesign& design = kBossDesigns[i];
-        LevelInfor level = FromStats(levelgen::BossStats(i), rng, i);
+        // A boss always wears its own skin: it strikes as hard as that skin would.
+        LevelInfor level = FromStats(
+            StrikingFor(levelgen::BossStats(i), strengths.Of(design.skinName) * design.damage), rng, i);
         level.name = design.name;
         level.skinName = design.skinName;
         level.skeletonIndex = i;
@@ -222,11 +268,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path out = argv[1];
+    const game::TuningLoadResult tuning = game::LoadTuningDatabase();
+    if (!tuning.Ok()) {
+        for (const std::string& error : tuning.errors) std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+        return 1;
+    }
+    const SkinStrengths strengths(tuning.database.gameConfig.skinData);
+    std::vector<const char*> bossSkins;
+    for (const BossDesign& design : kBossDesigns) bossSkins.push_back(design.skinName);
+    if (!strengths.Covers(kSkinsByTier.data(), kSkinsByTier.size()) ||
+        !strengths.Covers(bossSkins.data(), bossSkins.size())) {
+        std::fprintf(stderr, "levelgen: a skin of the level lists is not in tuning/GameConfig.json\n");
+        return 1;
+    }
     // One stream per mode, so re-tuning one mode leaves the others' files as they are.
     Rng campaignRng(0xC1A5B0A7ull), survivalRng(0x5A7E11EDull), bossRng(0xB055F16Eull), nameRng(0x4A3E5ull);
     NameBook names(nameRng);
-    const bool ok = WriteMode(out, GameMode::Campaign, CampaignLevels(campaignRng, names)) &&
-                    WriteMode(out, GameMode::Survival, SurvivalLevels(survivalRng, names)) &&
-                    WriteMode(out, GameMode::BossMode, BossLevels(bossRng));
+    const bool ok = WriteMode(out, GameMode::Campaign, CampaignLevels(campaignRng, names, strengths)) &&
+                    WriteMode(out, GameMode::Survival, SurvivalLevels(survivalRng, names, strengths)) &&
+                    WriteMode(out, GameMode::BossMode, BossLevels(bossRng, strengths));
     return ok ? 0 : 1;
 }

@@ -33,7 +33,7 @@ std::optional<OpponentPlan> PlanOpponent(const LevelInfor& level, const GameConf
         return std::nullopt;
     }
     const EnemySkin& look = config.enemySkins[static_cast<size_t>(level.skeletonIndex)];
-    return OpponentPlan{&level, &*weapon, look.skeleton, look.icon};
+    return OpponentPlan{&level, &*weapon, &PlainSkinOf(list, *weapon), look.skeleton, look.icon};
 }
 
 EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameConfig& config,
@@ -66,7 +66,7 @@ EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameCon
         if (auto machine = engine::StateMachineAssetCache::Get(weapon.controller))
             driver->animator->SetAsset(machine);
     }
-    driver->damageData = weapon.damageData;
+    driver->damageData = plan.strikes->damageData;
     driver->prefix = weapon.prefix;
     driver->SetUpHitPoint(weapon.rightPos, weapon.leftPos);
     if (ai != nullptr) ai->ChangeType(weapon.type);

@@ -23,8 +23,10 @@ class Entity;
 struct OpponentPlan {
     const LevelInfor* level = nullptr;
     const Weapon* weapon = nullptr;  ///< the first skin of the catalogue with the level's `skinName`
-    std::string skeleton;            ///< resource path of the look's skeleton data
-    std::string icon;                ///< the look's portrait (sprite name)
+    const Weapon* strikes =
+        nullptr;           ///< its family's plain skin, whose damage rates the opponent strikes with
+    std::string skeleton;  ///< resource path of the look's skeleton data
+    std::string icon;      ///< the look's portrait (sprite name)
 };
 
 /// The plan, or nothing (logged naming `file`) when the level names no enemy look or weapon skin.
@@ -33,8 +35,8 @@ std::optional<OpponentPlan> PlanOpponent(const LevelInfor& level, const GameConf
 
 /// Stats from the level (damage x 1.4, health and damage scaled for the weapon's family by
 /// `families` when given) with its options rolled, then the look and weapon applied to `fighter`
-/// through its driver, the behaviour told the weapon's reach class, and the fight screen the
-/// look's portrait.
+/// through its driver (strikes at the rates of the family's plain skin), the behaviour told the weapon's
+/// reach class, and the fight screen the look's portrait.
 EnemyData DressOpponent(Entity& fighter, const OpponentPlan& plan, const GameConfig& config,
                         const WeaponFamilyData* families, IOpponentBehaviour* ai, std::string_view file);
 

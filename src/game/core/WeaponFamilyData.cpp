@@ -11,4 +11,10 @@ const WeaponFamilyBalance& WeaponFamilyData::For(std::string_view prefix) const 
     return found != families.end() ? *found : kUnchanged;
 }
 
+const Weapon& PlainSkinOf(const std::vector<Weapon>& skins, const Weapon& weapon) {
+    const auto found =
+        std::find_if(skins.begin(), skins.end(), [&](const Weapon& w) { return w.prefix == weapon.prefix; });
+    return found != skins.end() ? *found : weapon;
+}
+
 }  // namespace game

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/WeaponData.h"
+
 namespace game {
 
 /// The scaling of one family's opponents (every mode), on top of their level file's stats.
@@ -36,5 +38,10 @@ template <class V>
 void VisitFields(WeaponFamilyData& r, V& v) {
     v("families", r.families);
 }
+
+/// The plain skin of `weapon`'s family: the first of `skins` with its prefix (`weapon` itself when
+/// none comes before it). Opponents strike with the plain skin's damage rates, so a finer skin of
+/// the family is only their look and the level file alone says how hard they hit.
+const Weapon& PlainSkinOf(const std::vector<Weapon>& skins, const Weapon& weapon);
 
 }  // namespace game

@@ -223,6 +223,36 @@ TEST_F(OpponentTest, WeaponFamiliesScaleTheLevelsStatsAndAnotherSkinBringsItsFam
     }
 }
 
+TEST_F(OpponentTest, AFinerSkinIsOnlyALookItsOpponentStrikesAtTheFamilysPlainRates) {
+    // The level files carry what finer skins would add; were the skin's own rates kept too, a
+    // campaign opponent in the last blade would strike a third harder than one in the first.
+    struct Case {
+        const char* skin;
+        const char* plain;  // the family's first skin in the catalogue
+    };
+    const Case cases[] = {
+        {"blade6", "blade1"}, {"blade1", "blade1"}, {"fist3", "fist1"}, {"spear4", "spear1"}};
+    const auto& skins = Tuning().database.gameConfig.skinData.weaponDatas;
+    const auto find = [&](std::string_view name) {
+        return std::find_if(skins.begin(), skins.end(), [&](const Weapon& w) { return w.skinName == name; });
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(find(c.skin), skins.end()) << c.skin;
+        ASSERT_NE(find(c.plain), skins.end()) << c.plain;
+        Enemy& enemy = Opponent<Enemy>(*enemyTemplate);
+        enemy.weaponSkinInstead = c.skin;
+        ASSERT_TRUE(enemy.Config(0, GameMode::Campaign)) << c.skin;
+        EXPECT_EQ(enemy.anim->skeleAnim->SkinName(), c.skin);
+        const DamageData& rates = enemy.anim->damageData;
+        const DamageData& plain = find(c.plain)->damageData;
+        EXPECT_FLOAT_EQ(rates.normalATDamage.damage, plain.normalATDamage.damage) << c.skin;
+        EXPECT_FLOAT_EQ(rates.jumpKickDamage.damage, plain.jumpKickDamage.damage) << c.skin;
+    }
+    EXPECT_GT(find("blade6")->damageData.normalATDamage.damage,
+              find("blade1")->damageData.normalATDamage.damage)
+        << "the catalogue's finer skins no longer strike harder: the case shows nothing";
+}
+
 TEST_F(OpponentTest, LaterOpponentsOfEachModeDecideFasterAndBlockMore) {
     ASSERT_TRUE(Tuning().Ok());
     Enemy& enemy = Opponent<Enemy>(*enemyTemplate);
