@@ -20,16 +20,6 @@ class ContactListener {
     virtual void OnCollisionEnter(Collider& /*self*/, Collider& /*other*/) {}
     virtual void OnCollisionStay(Collider& /*self*/, Collider& /*other*/) {}
     virtual void OnCollisionExit(Collider& /*self*/, Collider& /*other*/) {}
-
-    /// The callbacks above as bits, for `PhysicsWorld::SetHeardContacts`.
-    enum CallbackBit : unsigned {
-        kTriggerEnterBit = 1,
-        kTriggerStayBit = 2,
-        kTriggerExitBit = 4,
-        kCollisionEnterBit = 8,
-        kCollisionStayBit = 16,
-        kCollisionExitBit = 32,
-    };
 };
 
 }  // namespace engine

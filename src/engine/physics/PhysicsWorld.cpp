@@ -356,36 +356,28 @@ void PhysicsWorld::Step(float dt, const std::function<void()>& beforeContacts) {
 void PhysicsWorld::DeliverContacts() {
     delivering_ = true;
     for (const ContactTracker::Event& event : tracker_.Collect()) {
-        const Callback callback = CallbackOf(event);
         // Asked for each contact: a callback may add a listener that acts on more.
-        if (heard_ && (heard_() & callback.bit) == 0) continue;
+        if (heard_ && !heard_(event.trigger, event.phase)) continue;
         // A pair whose collider was destroyed by an earlier callback only reports its exit.
         if (event.phase != ContactTracker::Phase::Exit && (event.a->IsDestroyed() || event.b->IsDestroyed()))
             continue;
-        Notify(*event.a, *event.b, callback);
-        Notify(*event.b, *event.a, callback);
+        Notify(*event.a, *event.b, event);
+        Notify(*event.b, *event.a, event);
     }
     delivering_ = false;
     FreeDestroyed();
     ++deliveries_;
 }
 
-PhysicsWorld::Callback PhysicsWorld::CallbackOf(const ContactTracker::Event& event) {
-    using L = ContactListener;
+void PhysicsWorld::Notify(Collider& self, Collider& other, const ContactTracker::Event& event) {
+    using Handler = void (ContactListener::*)(Collider&, Collider&);
     // [trigger][phase], phases in ContactTracker::Phase order.
-    static constexpr Callback kCallbacks[2][3] = {
-        {{&L::OnCollisionExit, L::kCollisionExitBit},
-         {&L::OnCollisionEnter, L::kCollisionEnterBit},
-         {&L::OnCollisionStay, L::kCollisionStayBit}},
-        {{&L::OnTriggerExit, L::kTriggerExitBit},
-         {&L::OnTriggerEnter, L::kTriggerEnterBit},
-         {&L::OnTriggerStay, L::kTriggerStayBit}},
+    static constexpr Handler kHandlers[2][3] = {
+        {&ContactListener::OnCollisionExit, &ContactListener::OnCollisionEnter,
+         &ContactListener::OnCollisionStay},
+        {&ContactListener::OnTriggerExit, &ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay},
     };
-    return kCallbacks[event.trigger ? 1 : 0][static_cast<int>(event.phase)];
-}
-
-void PhysicsWorld::Notify(Collider& self, Collider& other, Callback callback) {
-    const auto handler = callback.handler;
+    Handler handler = kHandlers[event.trigger ? 1 : 0][static_cast<int>(event.phase)];
     ContactListener* own = self.Listener();
     if (own != nullptr && !self.IsDestroyed()) (own->*handler)(self, other);
     ContactListener* body = self.GetBody().Listener();

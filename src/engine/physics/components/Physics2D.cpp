@@ -70,15 +70,6 @@ void Physics2D::Dispatcher::OnCollisionExit(Collider& self, Collider& other) {
     Deliver({&Component::OnCollisionExit2D, Component::kCollisionExit}, true, self, other);
 }
 
-// Every listener of the world is the dispatcher, and it hands a callback only to components that
-// act on it: callbacks no component of the scene acts on need not reach it at all.
-static_assert(unsigned{Component::kTriggerEnter} == ContactListener::kTriggerEnterBit &&
-              unsigned{Component::kTriggerStay} == ContactListener::kTriggerStayBit &&
-              unsigned{Component::kTriggerExit} == ContactListener::kTriggerExitBit &&
-              unsigned{Component::kCollisionEnter} == ContactListener::kCollisionEnterBit &&
-              unsigned{Component::kCollisionStay} == ContactListener::kCollisionStayBit &&
-              unsigned{Component::kCollisionExit} == ContactListener::kCollisionExitBit);
-
 Physics2D::Physics2D() : world_(std::make_unique<PhysicsWorld>()) {
     HearOnlyTheScene();
 }
@@ -89,7 +80,14 @@ Physics2D::Physics2D(const Physics2D& other)
 }
 
 void Physics2D::HearOnlyTheScene() {
-    world_->SetHeardContacts([this] { return scene().contactCallbacksHeard(); });
+    // Every listener of the world is the dispatcher, which hands a callback only to components that
+    // act on it: a callback no component of the scene acts on need not reach it at all. The
+    // component bits run trigger enter, stay, exit, then the same for collisions.
+    world_->SetHeardContacts([this](bool trigger, ContactTracker::Phase phase) {
+        constexpr int kShift[] = {2, 0, 1};  // by phase: exit, enter, stay
+        const unsigned bit = 1u << ((trigger ? 0 : 3) + kShift[static_cast<int>(phase)]);
+        return (scene().contactCallbacksHeard() & bit) != 0;
+    });
 }
 
 Physics2D::~Physics2D() {
