@@ -25,7 +25,8 @@ struct Memo {
     std::array<Slot<Value>, kSize> slots;
     template <class Compute>
     Value Get(std::uint64_t key, Compute compute) {
-        Slot<Value>& slot = slots[(key * 0x9E3779B97F4A7C15ull) >> 54 & (kSize - 1)];
+        constexpr int kShift = 64 - std::bit_width(kSize - 1);  // the product's top bits pick the slot
+        Slot<Value>& slot = slots[(key * 0x9E3779B97F4A7C15ull) >> kShift & (kSize - 1)];
         if (slot.key != key) {
             slot.key = key;
             slot.value = compute();
@@ -54,7 +55,7 @@ inline SinCos SinCosOf(float radians) {
 
 /// `std::atan2(y, x)`.
 inline float Atan2(float y, float x) {
-    static detail::Memo<float> memo;
+    static detail::Memo<float, 8192> memo;
     return memo.Get(detail::Bits(y, x), [y, x] { return std::atan2(y, x); });
 }
 

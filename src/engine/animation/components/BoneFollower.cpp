@@ -23,15 +23,9 @@ float Normalized(float degrees) {
 
 }  // namespace
 
-Vector2 BoneFollower::AxisInParentFrame(Vector2 axis, float parentDegrees, Vector2 parentScale) {
-    // A parent facing left (negative x scale) takes the mirror off again, so its own scale mirrors
-    // the object, its children and its collider offsets back onto the drawn bone.
-    if (parentDegrees != 0) {
-        const trig::SinCos back = trig::SinCosOf(-parentDegrees / kDegrees);
-        axis = {axis.x * back.cos - axis.y * back.sin, axis.x * back.sin + axis.y * back.cos};
-    }
-    return {parentScale.x != 0 ? axis.x / parentScale.x : axis.x,
-            parentScale.y != 0 ? axis.y / parentScale.y : axis.y};
+Vector2 BoneFollower::TurnedBack(Vector2 axis, float degrees) {
+    const trig::SinCos back = trig::SinCosOf(-degrees / kDegrees);
+    return {axis.x * back.cos - axis.y * back.sin, axis.x * back.sin + axis.y * back.cos};
 }
 
 float BoneFollower::DegreesOf(Vector2 axis) {
@@ -93,14 +87,12 @@ void BoneFollower::Unbind() {
     changeObserverId_ = 0;
 }
 
-int BoneFollower::BoneIndexIn(const Skeleton& skeleton) {
-    if (skeleton.DataPtr() != resolvedData_) {
-        resolvedData_ = skeleton.DataPtr();
-        bone_ = resolvedData_->FindBone(boneName_);
-        if (bone_ < 0)
-            Log::Warning(Where() + ": skeleton " + resolvedData_->file + " has no bone named '" + boneName_ +
-                         "'; it stays where it is");
-    }
+int BoneFollower::ResolveBone(const Skeleton& skeleton) {
+    resolvedData_ = skeleton.DataPtr();
+    bone_ = resolvedData_->FindBone(boneName_);
+    if (bone_ < 0)
+        Log::Warning(Where() + ": skeleton " + resolvedData_->file + " has no bone named '" + boneName_ +
+                     "'; it stays where it is");
     return bone_;
 }
 

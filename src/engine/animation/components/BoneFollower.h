@@ -46,7 +46,10 @@ class BoneFollower : public ComponentOf<BoneFollower> {
     void Follow();
     /// The index of the followed bone in `skeleton`, or -1 when it has none (logged once per
     /// skeleton data).
-    int BoneIndexIn(const Skeleton& skeleton);
+    /// Inline: a fighter's zone pass asks for each zone every frame.
+    int BoneIndexIn(const Skeleton& skeleton) {
+        return skeleton.DataPtr() == resolvedData_ ? bone_ : ResolveBone(skeleton);
+    }
     /// The pass placing this object instead of `Follow`, or null.
     const BoneColliders* placedBy() const { return placedBy_; }
 
@@ -55,7 +58,13 @@ class BoneFollower : public ComponentOf<BoneFollower> {
     /// The world direction `axis` in the frame of a parent turned by `parentDegrees` with world
     /// scale `parentScale`: turned back, then divided by the scale, as `GameObject::SetPosition`
     /// carries a position.
-    static Vector2 AxisInParentFrame(Vector2 axis, float parentDegrees, Vector2 parentScale);
+    static Vector2 AxisInParentFrame(Vector2 axis, float parentDegrees, Vector2 parentScale) {
+        // A parent facing left (negative x scale) takes the mirror off again, so its own scale
+        // mirrors the object, its children and its collider offsets back onto the drawn bone.
+        if (parentDegrees != 0) axis = TurnedBack(axis, parentDegrees);
+        return {parentScale.x != 0 ? axis.x / parentScale.x : axis.x,
+                parentScale.y != 0 ? axis.y / parentScale.y : axis.y};
+    }
     /// The direction of `axis` in degrees, in (-180, 180].
     static float DegreesOf(Vector2 axis);
 
@@ -64,6 +73,10 @@ class BoneFollower : public ComponentOf<BoneFollower> {
 
     std::string Where() const;
     void Unbind();
+    /// Looks the bone up in a skeleton's data met for the first time.
+    int ResolveBone(const Skeleton& skeleton);
+    /// `axis` turned by `-degrees`.
+    static Vector2 TurnedBack(Vector2 axis, float degrees);
 
     std::string boneName_;
     bool followRotation_ = true;

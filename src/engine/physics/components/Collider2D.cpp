@@ -156,29 +156,39 @@ void Collider2D::RigidbodyGone() {
 }
 
 void Collider2D::SyncBeforeStep() {
+    // Every collider passes here before every step, and almost none has anything to catch up
+    // with: the rare work stays out of line, so the common path costs a few compares.
     if (!collider_->IsEnabled()) return;
-    GameObject& object = gameObject();
-    if (object.layer() != seenLayer_) {
-        seenLayer_ = object.layer();
-        if (physics_->world().Layers().IsValid(seenLayer_))
-            collider_->SetLayer(seenLayer_);
-        else
-            Log::Error("Collider2D: object '" + object.name() + "' moved to unregistered layer " +
-                       std::to_string(seenLayer_) + ", its collider stays on layer " +
-                       std::to_string(collider_->Layer()));
-    }
-    if (const Vector2 scale = object.lossyScale(); scale != builtScale_) {
-        builtScale_ = scale;
-        ShapeChanged();
-    }
-    if (ownBody_ != nullptr) {
-        const Vector2 position = object.position();
-        const float rotation = object.rotation();
-        if (position != ownBodyPosition_ || rotation != ownBodyRotation_) {
-            ownBodyPosition_ = position;
-            ownBodyRotation_ = rotation;
-            ownBody_->SetTransform(position, angles::Radians(rotation));
-        }
+    const GameObject& object = gameObject();
+    if (object.layer() != seenLayer_) CatchUpLayer();
+    if (const Vector2 scale = object.lossyScale(); scale != builtScale_) CatchUpScale(scale);
+    if (ownBody_ != nullptr) CatchUpOwnBody();
+}
+
+void Collider2D::CatchUpLayer() {
+    const GameObject& object = gameObject();
+    seenLayer_ = object.layer();
+    if (physics_->world().Layers().IsValid(seenLayer_))
+        collider_->SetLayer(seenLayer_);
+    else
+        Log::Error("Collider2D: object '" + object.name() + "' moved to unregistered layer " +
+                   std::to_string(seenLayer_) + ", its collider stays on layer " +
+                   std::to_string(collider_->Layer()));
+}
+
+void Collider2D::CatchUpScale(Vector2 scale) {
+    builtScale_ = scale;
+    ShapeChanged();
+}
+
+void Collider2D::CatchUpOwnBody() {
+    const GameObject& object = gameObject();
+    const Vector2 position = object.position();
+    const float rotation = object.rotation();
+    if (position != ownBodyPosition_ || rotation != ownBodyRotation_) {
+        ownBodyPosition_ = position;
+        ownBodyRotation_ = rotation;
+        ownBody_->SetTransform(position, angles::Radians(rotation));
     }
 }
 

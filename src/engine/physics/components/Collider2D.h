@@ -94,6 +94,9 @@ class Collider2D : public Component {
     void RigidbodyGone();
     /// Catches up with the object's layer, scale and (own body) pose.
     void SyncBeforeStep();
+    [[gnu::noinline]] void CatchUpLayer();
+    [[gnu::noinline]] void CatchUpScale(Vector2 scale);
+    [[gnu::noinline]] void CatchUpOwnBody();
     /// World pose of the shape's centre, for a collider on a child of its rigidbody's object.
     Pose FollowPose() const;
     /// Where the shape's centre sits in its body's frame now.
