@@ -139,6 +139,10 @@ void FocusNavigator::Refresh() {
     std::stable_sort(targets_.begin(), targets_.end(), ReadsBefore);
 
     const bool changed = front != screen_;
+    // A screen covered by another (a card, a question, a panel over it) keeps its focus for when
+    // it comes back; one closed or gone forgets it.
+    if (changed && screen_ != nullptr && focused_ != nullptr && screen_->activeInHierarchy()) Cover(*screen_);
+    std::erase_if(covered_, [](const Covered& c) { return !c.screen->activeInHierarchy(); });
     screen_ = front;
     const bool stillThere = std::any_of(targets_.begin(), targets_.end(),
                                         [this](const Target& t) { return t.button == focused_; });
@@ -156,6 +160,7 @@ void FocusNavigator::Refresh() {
                 focused_ = target.button;
                 break;
             }
+        if (changed) Uncover();
     }
     for (const Target& target : targets_)
         if (arrival_ != nullptr && target.button == arrival_) {
@@ -167,6 +172,20 @@ void FocusNavigator::Refresh() {
         RevealFocused();
     }
     if (changed) ReportScreen();
+}
+
+void FocusNavigator::Cover(engine::GameObject& screen) {
+    std::erase_if(covered_, [&screen](const Covered& c) { return c.screen == &screen; });
+    covered_.push_back({&screen, focused_});
+}
+
+void FocusNavigator::Uncover() {
+    const auto at = std::find_if(covered_.begin(), covered_.end(),
+                                 [this](const Covered& c) { return c.screen == screen_; });
+    if (at == covered_.end()) return;
+    for (const Target& target : targets_)
+        if (target.button == at->focused) focused_ = target.button;
+    covered_.erase(at);
 }
 
 void FocusNavigator::RevealFocused() {

@@ -5,7 +5,9 @@
 // Esc and gamepad B. Every interactable `engine::Button` under the screen in front is reachable
 // with nothing more from the screen that made it.
 //
-// A focus moved onto a list entry scrolled out of view scrolls the list until it shows.
+// A focus moved onto a list entry scrolled out of view scrolls the list until it shows. A screen
+// that another covers for a while (a card, a question) gets back the focus it had when it comes to
+// the front again; a screen opened anew starts at its first button.
 //
 // The screen in front is the last one drawn among the active screen roots: the roots added with
 // `AddScreen` (a panel that covers the rest of its parent, such as the pause panel), and the
@@ -110,10 +112,19 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
     void GoBack(bool fromGamepad);
     const Screen* Registered(const engine::GameObject* root) const;
     void ReportScreen() const;
+    /// Keeps the focus of `screen`, covered by another screen now.
+    void Cover(engine::GameObject& screen);
+    /// The screen in front, uncovered again, takes back the focus it had (when still reachable).
+    void Uncover();
     /// Scrolls the focused button's list (when it is in one) until the button is in view.
     void RevealFocused();
 
+    struct Covered {
+        const engine::GameObject* screen = nullptr;
+        const engine::Button* focused = nullptr;
+    };
     std::vector<Screen> screens_;
+    std::vector<Covered> covered_;  // screens under another one, with the focus each had
     std::vector<const engine::Button*> skipped_;
     std::vector<const engine::Button*> preferred_;
     const engine::Button* arrival_ = nullptr;

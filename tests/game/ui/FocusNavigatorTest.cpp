@@ -125,7 +125,17 @@ TEST_F(FocusNavigatorTest, APanelInFrontHoldsTheFocusAloneUntilItCloses) {
     panel->SetActive(false);
     scene.Frame(1 / 60.f);
     EXPECT_EQ(navigator->ActiveScreen(), page);
-    EXPECT_EQ(Focused(), "A") << "a screen coming back to the front starts at its first button";
+    EXPECT_EQ(Focused(), "C") << "the screen the panel covered gets back the focus it had";
+}
+
+TEST_F(FocusNavigatorTest, AScreenClosedAndOpenedAnewStartsAtItsFirstButton) {
+    Run({NavCommand::Next, NavCommand::Next});
+    ASSERT_EQ(Focused(), "C");
+    page->SetActive(false);
+    scene.Frame(1 / 60.f);
+    page->SetActive(true);
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(Focused(), "A");
 }
 
 TEST_F(FocusNavigatorTest, ButtonsThatCannotBeClickedOrAreSkippedAreNotReached) {
