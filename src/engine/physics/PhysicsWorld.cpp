@@ -356,6 +356,8 @@ void PhysicsWorld::Step(float dt, const std::function<void()>& beforeContacts) {
 void PhysicsWorld::DeliverContacts() {
     delivering_ = true;
     for (const ContactTracker::Event& event : tracker_.Collect()) {
+        // Asked for each contact: a callback may add a listener that acts on more.
+        if (heard_ && !heard_(event.trigger, event.phase)) continue;
         // A pair whose collider was destroyed by an earlier callback only reports its exit.
         if (event.phase != ContactTracker::Phase::Exit && (event.a->IsDestroyed() || event.b->IsDestroyed()))
             continue;

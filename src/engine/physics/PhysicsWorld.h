@@ -77,6 +77,12 @@ class PhysicsWorld {
     /// `dt` that is not a positive finite number.
     void Step(float dt = kFixedStep, const std::function<void()>& beforeContacts = {});
 
+    /// Asked for each contact before it is delivered: whether some listener may act on its callback
+    /// (a trigger's or a collision's, of this phase); one that none may act on goes to no
+    /// listener. Without it every contact is delivered.
+    using HeardContacts = std::function<bool(bool trigger, ContactTracker::Phase phase)>;
+    void SetHeardContacts(HeardContacts heard) { heard_ = std::move(heard); }
+
     /// The closest collider on a layer in `layerMask` crossed by the segment `from`-`to` (world
     /// units), triggers included unless `hitTriggers` is false. A ray starting inside a shape does
     /// not hit that shape. Nothing for a zero-length or non-finite segment.
@@ -123,6 +129,7 @@ class PhysicsWorld {
     std::unique_ptr<Bridge> bridge_;
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<Body>> bodies_;
+    HeardContacts heard_;
     /// FindTriggerContacts' lists: the shapes taking part, each body's run of them (scratch of
     /// the listing), the body pairs that may touch and their shapes (indices into placed_), and
     /// the pairs found touching.

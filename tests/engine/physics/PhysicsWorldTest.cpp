@@ -136,6 +136,22 @@ TEST_F(PhysicsWorldTest, LayerChangesOpenAndCloseContactsOnTheNextStep) {
 
 // --- delivery order -------------------------------------------------------------------------
 
+TEST_F(PhysicsWorldTest, OnlyTheCallbacksSaidToBeHeardAreDelivered) {
+    using Phase = engine::ContactTracker::Phase;
+    bool staysHeard = false;
+    world.SetHeardContacts(
+        [&staysHeard](bool trigger, Phase phase) { return trigger && (phase != Phase::Stay || staysHeard); });
+    Box("zone", {0, 0});
+    Collider* strike = Box("strike", {0.2f, 0});
+
+    EXPECT_EQ(Step(), (Lines{"TriggerEnter zone>strike", "TriggerEnter strike>zone"}));
+    EXPECT_EQ(Step(), Lines{});
+    staysHeard = true;
+    EXPECT_EQ(Step(), (Lines{"TriggerStay zone>strike", "TriggerStay strike>zone"}));
+    strike->GetBody().SetPosition({3, 0});
+    EXPECT_EQ(Step(), (Lines{"TriggerExit zone>strike", "TriggerExit strike>zone"}));
+}
+
 TEST_F(PhysicsWorldTest, DeliversExitsThenEntersThenStaysEachByColliderIds) {
     // Created in reverse so any creation-order bias of Box2D would show.
     Collider* d = Box("d", {0.3f, 0});

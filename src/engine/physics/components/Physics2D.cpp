@@ -38,7 +38,7 @@ void CallComponents(const GameObject& object, Callback callback, const Contact2D
 /// enabled (a callback earlier in the same delivery may have switched one off); exits always go.
 void Deliver(Callback callback, bool exit, const Collider& self, const Collider& other) {
     auto* mine = static_cast<Collider2D*>(self.UserData());
-    if (mine == nullptr || (mine->scene().contactCallbacksHeard() & callback.bit) == 0) return;
+    if (mine == nullptr) return;
     auto* theirs = static_cast<Collider2D*>(other.UserData());
     if (!exit && (!mine->isActiveAndEnabled() || theirs == nullptr || !theirs->isActiveAndEnabled())) return;
     const Contact2D contact{mine, theirs, theirs != nullptr ? &theirs->gameObject() : nullptr};
@@ -70,10 +70,25 @@ void Physics2D::Dispatcher::OnCollisionExit(Collider& self, Collider& other) {
     Deliver({&Component::OnCollisionExit2D, Component::kCollisionExit}, true, self, other);
 }
 
-Physics2D::Physics2D() : world_(std::make_unique<PhysicsWorld>()) {}
+Physics2D::Physics2D() : world_(std::make_unique<PhysicsWorld>()) {
+    HearOnlyTheScene();
+}
 
 Physics2D::Physics2D(const Physics2D& other)
-    : ComponentOf(other), world_(std::make_unique<PhysicsWorld>(other.gravity())) {}
+    : ComponentOf(other), world_(std::make_unique<PhysicsWorld>(other.gravity())) {
+    HearOnlyTheScene();
+}
+
+void Physics2D::HearOnlyTheScene() {
+    // Every listener of the world is the dispatcher, which hands a callback only to components that
+    // act on it: a callback no component of the scene acts on need not reach it at all. The
+    // component bits run trigger enter, stay, exit, then the same for collisions.
+    world_->SetHeardContacts([this](bool trigger, ContactTracker::Phase phase) {
+        constexpr int kShift[] = {2, 0, 1};  // by phase: exit, enter, stay
+        const unsigned bit = 1u << ((trigger ? 0 : 3) + kShift[static_cast<int>(phase)]);
+        return (scene().contactCallbacksHeard() & bit) != 0;
+    });
+}
 
 Physics2D::~Physics2D() {
     Shutdown();

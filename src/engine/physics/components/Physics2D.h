@@ -114,6 +114,8 @@ class Physics2D final : public ComponentOf<Physics2D> {
     ContactListener* dispatcher() { return &dispatcher_; }
     /// Tells every component that the world is gone, and leaves the scene's stage and registry.
     void Shutdown();
+    /// Lets the world skip contacts whose callback no component of the scene acts on.
+    void HearOnlyTheScene();
     void SyncBeforeStep();
     void WriteBack();
 
