@@ -131,6 +131,7 @@ void ShowLevel::ShowLevelMap(int32_t startLevel) {
     // Returning from a result screen opens the map without the stage list's press.
     if (ShowStage::ins != nullptr) ShowStage::ins->HideStageMap(startLevel / GameManager::LEVELS_PER_STAGE);
     if (levelMap != nullptr) levelMap->SetActive(true);
+    if (stageTitle != nullptr) stageTitle->text = "STAGE " + std::to_string(OpenStage() + 1);
     const int32_t stars = GameManager::ins != nullptr ? GameManager::ins->GetStarInStage(OpenStage()) : 0;
     if (stageStarText != nullptr)
         stageStarText->text =

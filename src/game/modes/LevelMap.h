@@ -70,6 +70,7 @@ class ShowLevel : public engine::ComponentOf<ShowLevel> {
     engine::GameObject* levelMap = nullptr;
     engine::Button* backBtn = nullptr;
     engine::Text* stageStarText = nullptr;
+    engine::Text* stageTitle = nullptr;  ///< "STAGE n", the stage the map shows
     engine::Button* reward = nullptr;
     engine::Image* rewardFace = nullptr;  ///< the reward button's face: its colour says if it pays
     engine::Text* rewardCaption = nullptr;

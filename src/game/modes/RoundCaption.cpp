@@ -14,7 +14,10 @@ void RoundCaption::OnEnable() {
     if (text == nullptr) return;
     const ModeSequencer* sequencer =
         GameController::ins != nullptr ? GameController::ins->CurrentSequencer() : nullptr;
-    text->text = For(sequencer != nullptr ? sequencer->RoundNumber() : 1);
+    const int number = sequencer != nullptr ? sequencer->RoundNumber() : 1;
+    // A survival run has no rounds: it counts the rivals, as the bar's label does.
+    const bool rivals = GameController::ins != nullptr && GameController::ins->mode == GameMode::Survival;
+    text->text = rivals ? "RIVAL " + std::to_string(number) : For(number);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 
-// The wait-to-fight overlay's first caption: "ROUND n" for the round about to start, read from
-// the current mode's sequencer each time the overlay shows.
+// The wait-to-fight overlay's first caption: "ROUND n" for the round about to start ("RIVAL n"
+// for a survival run's next rival), read from the current mode's sequencer each time the overlay
+// shows.
 
 #include <string>
 

@@ -194,8 +194,9 @@ void BuildFightScreen(engine::Scene& s, FightScene& out) {
                                {0.95f, 0.75f, 0.1f, 1},
                                {0.9f, 0.2f, 0.2f, 1}};
     screen.timeCountDown = &Caption(s, ui, "Countdown", {0.5f, 0.07f}, "99", 72);
+    // Beside the end of the opponent's bar, not over it (the bar's full end is there).
     screen.enemyAvatar =
-        &Widget(s, ui, "EnemyAvatar", {0.95f, 0.07f}, {110, 110}).AddComponent<engine::Image>();
+        &Widget(s, ui, "EnemyAvatar", {0.965f, 0.07f}, {110, 110}).AddComponent<engine::Image>();
     screen.campaginMode = &Widget(s, ui, "CampaignMode", {0.5f, 0.14f}, {900, 60});
     screen.survivalMode = &Widget(s, ui, "SurvivalMode", {0.5f, 0.14f}, {900, 60});
     screen.bossMode = &Widget(s, ui, "BossMode", {0.5f, 0.14f}, {900, 60});

@@ -104,6 +104,7 @@ ShowLevel& LevelMap(engine::Scene& s, engine::GameObject& root) {
     levels.levelMap = &map;
     for (int32_t i = 0; i < GameManager::LEVELS_PER_STAGE; ++i)
         levels.levels.push_back(&LevelEntry(s, map, i));
+    levels.stageTitle = &Label(s, map, "StageTitle", {0.36f, 0.06f}, {420, 90}, "STAGE 1", 64);
     levels.stageStarText =
         &Label(s, map, "StageStars", {0.6f, 0.07f}, {500, 110}, "0/45", 40, ScreenPalette::kGold);
     AddButton(s, map, CampaignScreenNames::kRewardButton, {0.85f, 0.07f}, "CLAIM", ScreenPalette::kGo, [] {});

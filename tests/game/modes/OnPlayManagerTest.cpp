@@ -131,6 +131,9 @@ TEST(OnPlayManagerTest, TheNextSurvivalRivalComesWithoutTheLastKnockOut) {
     EXPECT_EQ(screen.roundEndCaption->text, "K.O.");
     ASSERT_TRUE(runUntil([&] { return w.fight.survival->curIndex == 1; })) << "the next rival comes";
     EXPECT_FALSE(screen.roundEndCaption->gameObject().activeInHierarchy());
+    ASSERT_TRUE(runUntil([&] { return w.fight.waitClips->IsPlaying(); }));
+    EXPECT_EQ(w.fight.waitClips->gameObject().Find("Round")->GetComponent<engine::Text>()->text, "RIVAL 2")
+        << "a run counts rivals, not rounds";
     ASSERT_TRUE(runUntil(fighting));
     EXPECT_FALSE(screen.roundEndCaption->gameObject().activeInHierarchy()) << "nor while fighting it";
 }

@@ -55,6 +55,18 @@ class FightScreenPartsTest : public ::testing::Test {
     engine::EventSystem pointer{world.live};
 };
 
+// The opponent's portrait stands beside its bar, inside the picture: it covers no end of the
+// regular or the boss bar.
+TEST_F(FightScreenPartsTest, TheOpponentsPortraitLiesBesideItsBarNotOverIt) {
+    const auto rect = [this](const char* name) {
+        return world.fight.onPlayUi->Find(name)->GetComponent<engine::RectTransform>()->canvasRect();
+    };
+    const engine::CanvasRect portrait = rect("EnemyAvatar");
+    for (const char* bar : {"EnemyHealth", "BossHealth"})
+        EXPECT_TRUE(engine::CanvasRect::Intersect(portrait, rect(bar)).empty()) << bar;
+    EXPECT_LE(portrait.xMax(), 1920);
+}
+
 TEST_F(FightScreenPartsTest, LandedStrikesShowPooledEffectsThatHideThemselvesAgain) {
     ASSERT_NE(world.fight.effects, nullptr);
     EXPECT_EQ(game::EffectPooler::ins, world.fight.effects);

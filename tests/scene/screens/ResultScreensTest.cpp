@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/API.h"
 #include "game/ads/LocalAds.h"
@@ -52,6 +53,13 @@ TEST_F(ResultScreensTest, AWonCampaignMatchShowsItsLinesAndPaysThemOnce) {
     EXPECT_EQ(screen.prizeText->text, "25");
     EXPECT_GT(screen.award.mission, 0);
     EXPECT_EQ(progress().GetMaxCampaignLevelPass(), 0);
+
+    // The panel stands below the fight's clock, inside the picture.
+    const engine::CanvasRect panel = CampaignWin().GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::CanvasRect countdown =
+        game->fight().onPlay->timeCountDown->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+    EXPECT_TRUE(engine::CanvasRect::Intersect(panel, countdown).empty());
+    EXPECT_LE(panel.yMax(), 1080);
 
     // The fight screen hidden and shown again with the result on it: nothing is paid twice.
     game->fight().onPlayUi->SetActive(false);

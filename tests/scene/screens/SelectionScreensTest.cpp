@@ -78,6 +78,7 @@ TEST_F(SelectionScreensTest, FreshProgressOpensTheFirstStageAndItsFirstLevelOnly
     }
     Stage(1).btnStage->Click();
     EXPECT_TRUE(ShowLevel::ins->levelMap->activeSelf());
+    EXPECT_EQ(ShowLevel::ins->stageTitle->text, "STAGE 1") << "the map says which stage it shows";
     EXPECT_FALSE(ShowStage::ins->stageMap->activeSelf());
     EXPECT_TRUE(Level(0).isCanPlay);
     EXPECT_FALSE(Shown(Level(0).lockImage));
@@ -88,6 +89,13 @@ TEST_F(SelectionScreensTest, FreshProgressOpensTheFirstStageAndItsFirstLevelOnly
     }
     Stage(2).btnStage->Click();
     EXPECT_EQ(ShowStage::ins->curStage, 0) << "a closed stage opens nothing";
+}
+
+TEST_F(SelectionScreensTest, TheLevelMapIsTitledWithItsStage) {
+    PassLevels(45, 3);
+    OpenCampaign();
+    Stage(3).btnStage->Click();
+    EXPECT_EQ(ShowLevel::ins->stageTitle->text, "STAGE 3");
 }
 
 TEST_F(SelectionScreensTest, LevelsShowTheStarsOfTheirRecord) {
