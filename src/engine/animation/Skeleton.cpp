@@ -29,6 +29,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) {
     }
     data_ = std::move(data);
     skin_ = &data_->DefaultSkin();
+    resolvedFor_ = nullptr;
     SetToSetupPose();
 }
 
@@ -39,6 +40,7 @@ void Skeleton::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     }
     data_ = std::move(data);
     skin_ = &data_->DefaultSkin();
+    resolvedFor_ = nullptr;
     SetToSetupPose();
 }
 
@@ -150,6 +152,10 @@ bool Skeleton::BoneWorldRotation(std::string_view bone, float& out) const {
 }
 
 void Skeleton::ResolveAttachments() {
+    // The attachments hang only on the data and the skin, and nothing else changes them: they
+    // stand until either changes (a fighter's state changes pose the skeleton afresh often).
+    if (resolvedFor_ == skin_) return;
+    resolvedFor_ = skin_;
     attachments_.assign(data_->slots.size(), nullptr);
     for (size_t i = 0; i < attachments_.size(); ++i) {
         const std::string& name = data_->slots[i].attachment;

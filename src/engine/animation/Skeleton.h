@@ -98,6 +98,7 @@ class Skeleton {
     const Animation* hintsFor_ = nullptr;
     std::vector<std::uint32_t> keyHints_;
     std::vector<const Attachment*> attachments_;
+    const Skin* resolvedFor_ = nullptr;  // the skin attachments_ were resolved for, of this data
     float rootX_ = 0, rootY_ = 0, scaleX_ = 1, scaleY_ = 1;
     bool flipX_ = false;
 };

@@ -23,6 +23,7 @@ namespace game {
 namespace {
 
 constexpr engine::Vector2 kScreenSize{1100, 880};
+constexpr float kBelowTheClock = 72;  // canvas pixels down from the middle
 constexpr engine::UiColour kOutline{0.05f, 0.04f, 0.08f, 1};
 constexpr engine::UiColour kFill{0.14f, 0.13f, 0.2f, 0.96f};
 constexpr engine::UiColour kLineColour{0.85f, 0.85f, 0.92f, 1};
@@ -61,6 +62,8 @@ template <class Screen>
 Screen& Lay(engine::Scene& s, engine::GameObject& screen, const ScreenLook& look) {
     auto* rect = screen.GetComponent<engine::RectTransform>();
     rect->sizeDelta = kScreenSize;
+    // Below the fight's clock and round markers, which stay up over the arena.
+    rect->anchoredPosition.y = kBelowTheClock;
     // A dark rim under the panel, in the fight's outlined style.
     Panel(screen, engine::Image::kRoundedRectangle, kOutline, true);
     engine::GameObject& inner =

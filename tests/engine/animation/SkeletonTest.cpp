@@ -168,11 +168,16 @@ TEST_F(SkeletonTest, SetupPoseAndDataReplacementReinitialise) {
     skeleton_.SetToSetupPose();
     EXPECT_NEAR(Position("hand").x, 2, 1e-6f);
     EXPECT_EQ(skeleton_.CurrentSkin().name, "sword");
+    EXPECT_EQ(Shape("weapon")->points.size(), 3u);  // still the sword
+    ASSERT_TRUE(skeleton_.SetSkin("default"));
+    skeleton_.SetToSetupPose();
+    EXPECT_EQ(Shape("weapon")->attachment, data_->DefaultSkin().Find(1, "weapon"));
 
     auto other = test::SampleSkeleton();
     skeleton_.SetSkeletonData(other);
     EXPECT_EQ(skeleton_.DataPtr(), other);
     EXPECT_EQ(skeleton_.CurrentSkin().name, "default");
+    EXPECT_EQ(Shape("body")->attachment, other->DefaultSkin().Find(0, "body"));  // the new data's
     skeleton_.SetSkeletonData(nullptr);
     EXPECT_EQ(skeleton_.DataPtr(), other);
     EXPECT_TRUE(Log::Contains("refused null skeleton data"));

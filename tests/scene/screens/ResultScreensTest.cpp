@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/API.h"
 #include "game/ads/LocalAds.h"
@@ -52,6 +54,20 @@ TEST_F(ResultScreensTest, AWonCampaignMatchShowsItsLinesAndPaysThemOnce) {
     EXPECT_EQ(screen.prizeText->text, "25");
     EXPECT_GT(screen.award.mission, 0);
     EXPECT_EQ(progress().GetMaxCampaignLevelPass(), 0);
+
+    // The panel stands below the fight's clock and the rounds won, inside the picture.
+    const engine::CanvasRect panel = CampaignWin().GetComponent<engine::RectTransform>()->canvasRect();
+    const auto rectOf = [](const engine::GameObject& o) {
+        return o.GetComponent<engine::RectTransform>()->canvasRect();
+    };
+    EXPECT_TRUE(
+        engine::CanvasRect::Intersect(panel, rectOf(game->fight().onPlay->timeCountDown->gameObject()))
+            .empty());
+    const game::CampaignModeManager& rounds = *game->fight().campaignMode;
+    for (const auto* markers : {&rounds.playerIm, &rounds.enemyIm})
+        for (const engine::Image* marker : *markers)
+            EXPECT_TRUE(engine::CanvasRect::Intersect(panel, rectOf(marker->gameObject())).empty());
+    EXPECT_LE(panel.yMax(), 1080);
 
     // The fight screen hidden and shown again with the result on it: nothing is paid twice.
     game->fight().onPlayUi->SetActive(false);
