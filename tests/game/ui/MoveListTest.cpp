@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/StateMachineAsset.h"
 #include "engine/animation/components/SkeletonDataCache.h"
 #include "engine/animation/components/StateMachineAssetCache.h"
 #include "engine/core/Log.h"
 #include "game/combat/Player.h"
 #include "game/core/ComboData.h"
+#include "game/core/NameTables.h"
 #include "game/core/TuningDatabase.h"
 #include "support/CaseNames.h"
 
@@ -100,6 +103,55 @@ INSTANTIATE_TEST_SUITE_P(
                  24,
                  Blade().jumpKickDamage.damage}),
     [](const ::testing::TestParamInfo<MoveCase>& c) { return testnames::Identifier(c.param.name); });
+
+// Every ground strike of every shipped weapon: its window opens after the move starts and stays open
+// to the move's end (or its first touch), when the fighter is free again, so start-up and active
+// frames fill the clip. A strike without its "attack" event, or with one at the start, fails here.
+TEST(MoveListTest, EveryShippedGroundStrikeOpensAfterItStartsAndFillsItsClip) {
+    struct Strike {
+        game::Combo combo;
+        std::string_view suffix;
+    };
+    const Strike strikes[] = {
+        {{{Command::Attack}, "NormalAttack"}, game::AnimationNames::ATTACK_NORMAL},
+        {{{Command::Up, Command::Attack}, "UpAttack"}, game::AnimationNames::ATTACK_UP},
+        {{{Command::BackWard, Command::Attack}, "BackwardAttack"}, game::AnimationNames::ATTACK_BACKWARD},
+        {{{Command::Forward, Command::Attack}, "ForwardAttack"}, game::AnimationNames::ATTACK_NEAR_FORWARD},
+        {{{Command::Kick}, "Kick_Normal"}, game::AnimationNames::KICK_NORMAL},
+        {{{Command::Forward, Command::Kick}, "Kick_Forward"}, game::AnimationNames::KICK_FORWARD},
+    };
+    const auto skeleton = engine::SkeletonDataCache::Get("Skeletons/player");
+    ASSERT_NE(skeleton, nullptr);
+    game::Player attacker;
+    attacker.damage = 100;
+    attacker.damageCharater.Damage_Body = 1;
+    for (const game::Weapon& weapon : Tuning().gameConfig.skinData.weaponDatas) {
+        const auto machine = engine::StateMachineAssetCache::Get(weapon.controller);
+        ASSERT_NE(machine, nullptr) << weapon.name;
+        for (const Strike& strike : strikes) {
+            const std::string clip = weapon.prefix + std::string(strike.suffix);
+            SCOPED_TRACE(weapon.name + " " + clip);
+            const game::ComboData table{{strike.combo}};
+            game::MoveListSource source{&table, machine.get(), skeleton.get(), &weapon.damageData, &attacker,
+                                        1};
+            const std::vector<game::MoveListEntry> list = game::BuildMoveList(source);
+            ASSERT_EQ(list.size(), 1u);
+            ASSERT_TRUE(list.front().frames.has_value());
+            const game::MoveFrames& f = *list.front().frames;
+            const engine::Animation* animation = skeleton->FindAnimation(clip);
+            ASSERT_NE(animation, nullptr);
+            float speed = 1;
+            for (const engine::StateMachineState& state : machine->states)
+                if (state.animation == clip) speed = state.speed;
+            EXPECT_GT(f.startUp, 0);
+            ASSERT_TRUE(f.active.has_value());
+            EXPECT_GT(*f.active, 0);
+            EXPECT_EQ(f.recovery, 0);
+            EXPECT_EQ(f.startUp + *f.active + f.recovery, game::FrameOf(animation->duration / speed));
+            EXPECT_GT(list.front().damage[1], 0) << "a strike that deals nothing";
+        }
+    }
+}
 
 TEST(MoveListTest, OnlyStrikesAreListedAndAnUnknownTriggerHasNoFrames) {
     BladeMoves moves(game::ComboData{{{{Command::Forward}, "MoveForward"},
