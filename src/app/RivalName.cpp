@@ -2,6 +2,7 @@
 
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
+#include "game/modes/EnemyLooks.h"
 #include "game/modes/GameController.h"
 #include "game/modes/SurvivalController.h"
 #include "game/modes/TrainingController.h"
@@ -14,8 +15,12 @@ std::string RivalName(const game::FightScene& fight) {
         training != nullptr && training->isTraining)
         return "DUMMY  LV " + std::to_string(training->level + 1);
     switch (fight.gameController->mode) {
-        case game::GameMode::BossMode:
-            return "BOSS " + std::to_string(fight.bossMode->curIndex + 1);
+        case game::GameMode::BossMode: {
+            // The boss list names the boss by its look; the plate says the same.
+            const int32_t boss = fight.bossMode->curIndex;
+            std::string name = game::EnemyLooks::Name(boss);
+            return name.empty() ? "BOSS " + std::to_string(boss + 1) : name;
+        }
         case game::GameMode::Survival:
             return "RIVAL  #" + std::to_string(fight.survival->curIndex + 1);
         case game::GameMode::Campaign:

@@ -8,8 +8,8 @@ struct FightScene;
 
 namespace app {
 
-/// The opponent's name plate over its health bar: "RIVAL  LV 3", "RIVAL  #2", "BOSS 4" or, in
-/// training, "DUMMY  LV 3", from the fight under way.
+/// The opponent's name plate over its health bar: "RIVAL  LV 3", "RIVAL  #2", the boss's name as
+/// the boss list shows it (or "BOSS 4" without one) or, in training, "DUMMY  LV 3".
 std::string RivalName(const game::FightScene& fight);
 
 }  // namespace app

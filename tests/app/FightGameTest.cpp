@@ -1,4 +1,5 @@
 #include "app/FightGame.h"
+#include "app/RivalName.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -29,6 +30,7 @@
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignController.h"
 #include "game/modes/CampaignModeManager.h"
+#include "game/modes/EnemyLooks.h"
 #include "game/modes/GameController.h"
 #include "game/modes/MatchResults.h"
 #include "game/modes/MultiTarget.h"
@@ -392,6 +394,14 @@ INSTANTIATE_TEST_SUITE_P(Bosses, FightGameHazardTest,
                                            HazardCase{"heated floor", 1, 0.5f, false},
                                            HazardCase{"spinning blade", 5, 0.5f, true}),
                          testnames::IndexAnd([](const HazardCase& c) { return c.what; }));
+
+TEST_F(FightGameTest, TheBosssNamePlateNamesItAsTheBossListDoes) {
+    Start(2, game::GameMode::BossMode);
+    ToFight();
+    const std::string listed = game::EnemyLooks::Name(2);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(app::RivalName(game->fight()), listed);
+}
 
 TEST_F(FightGameTest, AHazardHitOnThePlayerIsHeard) {
     engine::RecordingAudioDevice device;
