@@ -181,10 +181,10 @@ void ShowLevel::Reward() {
     ShowRewardState();
 }
 
-// The button stays pressable (the focus order is the map's own), but only a reward that pays
-// looks like one; a taken reward says so.
+// Only a reward that pays looks pressable and takes the keys' focus; a taken reward says so.
 void ShowLevel::ShowRewardState() {
     const bool claimable = CanClaim();
+    if (reward != nullptr) reward->interactable = claimable;
     if (rewardFace != nullptr) rewardFace->SetColour(claimable ? claimColour : greyedColour);
     if (rewardCaption == nullptr || GameManager::ins == nullptr) return;
     const std::vector<bool> taken = GameManager::ins->GetStageReward();

@@ -32,6 +32,8 @@ void StageChildUI::SetUp(int32_t index) {
     if (stageName != nullptr) stageName->text = "Stage " + std::to_string(index);
     if (stageIcon != nullptr) stageIcon->sprite = EnemyLooks::Icon(index - 1);
     isCanShowLevel = IsOpen(index, MaxPass());
+    // A locked stage opens nothing, so the keys' focus passes it by.
+    if (btnStage != nullptr) btnStage->interactable = isCanShowLevel;
     const ShowStage* list = ShowStage::ins;
     if (lockIcon != nullptr) lockIcon->gameObject().SetActive(!isCanShowLevel);
     if (list == nullptr) return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/modes/CampaignController.h"
 #include "game/modes/LevelMap.h"
 #include "game/modes/StageSelection.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/PagedSnap.h"
 #include "game/ui/UIManager.h"
 #include "scene/screens/MenuSceneFixture.h"
@@ -153,6 +155,33 @@ TEST_F(SelectionScreensTest, TooFewStarsPayNoStageReward) {
     EXPECT_FALSE(ShowLevel::ins->rewardPopup->activeSelf());
     EXPECT_EQ(progress().GetCoin(), 0);
     EXPECT_FALSE(progress().GetStageReward()[0]);
+}
+
+TEST_F(SelectionScreensTest, TheKeysFocusOnlyWhatCanBePressed) {
+    const auto reachable = [this](const engine::Button* button) {
+        Frame();
+        const std::vector<game::FocusNavigator::Target>& targets = game->screens().navigator->Targets();
+        return std::any_of(targets.begin(), targets.end(),
+                           [button](const game::FocusNavigator::Target& t) { return t.button == button; });
+    };
+    PassLevels(13, 3);  // stage 1 open with 42 stars, short of its reward; stage 2 locked
+    OpenCampaign();
+    EXPECT_TRUE(reachable(Stage(1).btnStage));
+    for (int32_t stage = 2; stage <= 20; ++stage) EXPECT_FALSE(reachable(Stage(stage).btnStage)) << stage;
+
+    Stage(1).btnStage->Click();
+    ShowLevel& map = *ShowLevel::ins;
+    EXPECT_TRUE(reachable(Level(14).playBtn));
+    EXPECT_FALSE(reachable(Level(15).playBtn)) << "a locked level";
+    EXPECT_FALSE(reachable(map.reward)) << "a reward short of its stars";
+
+    progress().UpgradeStarCampaignLevel({14, LevelType::Pass, 3});  // 45 stars
+    map.ShowLevelMap(0);
+    EXPECT_TRUE(reachable(map.reward));
+    map.Reward();
+    map.rewardPopup->GetComponent<engine::Button>()->Click();
+    EXPECT_FALSE(reachable(map.reward)) << "a reward taken";
+    EXPECT_EQ(progress().GetCoin(), 500);
 }
 
 TEST_F(SelectionScreensTest, AStageRewardTableTooShortPaysNothingAndSaysSo) {
