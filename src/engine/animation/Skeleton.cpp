@@ -86,12 +86,14 @@ void Skeleton::ApplyAnimation(const Animation& animation, float time) {
         hintsFor_ = &animation;
         keyHints_.assign(animation.timelines.size(), 0);
     }
+    const BoneData* setups = data_->bones.data();
+    BoneLocal* locals = locals_.data();
+    std::uint32_t* hints = keyHints_.data();
     float values[2];
-    for (size_t t = 0; t < animation.timelines.size(); ++t) {
-        const Timeline& timeline = animation.timelines[t];
-        timeline.Sample(time, values, keyHints_[t]);
-        const BoneData& setup = data_->bones[static_cast<size_t>(timeline.bone)];
-        BoneLocal& local = locals_[static_cast<size_t>(timeline.bone)];
+    for (const Timeline& timeline : animation.timelines) {
+        timeline.Sample(time, values, *hints++);
+        const BoneData& setup = setups[timeline.bone];
+        BoneLocal& local = locals[timeline.bone];
         switch (timeline.property) {
             case BoneProperty::Rotate:
                 local.rotation = setup.rotation + values[0];
