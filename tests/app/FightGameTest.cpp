@@ -488,6 +488,32 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"SurvivalRunOver", game::GameMode::Survival, 0, Loss, &game::UIManager::mapChoose}),
     testnames::IndexAnd([](const ResultCase& c) { return c.name; }));
 
+// The player walks back with Left through the fight's last frames and still holds it as the win
+// screen comes: the key's repeats leave its focus on CONTINUE. A Left pressed once it shows moves
+// the focus at once.
+TEST_F(FightGameTest, AKeyHeldFromTheFightDoesNotMoveTheResultScreensFocus) {
+    Start(2, game::GameMode::BossMode);
+    ToFight();
+    engine::GameObject* win = game->fight().bossMode->winUi;
+    Fighter(false).TakenDamageBody(1e9f);
+    // A new press every step of the fight's end, then its repeats once the screen is in front.
+    for (int i = 0; i < 10 * kSecond && game->navigator().ActiveScreen() != win; ++i) {
+        game->OnMenu(game::NavCommand::Left);
+        game->Step();
+    }
+    ASSERT_EQ(game->navigator().ActiveScreen(), win);
+    const auto* next = win->Find(game::ResultScreenNames::kContinueButton)->GetComponent<engine::Button>();
+    const auto* video = win->Find(game::ResultScreenNames::kFirstButton)->GetComponent<engine::Button>();
+    for (int i = 0; i < kSecond; ++i) {
+        game->OnMenu({game::NavCommand::Left, true});
+        game->Step();
+    }
+    EXPECT_EQ(game->navigator().focused(), next);
+    game->OnMenu(game::NavCommand::Left);
+    game->Step();
+    EXPECT_EQ(game->navigator().focused(), video);
+}
+
 struct EndSoundCase {
     const char* name;
     game::GameMode mode;
