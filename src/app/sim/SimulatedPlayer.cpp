@@ -20,7 +20,7 @@ class BeginnerPlayer : public SimulatedPlayer {
   public:
     explicit BeginnerPlayer(uint64_t seed) : random_(seed) {}
 
-    void Act(const FightView& view, game::ScriptedInput& input) override {
+    void Act(const FightersInSight& view, game::ScriptedInput& input) override {
         input.SetButton("Punch", false);
         input.SetButton("Kick", false);
         if (view.player == nullptr || view.opponent == nullptr || !view.player->activeInHierarchy()) {
@@ -72,7 +72,7 @@ class MashingPlayer : public SimulatedPlayer {
   public:
     explicit MashingPlayer(uint64_t seed) : random_(seed) {}
 
-    void Act(const FightView&, game::ScriptedInput& input) override {
+    void Act(const FightersInSight&, game::ScriptedInput& input) override {
         if ((changeSeconds_ -= kFrame) > 0) return;
         changeSeconds_ = random_.Range(0.1f, 0.4f);
         // One draw per statement: the order of a call's arguments is each compiler's choice. The
@@ -91,7 +91,7 @@ class MashingPlayer : public SimulatedPlayer {
 
 class IdlePlayer : public SimulatedPlayer {
   public:
-    void Act(const FightView&, game::ScriptedInput&) override {}
+    void Act(const FightersInSight&, game::ScriptedInput&) override {}
 };
 
 constexpr std::pair<SimulatedPlayer::Kind, std::string_view> kNames[] = {

@@ -16,7 +16,7 @@ class ScriptedInput;
 namespace app {
 
 /// What a simulated player sees of the fight each frame.
-struct FightView {
+struct FightersInSight {
     const engine::GameObject* player = nullptr;
     const engine::GameObject* opponent = nullptr;
 };
@@ -31,7 +31,7 @@ class SimulatedPlayer {
 
     virtual ~SimulatedPlayer() = default;
     /// Sets this frame's input.
-    virtual void Act(const FightView& view, game::ScriptedInput& input) = 0;
+    virtual void Act(const FightersInSight& view, game::ScriptedInput& input) = 0;
 
     /// A player of `kind`, seeded with `seed`.
     static std::unique_ptr<SimulatedPlayer> Make(Kind kind, uint64_t seed);

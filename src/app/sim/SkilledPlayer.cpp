@@ -199,7 +199,7 @@ void SkilledPlayer::Strike(const engine::GameObject& player, const char* toward,
     opponentHealthThen_ = HealthOf(opponent);
 }
 
-void SkilledPlayer::Act(const FightView& view, game::ScriptedInput& input) {
+void SkilledPlayer::Act(const FightersInSight& view, game::ScriptedInput& input) {
     ++frame_;
     if (view.player == nullptr || view.opponent == nullptr || !view.player->activeInHierarchy()) {
         input.SetStick(0, 0);

@@ -34,7 +34,7 @@ struct Skill {
 class SkilledPlayer : public SimulatedPlayer {
   public:
     SkilledPlayer(const Skill& skill, uint64_t seed) : skill_(skill), random_(seed) {}
-    void Act(const FightView& view, game::ScriptedInput& input) override;
+    void Act(const FightersInSight& view, game::ScriptedInput& input) override;
 
   private:
     enum class Reaction { None, Block, Punish };

@@ -32,7 +32,11 @@ void StateMachine::SetAsset(std::shared_ptr<const StateMachineAsset> asset) {
     }
     asset_ = std::move(asset);
     values_.resize(asset_->parameters.size());
-    for (size_t i = 0; i < values_.size(); ++i) values_[i] = asset_->parameters[i].defaultValue;
+    triggersSet_ = 0;
+    for (size_t i = 0; i < values_.size(); ++i) {
+        values_[i] = asset_->parameters[i].defaultValue;
+        if (values_[i] && asset_->parameters[i].type == Type::Trigger) ++triggersSet_;
+    }
     IndexTransitions();
     current_ = asset_->defaultState;
     entryPending_ = true;
@@ -43,15 +47,27 @@ void StateMachine::SetAsset(std::shared_ptr<const StateMachineAsset> asset) {
 void StateMachine::IndexTransitions() {
     const size_t states = asset_->states.size();
     candidateStart_.assign(states + 1, 0);
+    untriggeredStart_.assign(states + 1, 0);
     candidates_.clear();
+    untriggered_.clear();
     for (size_t state = 0; state < states; ++state) {
         candidateStart_[state] = candidates_.size();
+        untriggeredStart_[state] = untriggered_.size();
         for (size_t i = 0; i < asset_->transitions.size(); ++i) {
-            const int from = asset_->transitions[i].from;
-            if (from < 0 || static_cast<size_t>(from) == state) candidates_.push_back(static_cast<int>(i));
+            const StateMachineTransition& transition = asset_->transitions[i];
+            if (transition.from >= 0 && static_cast<size_t>(transition.from) != state) continue;
+            candidates_.push_back(static_cast<int>(i));
+            if (transition.trigger < 0) untriggered_.push_back(static_cast<int>(i));
         }
     }
     candidateStart_[states] = candidates_.size();
+    untriggeredStart_[states] = untriggered_.size();
+}
+
+void StateMachine::SetTriggerValue(int index, bool set) {
+    char& value = values_[static_cast<size_t>(index)];
+    if (static_cast<bool>(value) != set) triggersSet_ += set ? 1 : -1;
+    value = set;
 }
 
 int StateMachine::Parameter(std::string_view name, Type type) const {
@@ -66,13 +82,11 @@ int StateMachine::Parameter(std::string_view name, Type type) const {
 }
 
 void StateMachine::SetTrigger(std::string_view name) {
-    if (const int index = Parameter(name, Type::Trigger); index >= 0)
-        values_[static_cast<size_t>(index)] = true;
+    if (const int index = Parameter(name, Type::Trigger); index >= 0) SetTriggerValue(index, true);
 }
 
 void StateMachine::ResetTrigger(std::string_view name) {
-    if (const int index = Parameter(name, Type::Trigger); index >= 0)
-        values_[static_cast<size_t>(index)] = false;
+    if (const int index = Parameter(name, Type::Trigger); index >= 0) SetTriggerValue(index, false);
 }
 
 bool StateMachine::IsTriggerSet(std::string_view name) const {
@@ -110,21 +124,26 @@ void StateMachine::Update() {
         ~Guard() { flag = false; }
     } guard{updating_};
     updating_ = true;
-    // An observer may swap the asset; keep this one alive until the update ends.
-    const std::shared_ptr<const StateMachineAsset> asset = asset_;
     if (entryPending_) {
         entryPending_ = false;
+        // An observer may swap the asset. Enter keeps the old one alive while observers run, so
+        // a new one cannot share its address.
+        const StateMachineAsset* entered = asset_.get();
         Enter(current_);
-        if (asset_ != asset) return;
+        if (asset_.get() != entered) return;
     }
     // Only the transitions leaving the current state can hold; they are tried in list order.
+    // While no trigger is set (most frames), those that wait on one cannot.
     const size_t state = static_cast<size_t>(current_);
-    for (size_t i = candidateStart_[state]; i < candidateStart_[state + 1]; ++i) {
-        const StateMachineTransition& transition = asset->transitions[static_cast<size_t>(candidates_[i])];
+    const bool anyTrigger = triggersSet_ > 0;
+    const std::vector<size_t>& start = anyTrigger ? candidateStart_ : untriggeredStart_;
+    const std::vector<int>& candidates = anyTrigger ? candidates_ : untriggered_;
+    for (size_t i = start[state]; i < start[state + 1]; ++i) {
+        const StateMachineTransition& transition = asset_->transitions[static_cast<size_t>(candidates[i])];
         // Most leave on a trigger that is not set: that test first, without the call.
         if (transition.trigger >= 0 && !values_[static_cast<size_t>(transition.trigger)]) continue;
         if (!TransitionHolds(transition)) continue;
-        if (transition.trigger >= 0) values_[static_cast<size_t>(transition.trigger)] = false;
+        if (transition.trigger >= 0) SetTriggerValue(transition.trigger, false);
         Enter(transition.to);
         return;
     }

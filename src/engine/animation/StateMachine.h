@@ -60,6 +60,7 @@ class StateMachine {
 
   private:
     int Parameter(std::string_view name, StateMachineParameter::Type type) const;
+    void SetTriggerValue(int index, bool set);
     bool TransitionHolds(const StateMachineTransition& transition) const;
     void Enter(int state);
     /// Indexes the asset's transitions by the state they leave (any-state ones under every state).
@@ -71,6 +72,10 @@ class StateMachine {
     // candidates_[candidateStart_[s] .. candidateStart_[s + 1]).
     std::vector<size_t> candidateStart_;
     std::vector<int> candidates_;
+    // The same for the transitions that wait on no trigger, tried alone while no trigger is set.
+    std::vector<size_t> untriggeredStart_;
+    std::vector<int> untriggered_;
+    int triggersSet_ = 0;
     int current_ = 0;
     bool entryPending_ = true;
     bool completed_ = false;

@@ -31,15 +31,12 @@ class ScriptedInput : public InputSource {
         released_.clear();
     }
 
-    bool GetKeyDown(std::string_view key) const override { return keysDown_.count(std::string(key)) != 0; }
-    bool GetKey(std::string_view key) const override {
-        return GetKeyDown(key) || keysHeld_.count(std::string(key)) != 0;
-    }
+    // Looked up by the view itself: the player's input is polled for every key each frame.
+    bool GetKeyDown(std::string_view key) const override { return keysDown_.contains(key); }
+    bool GetKey(std::string_view key) const override { return GetKeyDown(key) || keysHeld_.contains(key); }
     float GetAxis(std::string_view axis) const override;
-    bool GetButton(std::string_view button) const override { return held_.count(std::string(button)) != 0; }
-    bool GetButtonUp(std::string_view button) const override {
-        return released_.count(std::string(button)) != 0;
-    }
+    bool GetButton(std::string_view button) const override { return held_.contains(button); }
+    bool GetButtonUp(std::string_view button) const override { return released_.contains(button); }
 
   private:
     std::set<std::string, std::less<>> keysDown_;

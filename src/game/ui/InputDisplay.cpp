@@ -43,7 +43,10 @@ constexpr std::array<ButtonName, 2> kButtons{
 
 std::string Glyphs(const std::vector<Command>& commands) {
     std::string out;
-    for (Command command : commands) out += (out.empty() ? "" : " ") + KeyBindings::Current().Glyph(command);
+    for (Command command : commands) {
+        if (!out.empty()) out += ' ';
+        out += KeyBindings::Current().Glyph(command);
+    }
     return out;
 }
 

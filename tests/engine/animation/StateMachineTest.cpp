@@ -55,6 +55,25 @@ TEST_F(StateMachineTest, ResetTriggerDropsAWaitingTrigger) {
     EXPECT_EQ(machine_.CurrentStateName(), "idle");
 }
 
+// The machine keeps count of the triggers set, and tries no triggered transition while none is.
+TEST_F(StateMachineTest, TriggersResetWhileUnsetOrSetTwiceFireOnceSet) {
+    machine_.Update();
+    machine_.ResetTrigger("NormalAttack");
+    machine_.ResetTrigger("Jump");
+    machine_.SetTrigger("NormalAttack");
+    machine_.Update();
+    EXPECT_EQ(machine_.CurrentStateName(), "attack");
+    machine_.NotifyAnimationComplete();
+    machine_.Update();
+    machine_.SetTrigger("Jump");
+    machine_.SetTrigger("Jump");
+    machine_.Update();
+    EXPECT_EQ(machine_.CurrentStateName(), "jump");
+    machine_.SetTrigger("IsGetHit");
+    machine_.Update();
+    EXPECT_EQ(entered_, (std::vector<std::string>{"idle", "attack", "idle", "jump", "hit"}));
+}
+
 TEST_F(StateMachineTest, AnyStateTransitionsFireFromEveryStateAndReenterByTrigger) {
     machine_.Update();
     machine_.SetTrigger("Jump");
