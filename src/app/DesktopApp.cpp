@@ -156,8 +156,7 @@ class FrameLoop {
                         event.cbutton.button == SDL_CONTROLLER_BUTTON_START)) {
                 game_.OnBack();
             }
-            if (const std::optional<game::NavCommand> command = menuKeys_.CommandOf(event))
-                game_.OnMenu(*command);
+            if (const std::optional<game::NavPress> press = menuKeys_.CommandOf(event)) game_.OnMenu(*press);
             devices_.Handle(event);
         }
     }

@@ -23,8 +23,9 @@ class DesktopGame {
     virtual void DrawBackdrop(engine::Renderer&) {}
     /// Esc (or a gamepad's Back/Start) was pressed: back or pause.
     virtual void OnBack() = 0;
-    /// A key or gamepad button that moves through the screens (arrows, Tab, Enter, d-pad, A, B).
-    virtual void OnMenu(game::NavCommand) {}
+    /// A key or gamepad button that moves through the screens (arrows, Tab, Enter, d-pad, A, B),
+    /// or the repeat of such a key held down.
+    virtual void OnMenu(game::NavPress) {}
     /// The window now shows `width` x `height` pixels (resized, or in or out of full screen).
     virtual void OnWindowSize(int /*width*/, int /*height*/) {}
     /// The window gained (true) or lost (false) the focus. Logic steps stop while it is unfocused.

@@ -323,8 +323,8 @@ void FightGame::OnBack() {
     navigator().Queue(game::NavCommand::Back);
 }
 
-void FightGame::OnMenu(game::NavCommand command) {
-    navigator().Queue(command);
+void FightGame::OnMenu(game::NavPress press) {
+    navigator().Queue(press);
 }
 
 void FightGame::OnFocus(bool focused) {

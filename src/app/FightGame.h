@@ -58,7 +58,7 @@ class FightGame : public DesktopGame {
     /// quit on the home page (carried out in the next step).
     void OnBack() override;
     /// A menu key or gamepad button (carried out in the next step).
-    void OnMenu(game::NavCommand command) override;
+    void OnMenu(game::NavPress press) override;
     /// Losing the focus pauses the fight.
     void OnFocus(bool focused) override;
     /// Told to the view's `game::Resolution` (the picture keeps its shape, letterboxed).

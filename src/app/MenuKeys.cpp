@@ -6,20 +6,23 @@ namespace app {
 
 using game::NavCommand;
 
-std::optional<NavCommand> MenuKeys::CommandOf(const SDL_Event& event) {
+std::optional<game::NavPress> MenuKeys::CommandOf(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            const bool repeat = event.key.repeat != 0;
             switch (event.key.keysym.scancode) {
                 case SDL_SCANCODE_UP:
-                    return NavCommand::Up;
+                    return game::NavPress{NavCommand::Up, repeat};
                 case SDL_SCANCODE_DOWN:
-                    return NavCommand::Down;
+                    return game::NavPress{NavCommand::Down, repeat};
                 case SDL_SCANCODE_LEFT:
-                    return NavCommand::Left;
+                    return game::NavPress{NavCommand::Left, repeat};
                 case SDL_SCANCODE_RIGHT:
-                    return NavCommand::Right;
+                    return game::NavPress{NavCommand::Right, repeat};
                 case SDL_SCANCODE_TAB:
-                    return (event.key.keysym.mod & KMOD_SHIFT) != 0 ? NavCommand::Previous : NavCommand::Next;
+                    return game::NavPress{
+                        (event.key.keysym.mod & KMOD_SHIFT) != 0 ? NavCommand::Previous : NavCommand::Next,
+                        repeat};
                 case SDL_SCANCODE_RETURN:
                 case SDL_SCANCODE_KP_ENTER:
                     if (event.key.repeat) return std::nullopt;
@@ -27,6 +30,7 @@ std::optional<NavCommand> MenuKeys::CommandOf(const SDL_Event& event) {
                 default:
                     return std::nullopt;
             }
+        }
         case SDL_CONTROLLERBUTTONDOWN:
             switch (event.cbutton.button) {
                 case SDL_CONTROLLER_BUTTON_DPAD_UP:
@@ -51,7 +55,7 @@ std::optional<NavCommand> MenuKeys::CommandOf(const SDL_Event& event) {
     }
 }
 
-std::optional<NavCommand> MenuKeys::StickCommand(const SDL_ControllerAxisEvent& axis) {
+std::optional<game::NavPress> MenuKeys::StickCommand(const SDL_ControllerAxisEvent& axis) {
     const bool horizontal = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
     if (!horizontal && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return std::nullopt;
     const float value = static_cast<float>(axis.value) / 32767.0f;

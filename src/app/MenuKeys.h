@@ -17,11 +17,12 @@ class MenuKeys {
     static constexpr float kPush = 0.6f;
     static constexpr float kRest = 0.3f;
 
-    /// The command `event` gives, if any. Arrows and Tab repeat while held; the rest do not.
-    std::optional<game::NavCommand> CommandOf(const SDL_Event& event);
+    /// The command `event` gives, if any. Arrows and Tab repeat while held (marked as repeats);
+    /// the rest do not.
+    std::optional<game::NavPress> CommandOf(const SDL_Event& event);
 
   private:
-    std::optional<game::NavCommand> StickCommand(const SDL_ControllerAxisEvent& axis);
+    std::optional<game::NavPress> StickCommand(const SDL_ControllerAxisEvent& axis);
     bool pushedX_ = false;
     bool pushedY_ = false;
 };

@@ -427,21 +427,30 @@ struct ResultCase {
 class FightGameResultTest : public FightGameTest, public ::testing::WithParamInterface<ResultCase> {
   public:
     void KnockOutSide(bool player) { KnockOut(player); }
+    /// Both rounds of a campaign match.
+    void KnockOutTwice(bool player) {
+        KnockOut(player);
+        Steps(6 * kSecond);  // between rounds, loading and wait again
+        KnockOut(player);
+    }
     void TimeOut() {
         game->fight().onPlay->count = 1;  // the clock's last second
         for (int i = 0; i < 2 * kSecond && Countdown() > 0; ++i) game->Step();
     }
 };
 
-TEST_P(FightGameResultTest, AFinishedFightShowsItsResultUntilThePlayerLeavesItWithTheKeys) {
+// Enter alone leaves every result screen the plain way (its CONTINUE, as Esc does): its first focus
+// is never the double-reward video or a retry.
+TEST_P(FightGameResultTest, AFinishedFightShowsItsResultUntilThePlayerLeavesItWithEnter) {
     const ResultCase& c = GetParam();
     Start(c.index, c.mode);
     ToFight();
     Fighter(true).maxHealth = Fighter(true).curHealth = 1e7f;  // only the case ends the fight
     c.end(*this);
     // The fighter's fall plays out in slow motion, then the result screen shows.
-    const std::array<engine::GameObject*, 3> results{
-        game->fight().bossMode->winUi, game->fight().bossMode->loseUi, game->fight().survivalMode->loseUI};
+    const std::array<engine::GameObject*, 5> results{
+        game->fight().campaignMode->winUI, game->fight().campaignMode->loseUI, game->fight().bossMode->winUi,
+        game->fight().bossMode->loseUi, game->fight().survivalMode->loseUI};
     auto shown = [&results]() -> engine::GameObject* {
         for (engine::GameObject* screen : results)
             if (screen->activeInHierarchy()) return screen;
@@ -453,8 +462,8 @@ TEST_P(FightGameResultTest, AFinishedFightShowsItsResultUntilThePlayerLeavesItWi
     Steps(5 * kSecond);
     EXPECT_EQ(shown(), result) << "it waits for the player";
 
-    auto* next = result->Find(game::ResultScreenNames::kContinueButton)->GetComponent<engine::Button>();
-    game->navigator().Focus(*next);
+    const auto* next = result->Find(game::ResultScreenNames::kContinueButton)->GetComponent<engine::Button>();
+    EXPECT_EQ(game->navigator().focused(), next);
     game->OnMenu(game::NavCommand::Submit);
     Steps(2);
     EXPECT_EQ(shown(), nullptr);
@@ -465,15 +474,45 @@ TEST_P(FightGameResultTest, AFinishedFightShowsItsResultUntilThePlayerLeavesItWi
 auto Win = [](FightGameTest& t) { static_cast<FightGameResultTest&>(t).KnockOutSide(false); };
 auto Loss = [](FightGameTest& t) { static_cast<FightGameResultTest&>(t).KnockOutSide(true); };
 auto TimeOut = [](FightGameTest& t) { static_cast<FightGameResultTest&>(t).TimeOut(); };
+auto MatchWon = [](FightGameTest& t) { static_cast<FightGameResultTest&>(t).KnockOutTwice(false); };
+auto MatchLost = [](FightGameTest& t) { static_cast<FightGameResultTest&>(t).KnockOutTwice(true); };
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FightGameResultTest,
     ::testing::Values(
+        ResultCase{"CampaignWon", game::GameMode::Campaign, 0, MatchWon, &game::UIManager::campaignMode},
+        ResultCase{"CampaignLost", game::GameMode::Campaign, 0, MatchLost, &game::UIManager::campaignMode},
         ResultCase{"BossWon", game::GameMode::BossMode, 2, Win, &game::UIManager::bossMode},
         ResultCase{"BossLost", game::GameMode::BossMode, 2, Loss, &game::UIManager::bossMode},
         ResultCase{"BossTimedOut", game::GameMode::BossMode, 0, TimeOut, &game::UIManager::bossMode},
         ResultCase{"SurvivalRunOver", game::GameMode::Survival, 0, Loss, &game::UIManager::mapChoose}),
     testnames::IndexAnd([](const ResultCase& c) { return c.name; }));
+
+// The player walks back with Left through the fight's last frames and still holds it as the win
+// screen comes: the key's repeats leave its focus on CONTINUE. A Left pressed once it shows moves
+// the focus at once.
+TEST_F(FightGameTest, AKeyHeldFromTheFightDoesNotMoveTheResultScreensFocus) {
+    Start(2, game::GameMode::BossMode);
+    ToFight();
+    engine::GameObject* win = game->fight().bossMode->winUi;
+    Fighter(false).TakenDamageBody(1e9f);
+    // A new press every step of the fight's end, then its repeats once the screen is in front.
+    for (int i = 0; i < 10 * kSecond && game->navigator().ActiveScreen() != win; ++i) {
+        game->OnMenu(game::NavCommand::Left);
+        game->Step();
+    }
+    ASSERT_EQ(game->navigator().ActiveScreen(), win);
+    const auto* next = win->Find(game::ResultScreenNames::kContinueButton)->GetComponent<engine::Button>();
+    const auto* video = win->Find(game::ResultScreenNames::kFirstButton)->GetComponent<engine::Button>();
+    for (int i = 0; i < kSecond; ++i) {
+        game->OnMenu({game::NavCommand::Left, true});
+        game->Step();
+    }
+    EXPECT_EQ(game->navigator().focused(), next);
+    game->OnMenu(game::NavCommand::Left);
+    game->Step();
+    EXPECT_EQ(game->navigator().focused(), video);
+}
 
 struct EndSoundCase {
     const char* name;

@@ -89,7 +89,7 @@ class ScriptedPadGame : public DesktopGame {
     void Draw(engine::Renderer& renderer) override { game_->Draw(renderer); }
     void DrawBackdrop(engine::Renderer& renderer) override { game_->DrawBackdrop(renderer); }
     void OnBack() override { game_->OnBack(); }
-    void OnMenu(game::NavCommand command) override { game_->OnMenu(command); }
+    void OnMenu(game::NavPress press) override { game_->OnMenu(press); }
     void OnFocus(bool focused) override { game_->OnFocus(focused); }
     bool running() const override { return game_->running(); }
 

@@ -228,6 +228,7 @@ void Scene::Frame(float realSeconds) {
         if (c.started_ && Runs(c)) c.LateUpdate();
     }
     FlushDestroyed();
+    RunHooks(Stage::End, Time::unscaledDeltaTime());
 }
 
 }  // namespace engine

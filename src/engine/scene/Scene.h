@@ -15,13 +15,15 @@
 namespace engine {
 
 /// Owns the scene objects and runs one frame in a fixed order: input, fixed physics steps, Start
-/// and Update, routines and delayed calls, animation, LateUpdate, then deferred destruction.
+/// and Update, routines and delayed calls, animation, LateUpdate, deferred destruction, then the
+/// end hooks, which see the state the frame leaves to be drawn.
 /// A scene made as a template library holds objects that are never run, only instantiated.
 class Scene {
   public:
     enum class Kind { Live, Templates };
-    /// The frame stages where engine systems (input, physics, animation) plug in.
-    enum class Stage { Input, Physics, Animation };
+    /// The frame stages where engine systems (input, physics, animation) plug in; `End` comes
+    /// last, after deferred destruction, and runs with unscaled seconds.
+    enum class Stage { Input, Physics, Animation, End };
     using StageHook = std::function<void(float seconds)>;
 
     explicit Scene(Kind kind = Kind::Live);

@@ -89,10 +89,13 @@ std::string Caption(const engine::Button& button) {
 
 void FocusNavigator::Awake() {
     ins = this;
+    frameEndHook_ =
+        gameObject().scene()->AddStageHook(engine::Scene::Stage::End, [this](float) { RunQueued(); });
 }
 
 void FocusNavigator::OnDestroy() {
     if (ins == this) ins = nullptr;
+    gameObject().scene()->RemoveStageHook(frameEndHook_);
 }
 
 void FocusNavigator::AddScreen(engine::GameObject& root, std::function<void()> back) {
@@ -102,6 +105,12 @@ void FocusNavigator::AddScreen(engine::GameObject& root, std::function<void()> b
             return;
         }
     screens_.push_back({&root, std::move(back)});
+}
+
+void FocusNavigator::Queue(NavPress press) {
+    uint64_t& down = downOn_[static_cast<size_t>(press.command)];
+    if (!press.repeat) down = fronts_;
+    queued_.push_back({press.command, down});
 }
 
 void FocusNavigator::SkipButton(const engine::Button& button) {
@@ -139,6 +148,7 @@ void FocusNavigator::Refresh() {
     std::stable_sort(targets_.begin(), targets_.end(), ReadsBefore);
 
     const bool changed = front != screen_;
+    if (changed) ++fronts_;
     // A screen covered by another (a card, a question, a panel over it) keeps its focus for when
     // it comes back; one closed or gone forgets it.
     if (changed && screen_ != nullptr && focused_ != nullptr && screen_->activeInHierarchy()) Cover(*screen_);
@@ -228,17 +238,15 @@ void FocusNavigator::ReportScreen() const {
     engine::Log::Info(buttons);
 }
 
-void FocusNavigator::Update() {
-    RunQueued();
-}
-
 void FocusNavigator::RunQueued() {
     Refresh();
     // Commands queued while running one (a click that opens a screen) wait for the next frame.
-    std::vector<NavCommand> commands;
+    std::vector<Queued> commands;
     commands.swap(queued_);
-    for (NavCommand command : commands) {
-        Run(command);
+    for (const Queued& queued : commands) {
+        // Pressed before the screen in front came: its player has not seen it yet.
+        if (queued.pressedOn != fronts_) continue;
+        Run(queued.command);
         Refresh();
     }
 }

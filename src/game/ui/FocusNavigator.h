@@ -9,10 +9,17 @@
 // that another covers for a while (a card, a question) gets back the focus it had when it comes to
 // the front again; a screen opened anew starts at its first button.
 //
+// A screen acts only on presses made while it was in front: the commands queued before it came to
+// the front (keys pressed in a fight's last frames, a second Enter typed ahead of the screen the
+// first one opens) are dropped, and so is the repeat of a key held down since before it came.
+// A key pressed once it is there acts at once, and its repeats as it is held.
+//
 // The screen in front is the last one drawn among the active screen roots: the roots added with
 // `AddScreen` (a panel that covers the rest of its parent, such as the pause panel), and the
 // children of every canvas that hold a reachable button.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +48,13 @@ enum class NavCommand {
     Back,      ///< Esc, gamepad Start or Back: back one screen, or the screen's own back step
 };
 
+/// A command as a device gives it: a new press, or the repeat of a key held down.
+struct NavPress {
+    NavPress(NavCommand pressed, bool repeated = false) : command(pressed), repeat(repeated) {}
+    NavCommand command;
+    bool repeat;
+};
+
 class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
   public:
     /// The name of a screen's BACK button: it never takes a screen's first focus while another
@@ -61,10 +75,10 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
 
     void Awake() override;
     void OnDestroy() override;
-    /// Carries out the commands queued since the last frame, in order (unless `RunQueued` did).
-    void Update() override;
     /// Carries out the queued commands now: the window does it in a frame's input stage, so a
-    /// pause or leave from the keys happens where the fight's replay records its step.
+    /// pause or leave from the keys happens where the fight's replay records its step. Every
+    /// frame does it at its end too (what is still queued, in order): the screens then found in
+    /// front are those the frame shows, so a press made once it is shown counts for them.
     void RunQueued();
 
     /// `root` covers the rest of its parent while active (it holds the focus alone); `back`, when
@@ -79,8 +93,9 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
     /// `button` takes the focus the next time it is reachable on the screen in front, once (a
     /// screen that opens on what it wants pressed first: the level map's next level).
     void FocusOnArrival(const engine::Button& button) { arrival_ = &button; }
-    /// Queues a command for the next frame (devices, tests).
-    void Queue(NavCommand command) { queued_.push_back(command); }
+    /// Queues a press for the next frame (devices, tests). It acts only if the screen in front
+    /// then is the one in front now (for a repeat: the one in front when its key went down).
+    void Queue(NavPress press);
 
     /// The screen in front (null when no screen holds a reachable button).
     engine::GameObject* ActiveScreen() const { return screen_; }
@@ -128,9 +143,18 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
     std::vector<const engine::Button*> skipped_;
     std::vector<const engine::Button*> preferred_;
     const engine::Button* arrival_ = nullptr;
-    std::vector<NavCommand> queued_;
+    struct Queued {
+        NavCommand command;
+        uint64_t pressedOn;  // the `fronts_` its key went down on
+    };
+    std::vector<Queued> queued_;
+    // How many times the screen in front changed; a press is stale once it moves on.
+    uint64_t fronts_ = 1;
+    // For each command, the `fronts_` its key last went down on (0: never), for its repeats.
+    std::array<uint64_t, static_cast<size_t>(NavCommand::Back) + 1> downOn_{};
     std::vector<Target> targets_;
     engine::GameObject* screen_ = nullptr;
+    int frameEndHook_ = -1;
     engine::Button* focused_ = nullptr;
     const engine::Button* shownFocus_ = nullptr;  // the focus last scrolled into view
     bool shown_ = true;

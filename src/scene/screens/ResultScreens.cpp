@@ -116,13 +116,15 @@ void BuildResultScreens(ScreenContext& context) {
     Lay<OnBossWin>(s, *fight.bossMode->winUi, kWin).bossUI = fight.onPlay->bossMode;
     Lay<OnBossLoseUI>(s, *fight.bossMode->loseUi, kLose).bossUI = fight.onPlay->bossMode;
     Lay<OnSurvivalLose>(s, *fight.survivalMode->loseUI, kLose).survivalUI = fight.survivalMode->survivalMode;
-    // Each is a screen of its own in front of the fight; Esc leaves it as continue does.
+    // Each is a screen of its own in front of the fight; Esc leaves it as continue does. Continue
+    // is also its first focus, so Enter moves on as Esc does: never into the video or a retry.
     if (context.navigator == nullptr) return;
     for (engine::GameObject* screen :
          {fight.campaignMode->winUI, fight.campaignMode->loseUI, fight.bossMode->winUi,
           fight.bossMode->loseUi, fight.survivalMode->loseUI}) {
         engine::Button* leave = ButtonUnder(*screen, ResultScreenNames::kContinueButton);
         context.navigator->AddScreen(*screen, [leave] { leave->Click(); });
+        context.navigator->PreferFocus(*leave);
     }
 }
 

@@ -193,6 +193,38 @@ TEST_F(FocusNavigatorTest, AnAddedScreenWithNothingToPressYetStillTakesEscAndGam
     EXPECT_EQ(backs, (std::vector<std::string>{"panel"}));
 }
 
+// A screen acts only on presses made while it was in front: not on a key pressed before it came,
+// nor on the repeats of a key held since then; a key pressed once it shows acts at once, and so
+// do its repeats.
+TEST_F(FocusNavigatorTest, AScreenThatComesIgnoresKeysPressedBeforeItAndTheirRepeats) {
+    Run({NavCommand::Down});
+    ASSERT_EQ(Focused(), "D");
+    navigator->Queue(NavCommand::Right);  // pressed in the frame that brings the panel
+    panel->SetActive(true);
+    scene.Frame(1 / 60.f);
+    ASSERT_EQ(navigator->ActiveScreen(), panel);
+    EXPECT_EQ(Focused(), "Ok") << "a key pressed before the panel came";
+    navigator->Queue({NavCommand::Right, true});
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(Focused(), "Ok") << "the repeat of a key held down since before it came";
+    Run({NavCommand::Right});
+    EXPECT_EQ(Focused(), "Cancel") << "a key pressed once the panel shows acts at once";
+    Run({NavCommand::Left});
+    navigator->Queue({NavCommand::Right, true});
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(Focused(), "Cancel") << "and so does the repeat of a key pressed since";
+}
+
+TEST_F(FocusNavigatorTest, KeysTypedAheadOfTheScreenThatAClickOpensDoNotActOnIt) {
+    page->FindChild("A")->GetComponent<engine::Button>()->AddListener([this] { panel->SetActive(true); });
+    Run({NavCommand::Submit, NavCommand::Right, NavCommand::Submit});
+    EXPECT_EQ(navigator->ActiveScreen(), panel);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A"})) << "the second Enter is not the panel's click";
+    EXPECT_EQ(Focused(), "Ok");
+    Run({NavCommand::Right, NavCommand::Submit});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A", "Cancel"})) << "pressed once the panel shows";
+}
+
 /// A list of ten rows in a scroll view that shows three.
 class FocusInAListTest : public ::testing::Test {
   protected:

@@ -15,13 +15,18 @@
 namespace game {
 namespace {
 
-// The controls panel of a whole game scene, its keys read from the engine's input.
+// The controls panel of a whole game scene, its keys read from the engine's input and the menu
+// commands carried out where the window does, in the frame's input stage.
 class ControlsScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Input::Reset();
         ASSERT_NE(run.scene, nullptr);
-        run.scene->SetDeviceSampler([] { engine::Input::Sample(); });
+        FocusNavigator* keys = run.scene->screens().navigator;
+        run.scene->SetDeviceSampler([keys] {
+            engine::Input::Sample();
+            keys->RunQueued();
+        });
         root = run.scene->screens().controlsUI;
         ASSERT_NE(root, nullptr);
         root->SetActive(true);

@@ -38,7 +38,9 @@ void Animator::ObserveStates() {
     machine_.AddStateEnterObserver([this](const StateMachineState& state) { PlayState(state); });
 }
 
-Animator::~Animator() = default;
+Animator::~Animator() {
+    Unbind();  // freed without OnDestroy (a scene that never ran): the skeleton keeps no call to it
+}
 
 std::string Animator::Where() const {
     return "animator on '" + gameObject().name() + "'";
@@ -99,28 +101,25 @@ void Animator::PlayState(const StateMachineState& state) {
 }
 
 SkeletonAnimation* Animator::Bind() {
-    if (skeleton_ != nullptr) return skeleton_;
-    skeleton_ = gameObject().GetComponentInChildren<SkeletonAnimation>();
-    if (skeleton_ == nullptr) {
+    if (SkeletonAnimation* bound = skeleton_.get()) return bound;
+    SkeletonAnimation* found = gameObject().GetComponentInChildren<SkeletonAnimation>();
+    if (found == nullptr) {
         if (!reportedNoSkeleton_)
             Log::Warning(Where() +
                          ": no skeleton animation on the object or its children; states play nothing");
         reportedNoSkeleton_ = true;
         return nullptr;
     }
-    skeleton_->Initialize(false);
-    changeObserverId_ = skeleton_->AddChangeObserver([this](SkeletonAnimation::Change change) {
+    found->Initialize(false);
+    skeleton_.Link(found, [this](SkeletonAnimation::Change change) {
         entry_ = nullptr;  // the entry belonged to the old state
-        if (change == SkeletonAnimation::Change::StateReplaced) {
+        if (change == SkeletonAnimation::Change::StateReplaced)
             AttachCompletion();
-            return;
-        }
-        skeleton_ = nullptr;
-        changeObserverId_ = 0;
-        completion_ = {};
+        else
+            completion_ = {};
     });
     AttachCompletion();
-    return skeleton_;
+    return found;
 }
 
 void Animator::AttachCompletion() {
@@ -128,15 +127,14 @@ void Animator::AttachCompletion() {
     listener.onComplete = [this](TrackEntry& entry) {
         if (&entry == entry_.get()) machine_.NotifyAnimationComplete();
     };
-    completion_ = skeleton_->AddListener(std::move(listener));
+    completion_ = skeleton_.get()->AddListener(std::move(listener));
 }
 
 void Animator::Unbind() {
-    if (skeleton_ == nullptr) return;
-    skeleton_->RemoveListener(completion_);
-    skeleton_->RemoveChangeObserver(changeObserverId_);
-    skeleton_ = nullptr;
-    changeObserverId_ = 0;
+    SkeletonAnimation* bound = skeleton_.get();
+    if (bound == nullptr) return;
+    bound->RemoveListener(completion_);
+    skeleton_.Unlink();
 }
 
 }  // namespace engine

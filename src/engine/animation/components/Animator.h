@@ -17,6 +17,7 @@
 #include "engine/animation/StateMachine.h"
 #include "engine/animation/components/AnimationSystem.h"
 #include "engine/animation/components/SkeletonAnimation.h"
+#include "engine/animation/components/SkeletonLink.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ class Animator : public ComponentOf<Animator> {
     float speedMultiplier() const { return speedMultiplier_; }
 
     /// The skeleton the states play on (found at the first state entry), or null.
-    SkeletonAnimation* skeletonAnimation() const { return skeleton_; }
+    SkeletonAnimation* skeletonAnimation() const { return skeleton_.get(); }
     /// The track entry started for the current state, or null.
     const TrackEntryPtr& CurrentEntry() const { return entry_; }
 
@@ -83,8 +84,7 @@ class Animator : public ComponentOf<Animator> {
     float speedMultiplier_ = 1;
     CreationOrder order_;
 
-    SkeletonAnimation* skeleton_ = nullptr;
-    int changeObserverId_ = 0;
+    SkeletonLink skeleton_;
     SkeletonAnimation::ListenerHandle completion_;
     TrackEntryPtr entry_;
     bool reportedNoSkeleton_ = false;

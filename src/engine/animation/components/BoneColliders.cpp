@@ -35,27 +35,16 @@ void BoneColliders::OnDisable() {
 void BoneColliders::OnDestroy() {
     if (AnimationSystem* system = AnimationSystem::Find(scene())) system->Remove(*this);
     ReleaseAll();
-    Unbind();
+    skeleton_.Unlink();
 }
 
 SkeletonAnimation* BoneColliders::Bound() {
-    if (skeleton_ != nullptr) return skeleton_;
-    skeleton_ = gameObject().GetComponent<SkeletonAnimation>();
-    if (skeleton_ == nullptr) return nullptr;
-    changeObserverId_ = skeleton_->AddChangeObserver([this](SkeletonAnimation::Change change) {
-        if (change != SkeletonAnimation::Change::Destroyed) return;
-        skeleton_ = nullptr;
-        changeObserverId_ = 0;
-        stale_ = true;
-    });
+    if (SkeletonAnimation* bound = skeleton_.get()) return bound;
+    SkeletonAnimation* own = gameObject().GetComponent<SkeletonAnimation>();
+    if (own == nullptr) return nullptr;
+    skeleton_.Link(own);
     stale_ = true;
-    return skeleton_;
-}
-
-void BoneColliders::Unbind() {
-    if (skeleton_ != nullptr) skeleton_->RemoveChangeObserver(changeObserverId_);
-    skeleton_ = nullptr;
-    changeObserverId_ = 0;
+    return own;
 }
 
 void BoneColliders::Forget(const BoneFollower& follower) {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/animation/components/AnimationSystem.h"
+#include "engine/animation/components/SkeletonLink.h"
 #include "engine/physics/components/Collider2D.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class BoneFollower;
-class SkeletonAnimation;
 
 /// On an object with a `SkeletonAnimation` (and usually a `Rigidbody2D`): every direct child whose
 /// `BoneFollower` follows this skeleton with rotation is placed here instead of by the follower,
@@ -56,7 +56,6 @@ class BoneColliders : public ComponentOf<BoneColliders>, private ShapePlacer {
 
     /// This object's skeleton animation (looked up again after it goes), or null.
     SkeletonAnimation* Bound();
-    void Unbind();
     /// Takes over the followers (and their colliders) of the children now.
     void Gather(SkeletonAnimation& skeleton);
     /// Hands every follower and collider back to its own following.
@@ -67,8 +66,7 @@ class BoneColliders : public ComponentOf<BoneColliders>, private ShapePlacer {
 
     CreationOrder order_;
     std::vector<Zone> zones_;
-    SkeletonAnimation* skeleton_ = nullptr;  // the one the zones were gathered for
-    int changeObserverId_ = 0;
+    SkeletonLink skeleton_;  // the one the zones were gathered for
     std::size_t seenChildren_ = 0;
     bool stale_ = true;
 };

@@ -52,7 +52,7 @@ void BoneFollower::OnDestroy() {
     if (AnimationSystem* system = AnimationSystem::Find(scene())) system->Remove(*this);
     if (placedBy_ != nullptr) placedBy_->Forget(*this);
     placedBy_ = nullptr;
-    Unbind();
+    skeleton_.Unlink();
 }
 
 void BoneFollower::SetBoneName(std::string boneName) {
@@ -62,29 +62,19 @@ void BoneFollower::SetBoneName(std::string boneName) {
 
 SkeletonAnimation* BoneFollower::skeletonAnimation() {
     const GameObject* parent = gameObject().parent();
-    if (skeleton_ != nullptr && parent == boundParent_) return skeleton_;
-    Unbind();
+    if (SkeletonAnimation* bound = skeleton_.get(); bound != nullptr && parent == boundParent_) return bound;
     boundParent_ = parent;
-    skeleton_ = parent != nullptr ? parent->GetComponentInParent<SkeletonAnimation>() : nullptr;
-    if (skeleton_ == nullptr) {
+    SkeletonAnimation* found =
+        parent != nullptr ? parent->GetComponentInParent<SkeletonAnimation>() : nullptr;
+    skeleton_.Link(found);
+    if (found == nullptr) {
         if (!reportedNoSkeleton_)
             Log::Warning(Where() + ": no skeleton animation on its parents; it stays where it is");
         reportedNoSkeleton_ = true;
         return nullptr;
     }
     reportedNoSkeleton_ = false;
-    changeObserverId_ = skeleton_->AddChangeObserver([this](SkeletonAnimation::Change change) {
-        if (change != SkeletonAnimation::Change::Destroyed) return;
-        skeleton_ = nullptr;
-        changeObserverId_ = 0;
-    });
-    return skeleton_;
-}
-
-void BoneFollower::Unbind() {
-    if (skeleton_ != nullptr) skeleton_->RemoveChangeObserver(changeObserverId_);
-    skeleton_ = nullptr;
-    changeObserverId_ = 0;
+    return found;
 }
 
 int BoneFollower::ResolveBone(const Skeleton& skeleton) {

@@ -12,6 +12,7 @@
 
 #include "engine/animation/components/AnimationSystem.h"
 #include "engine/animation/components/SkeletonAnimation.h"
+#include "engine/animation/components/SkeletonLink.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
 
@@ -72,7 +73,6 @@ class BoneFollower : public ComponentOf<BoneFollower> {
     friend class BoneColliders;
 
     std::string Where() const;
-    void Unbind();
     /// Looks the bone up in a skeleton's data met for the first time.
     int ResolveBone(const Skeleton& skeleton);
     /// `axis` turned by `-degrees`.
@@ -82,9 +82,8 @@ class BoneFollower : public ComponentOf<BoneFollower> {
     bool followRotation_ = true;
     CreationOrder order_;
 
-    SkeletonAnimation* skeleton_ = nullptr;
+    SkeletonLink skeleton_;
     const GameObject* boundParent_ = nullptr;
-    int changeObserverId_ = 0;
     std::shared_ptr<const SkeletonData> resolvedData_;  // the data `bone_` was looked up in
     int bone_ = -1;
     bool reportedNoSkeleton_ = false;

@@ -27,7 +27,10 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       initialSkinName_(other.initialSkinName_),
       timeScale_(other.timeScale_) {}
 
-SkeletonAnimation::~SkeletonAnimation() = default;
+SkeletonAnimation::~SkeletonAnimation() {
+    // Freed without OnDestroy (a scene that never ran): observers still here let go now.
+    if (!observers_.empty()) Notify(Change::Destroyed);
+}
 
 std::string SkeletonAnimation::Where() const {
     return "skeleton animation on '" + gameObject().name() + "'";
