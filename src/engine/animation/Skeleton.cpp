@@ -89,20 +89,23 @@ void Skeleton::ApplyAnimation(const Animation& animation, float time) {
     const BoneData* setups = data_->bones.data();
     BoneLocal* locals = locals_.data();
     std::uint32_t* hints = keyHints_.data();
+    // One switch on the property per timeline: its sampling then knows how many values it has.
     float values[2];
     for (const Timeline& timeline : animation.timelines) {
-        timeline.Sample(time, values, *hints++);
         const BoneData& setup = setups[timeline.bone];
         BoneLocal& local = locals[timeline.bone];
         switch (timeline.property) {
             case BoneProperty::Rotate:
+                timeline.Sample<1>(time, values, *hints++);
                 local.rotation = setup.rotation + values[0];
                 break;
             case BoneProperty::Translate:
+                timeline.Sample<2>(time, values, *hints++);
                 local.x = setup.x + values[0];
                 local.y = setup.y + values[1];
                 break;
             case BoneProperty::Scale:
+                timeline.Sample<2>(time, values, *hints++);
                 local.scaleX = setup.scaleX * values[0];
                 local.scaleY = setup.scaleY * values[1];
                 break;

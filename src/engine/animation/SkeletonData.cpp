@@ -1,17 +1,8 @@
 #include "engine/animation/SkeletonData.h"
 
+#include "engine/animation/IndexByName.h"
+
 namespace engine {
-namespace {
-
-template <class T>
-int IndexByName(const std::vector<T>& items, std::string_view name) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-}  // namespace
 
 const Attachment* Skin::Find(int slot, std::string_view attachmentName) const {
     for (const Entry& entry : entries) {

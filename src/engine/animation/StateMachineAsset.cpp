@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/IndexByName.h"
 #include "engine/animation/JsonObjectReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -15,14 +16,6 @@ using Type = StateMachineParameter::Type;
 
 constexpr const char* kAnyState = "*";
 constexpr float kMaxSpeed = 100;
-
-template <class T>
-int IndexByName(const std::vector<T>& items, std::string_view name) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
-}
 
 class Loader {
   public:

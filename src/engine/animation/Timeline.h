@@ -39,20 +39,20 @@ struct Timeline {
     std::shared_ptr<const TimelineKeys> keys;  ///< at least one key (set by the loader)
 
     int ValueCount() const { return property == BoneProperty::Rotate ? 1 : 2; }
-    /// Samples the values at `time` (seconds) into out[0..ValueCount()); before the first key the first
-    /// key's values hold, after the last key the last key's values hold.
-    void Sample(float time, float out[2]) const;
-    /// The same, with `next` remembering the key after `time` between calls (start it at 0): a
-    /// playing animation's time stays in one segment, or moves to the next, from frame to frame.
-    void Sample(float time, float out[2], std::uint32_t& next) const;
+    /// Samples the values at `time` (seconds) into out[0..Count), `Count` being ValueCount(); before
+    /// the first key the first key's values hold, after the last key the last key's values hold.
+    /// `next` remembers the key after `time` between calls (start it at 0): a playing animation's
+    /// time stays in one segment, or moves to the next, from frame to frame.
+    template <int Count>
+    void Sample(float time, float out[Count], std::uint32_t& next) const;
 };
 
 // Inline: a skeleton samples every timeline of its animation each frame.
-inline void Timeline::Sample(float time, float out[2], std::uint32_t& nextKey) const {
-    const int count = ValueCount();
-    const std::vector<float>& times = keys->times;
-    const std::vector<float>& values = keys->values;
-    const size_t keyCount = times.size();
+template <int Count>
+inline void Timeline::Sample(float time, float out[Count], std::uint32_t& nextKey) const {
+    const float* times = keys->times.data();
+    const float* values = keys->values.data();
+    const size_t keyCount = keys->times.size();
     // First key whose time is after `time`; the segment starts one before it. The remembered key,
     // or the one after it, is that key when no key before it is after `time` and it is (or it is
     // the end); otherwise the search finds it.
@@ -61,11 +61,11 @@ inline void Timeline::Sample(float time, float out[2], std::uint32_t& nextKey) c
     };
     size_t next = nextKey;
     if (!isNext(next) && !isNext(++next))
-        next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+        next = static_cast<size_t>(std::upper_bound(times, times + keyCount, time) - times);
     nextKey = static_cast<std::uint32_t>(next);
     if (next == 0 || next == keyCount) {
         const size_t key = next == 0 ? 0 : keyCount - 1;
-        for (int i = 0; i < count; ++i) out[i] = values[key * count + i];
+        for (int i = 0; i < Count; ++i) out[i] = values[key * Count + i];
         return;
     }
     const size_t key = next - 1;
@@ -80,9 +80,9 @@ inline void Timeline::Sample(float time, float out[2], std::uint32_t& nextKey) c
         case Curve::Linear:
             break;
     }
-    for (int i = 0; i < count; ++i) {
-        const float a = values[key * count + i];
-        const float b = values[next * count + i];
+    for (int i = 0; i < Count; ++i) {
+        const float a = values[key * Count + i];
+        const float b = values[next * Count + i];
         out[i] = a + (b - a) * u;
     }
 }

@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "UiTestCanvas.h"
 #include "engine/ui/ClipPlayer.h"
@@ -62,6 +66,10 @@ TEST(Graphic, ColourChannelsAreClamped) {
     EXPECT_EQ(image.colour(), (engine::UiColour{1, 0, 0.5f, 0.25f}));
     image.SetAlpha(std::nanf(""));
     EXPECT_FLOAT_EQ(image.colour().a, 0.25f);
+    image.SetAlpha(3);
+    EXPECT_EQ(image.colour(), (engine::UiColour{1, 0, 0.5f, 1}));
+    image.SetAlpha(-1);
+    EXPECT_EQ(image.colour(), (engine::UiColour{1, 0, 0.5f, 0}));
 }
 
 TEST(Graphic, OfAnswersAsACastDoesForEveryTypeAskedAgain) {
@@ -78,6 +86,33 @@ TEST(Graphic, OfAnswersAsACastDoesForEveryTypeAskedAgain) {
     }
     EXPECT_EQ(engine::Graphic::Of(*parts[0]), nullptr);
     EXPECT_NE(engine::Graphic::Of(*parts[2]), nullptr);
+}
+
+// Types of their own, some of them graphics, to fill the table `Graphic::Of` remembers types in.
+template <int N>
+class PlainProbe : public engine::ComponentOf<PlainProbe<N>> {};
+template <int N>
+class ImageProbe : public Image {
+  public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ImageProbe>(*this); }
+};
+
+template <int... N>
+std::vector<engine::Component*> AddProbes(engine::GameObject& widget, std::integer_sequence<int, N...>) {
+    std::vector<engine::Component*> parts;
+    (parts.push_back(&widget.AddComponent<PlainProbe<N>>()), ...);
+    (parts.push_back(&widget.AddComponent<ImageProbe<N>>()), ...);
+    return parts;
+}
+
+TEST(Graphic, OfAnswersAsACastDoesForMoreTypesThanItRemembers) {
+    uitest::UiTestCanvas ui;
+    engine::GameObject& widget = ui.Widget("w", {0, 0, 1, 1});
+    const std::vector<engine::Component*> parts = AddProbes(widget, std::make_integer_sequence<int, 80>());
+    for (int round = 0; round < 2; ++round)
+        for (engine::Component* part : parts)
+            ASSERT_EQ(engine::Graphic::Of(*part), dynamic_cast<engine::Graphic*>(part))
+                << "round " << round << ", " << typeid(*part).name();
 }
 
 /// A widget built on an image that does something every frame.
