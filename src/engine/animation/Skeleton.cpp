@@ -27,10 +27,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) {
         Log::Error("skeleton: created without skeleton data; it stays empty");
         data = EmptyData();
     }
-    data_ = std::move(data);
-    skin_ = &data_->DefaultSkin();
-    resolvedFor_ = nullptr;
-    SetToSetupPose();
+    UseData(std::move(data));
 }
 
 void Skeleton::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
@@ -38,9 +35,16 @@ void Skeleton::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
         Log::Error("skeleton " + data_->file + ": refused null skeleton data; the old data stays");
         return;
     }
+    UseData(std::move(data));
+}
+
+void Skeleton::UseData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
     skin_ = &data_->DefaultSkin();
     resolvedFor_ = nullptr;
+    setupLocals_.clear();
+    for (const BoneData& bone : data_->bones)
+        setupLocals_.push_back({bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY});
     SetToSetupPose();
 }
 
@@ -72,11 +76,7 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::SetBonesToSetupPose() {
-    locals_.resize(data_->bones.size());
-    for (size_t i = 0; i < locals_.size(); ++i) {
-        const BoneData& bone = data_->bones[i];
-        locals_[i] = {bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY};
-    }
+    locals_ = setupLocals_;
 }
 
 void Skeleton::ApplyAnimation(const Animation& animation, float time) {

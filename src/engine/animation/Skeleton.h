@@ -82,11 +82,13 @@ class Skeleton {
     void CollectDrawShapes(std::vector<DrawShape>& out) const;
 
   private:
+    void UseData(std::shared_ptr<const SkeletonData> data);
     void ResolveAttachments();
 
     std::shared_ptr<const SkeletonData> data_;
     const Skin* skin_ = nullptr;
     std::vector<BoneLocal> locals_;
+    std::vector<BoneLocal> setupLocals_;  // data_'s set-up pose, copied over the locals each frame
     std::vector<BoneWorld> world_;
     /// Per bone, the local rotation whose cosine and sine were last worked out, and those: most bones
     /// keep their rotation from one frame to the next.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "engine/animation/SampleContent.h"
 #include "engine/core/Log.h"
@@ -181,6 +183,28 @@ TEST_F(SkeletonTest, SetupPoseAndDataReplacementReinitialise) {
     skeleton_.SetSkeletonData(nullptr);
     EXPECT_EQ(skeleton_.DataPtr(), other);
     EXPECT_TRUE(Log::Contains("refused null skeleton data"));
+}
+
+TEST_F(SkeletonTest, NewDataBringsItsOwnSetUpPose) {
+    SkeletonData moved = *data_;
+    for (BoneData& bone : moved.bones) {
+        bone.x += 5;
+        bone.rotation += 30;
+        bone.scaleY *= 2;
+    }
+    skeleton_.SetSkeletonData(std::make_shared<const SkeletonData>(std::move(moved)));
+    skeleton_.ApplyAnimation(*skeleton_.Data().FindAnimation("swing"), 0.5f);
+    skeleton_.SetBonesToSetupPose();
+    const std::vector<BoneData>& bones = skeleton_.Data().bones;
+    ASSERT_EQ(skeleton_.Locals().size(), bones.size());
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const BoneLocal& local = skeleton_.Locals()[i];
+        EXPECT_EQ(local.x, bones[i].x) << bones[i].name;
+        EXPECT_EQ(local.y, bones[i].y) << bones[i].name;
+        EXPECT_EQ(local.rotation, bones[i].rotation) << bones[i].name;
+        EXPECT_EQ(local.scaleX, bones[i].scaleX) << bones[i].name;
+        EXPECT_EQ(local.scaleY, bones[i].scaleY) << bones[i].name;
+    }
 }
 
 }  // namespace
