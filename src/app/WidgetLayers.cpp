@@ -17,19 +17,12 @@ engine::CanvasRect Reach(const engine::CanvasRect& stage) {
     return {stage.x - stage.width / 2, stage.y - stage.height / 2, stage.width * 2, stage.height * 1.5f};
 }
 
-// The fighter in its stage: a camera that puts the fighter's feet near the bottom centre of the
-// stage's rectangle and fits `worldHeight` units into its height.
+// The fighter in its stage, as the stage's camera shows it.
 void DrawPreview(engine::Renderer& r, const game::PreviewFighterView& view, const engine::CanvasRect& area,
                  std::vector<engine::DrawShape>& shapes) {
     const auto* skeleton = view.fighter->GetComponent<engine::SkeletonAnimation>();
     if (skeleton == nullptr) return;
-    engine::Camera2D camera;
-    const float ppu = area.height / view.worldHeight;
-    camera.orthographicSize = engine::kCanvasHeight / 2 / ppu;
-    const engine::Vector2 feet = view.fighter->position();
-    const engine::Vector2 target{area.x + area.width / 2, area.y + area.height * 0.92f};
-    camera.position = {feet.x - (target.x - engine::kCanvasWidth / 2) / ppu,
-                       feet.y + (target.y - engine::kCanvasHeight / 2) / ppu};
+    const engine::Camera2D camera = view.CameraFor(area);
     r.UseWorld(camera);
     skeleton->CollectDrawShapes(shapes);
     for (const engine::DrawShape& shape : shapes)

@@ -16,6 +16,7 @@
 #include "game/ads/SmartBannerShow.h"
 #include "game/ads/TestAPI.h"
 #include "game/core/TuningDatabase.h"
+#include "game/equipment/PreviewFighterView.h"
 #include "game/modes/BossModeController.h"
 #include "game/modes/CampaignModeManager.h"
 #include "game/modes/SurvivalModeManager.h"
@@ -62,8 +63,15 @@ void BuildVideo(ScreenContext& context, engine::GameObject& canvas, AdsOverlay& 
     overlay.videoTitle = &Label(s, card, "Title", {0.5f, 0.19f}, {1200, 80}, "COMBO", 56);
     engine::GameObject& stage = Widget(s, card, "Stage", {0.24f, 0.52f}, {420, 330});
     Panel(stage, engine::Image::kRoundedRectangle, kStage, false);
-    if (context.tuning != nullptr)
+    if (context.tuning != nullptr) {
         overlay.fighter = BuildPreviewFighter(context, root, stage, kVideoPreviewX).moves;
+        // Every combo it shows inside the stage: the forward lunge's blade reaches 1.5 units ahead
+        // of the feet, the back strike's 0.9 behind, the up strike's 2.7 above them.
+        auto* view = stage.GetComponent<PreviewFighterView>();
+        view->worldHeight = 3.5f;
+        view->feetAcross = 0.43f;
+        view->feetDown = 0.9f;
+    }
     overlay.keysCentreX = 0.66f;
     for (int i = 0; i < kMostKeys; ++i) {
         engine::GameObject& box =

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/SkeletonData.h"
 #include "engine/animation/TrackEntry.h"
 #include "engine/animation/components/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/API.h"
 #include "game/ads/AdsOverlay.h"
@@ -127,6 +129,57 @@ TEST_F(AdsScreensTest, TheVideosFighterPlaysEachComboItNamesAgainWithEveryPassOf
             firstTitle = title;
         else
             EXPECT_NE(title, firstTitle) << "the next video shows the next combo, from either service";
+    }
+}
+
+// Every combo the video shows stays inside the stage it plays on: the lunges' blades, the raised
+// ones and their outlines, every frame of a whole pass.
+TEST_F(AdsScreensTest, TheVideosFighterStaysInsideItsStageThroughEveryCombo) {
+    Seconds(1);
+    AdsOverlay& overlay = *game->live().FindObjectOfType<AdsOverlay>();
+    ASSERT_NE(overlay.fighter, nullptr);
+    const engine::GameObject& fighter = overlay.fighter->gameObject();
+    for (size_t video = 0; video < overlay.demos.size(); ++video) {
+        API::Instance->ShowVideo([] {});
+        Frame();
+        const PreviewFighterView* view = nullptr;
+        for (const PreviewFighterView* stage : game->live().FindObjectsOfType<PreviewFighterView>())
+            if (stage->fighter == &fighter) view = stage;
+        ASSERT_NE(view, nullptr);
+        const engine::CanvasRect stage =
+            view->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+        const engine::Camera2D camera = view->CameraFor(stage);
+        // The rounded corners' cut, as the panel draws them.
+        const float corner = std::min(stage.width, stage.height) * 0.08f;
+        float worst = -1e9f;
+        std::string where;
+        const float pass =
+            static_cast<float>(overlay.demos[video].commands.size() + 1) * AdsOverlay::kKeySeconds;
+        const LocalRewardedVideo& playing = *LocalAds::ins->PlayingVideo();
+        std::vector<engine::DrawShape> shapes;
+        while (playing.elapsed() < pass) {
+            Frame();
+            shapes.clear();
+            fighter.GetComponent<engine::SkeletonAnimation>()->CollectDrawShapes(shapes);
+            for (const engine::DrawShape& shape : shapes) {
+                const float stroke = std::max(shape.outlineWidth, 0.025f) * camera.PixelsPerUnit();
+                for (const engine::Vector2 point : shape.points) {
+                    const engine::Vector2 at = camera.WorldToCanvas(point);
+                    const float out = std::max(
+                        {stage.x + corner - (at.x - stroke), (at.x + stroke) - (stage.xMax() - corner),
+                         stage.y + corner - (at.y - stroke), (at.y + stroke) - (stage.yMax() - corner)});
+                    if (out > worst) {
+                        worst = out;
+                        where = (shape.slot != nullptr ? shape.slot->name : std::string("?")) + " at " +
+                                std::to_string(playing.elapsed()) + " s";
+                    }
+                }
+            }
+        }
+        EXPECT_LE(worst, 0) << overlay.demos[video].name << ": " << where << " reaches " << worst
+                            << " px out of the stage";
+        LocalAds::ins->SkipVideo();
+        Frame();
     }
 }
 
