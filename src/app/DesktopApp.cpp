@@ -109,7 +109,10 @@ class FrameLoop {
             if (final && !options_.screenshot.empty() &&
                 !SaveScreenshot(platform_.renderer, options_.screenshot))
                 return 1;
+            // What was pressed while this picture was worked out was pressed before it showed.
+            HandleEvents();
             SDL_RenderPresent(platform_.renderer);
+            game_.OnShown();
             // The mark start-up is measured to (bench/StartUpBench.cpp).
             if (frame == 1) {
                 engine::Log::Info("desktop: first frame shown");

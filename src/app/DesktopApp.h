@@ -40,10 +40,10 @@ using GameFactory = std::function<std::unique_ptr<DesktopGame>()>;
 
 /// Runs the desktop program until the window closes (or `frames` have run): opens the window,
 /// renderer, sound and controllers, then each frame handles events, runs the fixed logic steps
-/// the elapsed time holds (none while unfocused), draws the game letterboxed and presents on
-/// vsync. F11 toggles full screen; a new window size goes to `OnWindowSize`; Esc (and a gamepad's
-/// Back or Start) calls `OnBack`, the menu
-/// keys and buttons (`MenuKeys`) `OnMenu`; focus changes reach
+/// the elapsed time holds (none while unfocused), draws the game letterboxed, handles the events
+/// that came meanwhile (pressed before the picture showed), presents on vsync and calls `OnShown`. F11
+/// toggles full screen; a new window size goes to `OnWindowSize`; Esc (and a gamepad's Back or Start) calls
+/// `OnBack`, the menu keys and buttons (`MenuKeys`) `OnMenu`; focus changes reach
 /// `engine::Application::NotifyFocus`/`NotifyPause` and `OnFocus`. It ends after the frame in
 /// which the game asks to quit (`engine::Application::RequestQuit`). Returns the
 /// process exit code: 0, or 2 (after one line naming the headless command) with no display.

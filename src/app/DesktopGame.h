@@ -18,6 +18,9 @@ class DesktopGame {
     virtual void Step() = 0;
     /// Draws the state as it stands; must not change it.
     virtual void Draw(engine::Renderer& renderer) = 0;
+    /// The picture last drawn is on the display now (the keys pressed from here on were pressed
+    /// on it).
+    virtual void OnShown() {}
     /// Draws the picture's back layer (an arena that changes only when the camera moves), under
     /// what `Draw` draws; the program keeps it in a texture while it stays the same.
     virtual void DrawBackdrop(engine::Renderer&) {}

@@ -323,6 +323,10 @@ void FightGame::OnBack() {
     navigator().Queue(game::NavCommand::Back);
 }
 
+void FightGame::OnShown() {
+    navigator().FrameShown();
+}
+
 void FightGame::OnMenu(game::NavPress press) {
     navigator().Queue(press);
 }

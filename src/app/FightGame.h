@@ -57,6 +57,7 @@ class FightGame : public DesktopGame {
     /// Back one screen: pauses a running fight, resumes a paused one, closes a panel, asks to
     /// quit on the home page (carried out in the next step).
     void OnBack() override;
+    void OnShown() override;
     /// A menu key or gamepad button (carried out in the next step).
     void OnMenu(game::NavPress press) override;
     /// Losing the focus pauses the fight.

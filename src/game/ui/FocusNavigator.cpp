@@ -89,8 +89,10 @@ std::string Caption(const engine::Button& button) {
 
 void FocusNavigator::Awake() {
     ins = this;
-    frameEndHook_ =
-        gameObject().scene()->AddStageHook(engine::Scene::Stage::End, [this](float) { RunQueued(); });
+    frameEndHook_ = gameObject().scene()->AddStageHook(engine::Scene::Stage::End, [this](float) {
+        RunQueued();
+        if (!windowShowsFrames_) shownFronts_ = fronts_;
+    });
 }
 
 void FocusNavigator::OnDestroy() {
@@ -109,8 +111,14 @@ void FocusNavigator::AddScreen(engine::GameObject& root, std::function<void()> b
 
 void FocusNavigator::Queue(NavPress press) {
     uint64_t& down = downOn_[static_cast<size_t>(press.command)];
-    if (!press.repeat) down = fronts_;
+    if (!press.repeat) down = shownFronts_;
     queued_.push_back({press.command, down});
+}
+
+void FocusNavigator::FrameShown() {
+    windowShowsFrames_ = true;
+    shownFronts_ = fronts_;
+    if (std::exchange(reportPending_, false)) ReportScreen();
 }
 
 void FocusNavigator::SkipButton(const engine::Button& button) {
@@ -181,7 +189,10 @@ void FocusNavigator::Refresh() {
         shownFocus_ = focused_;
         RevealFocused();
     }
-    if (changed) ReportScreen();
+    // In the window the log names a screen once it is on the display, so a key sent on that line
+    // counts for it.
+    if (changed && !windowShowsFrames_) ReportScreen();
+    reportPending_ = reportPending_ || (changed && windowShowsFrames_);
 }
 
 void FocusNavigator::Cover(engine::GameObject& screen) {

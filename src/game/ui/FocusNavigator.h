@@ -94,8 +94,12 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
     /// screen that opens on what it wants pressed first: the level map's next level).
     void FocusOnArrival(const engine::Button& button) { arrival_ = &button; }
     /// Queues a press for the next frame (devices, tests). It acts only if the screen in front
-    /// then is the one in front now (for a repeat: the one in front when its key went down).
+    /// then is the one the last frame shown had in front (for a repeat: the one shown when its key
+    /// went down).
     void Queue(NavPress press);
+    /// The window calls it once a frame is on the display; until it does (tests, the simulator) a
+    /// frame counts as shown when it ends. A new screen in front is logged when it is shown.
+    void FrameShown();
 
     /// The screen in front (null when no screen holds a reachable button).
     engine::GameObject* ActiveScreen() const { return screen_; }
@@ -148,8 +152,12 @@ class FocusNavigator : public engine::ComponentOf<FocusNavigator> {
         uint64_t pressedOn;  // the `fronts_` its key went down on
     };
     std::vector<Queued> queued_;
-    // How many times the screen in front changed; a press is stale once it moves on.
+    // How many times the screen in front changed, and that count as of the last frame shown: a
+    // press made then is stale once the screen in front moves on.
     uint64_t fronts_ = 1;
+    uint64_t shownFronts_ = 1;
+    bool windowShowsFrames_ = false;
+    bool reportPending_ = false;  // a new screen in front, logged once it is shown
     // For each command, the `fronts_` its key last went down on (0: never), for its repeats.
     std::array<uint64_t, static_cast<size_t>(NavCommand::Back) + 1> downOn_{};
     std::vector<Target> targets_;

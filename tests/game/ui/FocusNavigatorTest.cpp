@@ -215,6 +215,21 @@ TEST_F(FocusNavigatorTest, AScreenThatComesIgnoresKeysPressedBeforeItAndTheirRep
     EXPECT_EQ(Focused(), "Cancel") << "and so does the repeat of a key pressed since";
 }
 
+// In the window a frame is shown after it ends: a key pressed before then was pressed on the last
+// picture, which did not have the panel yet.
+TEST_F(FocusNavigatorTest, InTheWindowAKeyCountsForTheScreenOfThePictureShownWhenItWasPressed) {
+    navigator->FrameShown();
+    panel->SetActive(true);
+    scene.Frame(1 / 60.f);
+    ASSERT_EQ(navigator->ActiveScreen(), panel);
+    navigator->Queue(NavCommand::Right);  // while the frame with the panel was on its way
+    scene.Frame(1 / 60.f);
+    EXPECT_EQ(Focused(), "Ok");
+    navigator->FrameShown();
+    Run({NavCommand::Right});
+    EXPECT_EQ(Focused(), "Cancel") << "pressed once the panel is on the display";
+}
+
 TEST_F(FocusNavigatorTest, KeysTypedAheadOfTheScreenThatAClickOpensDoNotActOnIt) {
     page->FindChild("A")->GetComponent<engine::Button>()->AddListener([this] { panel->SetActive(true); });
     Run({NavCommand::Submit, NavCommand::Right, NavCommand::Submit});
