@@ -31,14 +31,19 @@ class ScriptedInput : public InputSource {
         released_.clear();
     }
 
-    // Looked up by the view itself: the player's input is polled for every key each frame.
-    bool GetKeyDown(std::string_view key) const override { return keysDown_.contains(key); }
-    bool GetKey(std::string_view key) const override { return GetKeyDown(key) || keysHeld_.contains(key); }
+    // The player's input is polled for every key each frame, and mostly nothing is down: an empty
+    // set answers before any look-up, and a look-up goes by the view itself.
+    bool GetKeyDown(std::string_view key) const override { return Holds(keysDown_, key); }
+    bool GetKey(std::string_view key) const override { return GetKeyDown(key) || Holds(keysHeld_, key); }
     float GetAxis(std::string_view axis) const override;
-    bool GetButton(std::string_view button) const override { return held_.contains(button); }
-    bool GetButtonUp(std::string_view button) const override { return released_.contains(button); }
+    bool GetButton(std::string_view button) const override { return Holds(held_, button); }
+    bool GetButtonUp(std::string_view button) const override { return Holds(released_, button); }
 
   private:
+    static bool Holds(const std::set<std::string, std::less<>>& names, std::string_view name) {
+        return !names.empty() && names.contains(name);
+    }
+
     std::set<std::string, std::less<>> keysDown_;
     std::set<std::string, std::less<>> keysHeld_;
     std::set<std::string, std::less<>> held_;

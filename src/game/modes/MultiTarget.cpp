@@ -126,8 +126,9 @@ engine::Vector2 MultiTarget::GetCenterPoint() const {
 float MultiTarget::GetGreatDistance() const {
     float minX = std::numeric_limits<float>::max(), maxX = std::numeric_limits<float>::lowest();
     for (const engine::GameObject* t : targets) {
-        minX = std::min(minX, t->position().x);
-        maxX = std::max(maxX, t->position().x);
+        const float x = t->position().x;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
     }
     return targets.empty() ? 0 : maxX - minX;
 }
