@@ -28,6 +28,7 @@
 #include "scene/fight/FightSceneBuilder.h"
 #include "scene/fight/FightWidgets.h"
 #include "scene/screens/EquipmentWidgets.h"
+#include "scene/screens/ScreenWidgets.h"
 
 namespace game {
 namespace {
@@ -106,7 +107,7 @@ void BuildFull(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overlay
 }
 
 void BuildBanner(engine::Scene& s, engine::GameObject& canvas, AdsOverlay& overlay) {
-    engine::GameObject& strip = Widget(s, canvas, "Banner", {0.5f, 1}, {1920, 64});
+    engine::GameObject& strip = Widget(s, canvas, "Banner", {0.5f, 1}, {1920, kGoalBannerHeight});
     strip.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     Panel(strip, engine::Image::kRectangle, kStrip, false);
     overlay.bannerText = &Label(s, strip, "Goal", {0.5f, 0.5f}, {1800, 56}, "", 32, kFill);

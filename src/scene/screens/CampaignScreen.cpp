@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-constexpr engine::Vector2 kStageSize{860, 80};
+constexpr engine::Vector2 kStageSize{860, 74};
 constexpr engine::Vector2 kLevelSize{320, 196};
 constexpr int32_t kLevelColumns = 5;
 
@@ -48,7 +48,7 @@ ShowStage& StageList(engine::Scene& s, engine::GameObject& root) {
     list.content = &map;
     for (int32_t r = 0; r < ShowStage::kRows; ++r) {
         engine::GameObject& row =
-            Widget(s, map, "StageRow", {0.5f, 0.16f + 0.083f * static_cast<float>(r)}, {1800, kStageSize.y});
+            Widget(s, map, "StageRow", {0.5f, 0.16f + 0.08f * static_cast<float>(r)}, {1800, kStageSize.y});
         StageUI& stageRow = row.AddComponent<StageUI>();
         stageRow.child1 = &StageEntry(s, row, "Stage", 0.25f);
         stageRow.child2 = &StageEntry(s, row, "Stage", 0.75f);

@@ -22,7 +22,7 @@ using engine::UiColour;
 constexpr UiColour kRow{0.17f, 0.19f, 0.26f, 1};
 constexpr UiColour kHint{0.7f, 0.74f, 0.82f, 1};
 constexpr UiColour kDone{0.45f, 0.85f, 0.5f, 1};
-constexpr engine::Vector2 kCard{1800, 960};  // clear of the banner strip at the foot
+constexpr engine::Vector2 kCard{1800, 960};
 constexpr int kRowsPerColumn = 5;
 
 void BuildRow(engine::Scene& s, engine::GameObject& card, DailyQuestController& panel,

@@ -96,13 +96,13 @@ void BuildHowToPlayScreen(ScreenContext& c) {
     UIManager* ui = c.ui;
     engine::GameObject& root = ScreenPage(s, *ui->howToPlayUI, "HOW TO PLAY", [ui] { ui->HideHowToPlay(); });
 
-    engine::GameObject& keys = OutlinedBox(s, root, "KeysCard", {0.27f, 0.56f}, {960, 820}, P::kPanel);
+    engine::GameObject& keys = OutlinedBox(s, root, "KeysCard", {0.27f, 0.545f}, {960, 800}, P::kPanel);
     ScreenText(s, keys, "Heading", {0.5f, 0.07f}, {800, 70}, "KEYS", 50, P::kGold);
     KeysTable(s, keys, kKeys.size(), 0.17f, 0.085f);
     ScreenText(s, keys, "Rule", {0.5f, 0.93f}, {900, 50}, "Commands within 0.4 s make one combo", 32,
                P::kMuted);
 
-    engine::GameObject& combos = OutlinedBox(s, root, "CombosCard", {0.75f, 0.56f}, {880, 820}, P::kPanel);
+    engine::GameObject& combos = OutlinedBox(s, root, "CombosCard", {0.75f, 0.545f}, {880, 800}, P::kPanel);
     auto& panel = combos.AddComponent<HowToPlay>();
     panel.combos = &c.tuning->playerCombos;
     panel.heading = &ScreenText(s, combos, "Heading", {0.5f, 0.07f}, {820, 70}, "COMBOS", 46, P::kGold);

@@ -164,7 +164,7 @@ void BuildInventoryScreen(ScreenContext& context) {
     engine::GameObject& root = *context.ui->inventoryUI;
     EquipmentPage(s, root, "INVENTORY");
 
-    engine::GameObject& character = Box(s, root, "Character", {0.19f, 0.54f}, {640, 860}, Colours::kPanel);
+    engine::GameObject& character = Box(s, root, "Character", {0.19f, 0.53f}, {640, 830}, Colours::kPanel);
     engine::GameObject& stage = Widget(s, character, "Stage", {0.5f, 0.42f}, {300, 470});
     PreviewFighter preview = BuildPreviewFighter(context, root, stage, kInventoryPreviewX);
     preview.moves->isCenterMap = true;
@@ -172,7 +172,7 @@ void BuildInventoryScreen(ScreenContext& context) {
 
     // The logic goes on the last child, so the lists below have woken and registered before it
     // lists the first tab on opening.
-    engine::GameObject& bag = Box(s, root, "Bag", {0.67f, 0.54f}, {1180, 860}, Colours::kPanel);
+    engine::GameObject& bag = Box(s, root, "Bag", {0.67f, 0.53f}, {1180, 830}, Colours::kPanel);
     ScrollList pieces = AddScrollList(s, bag, "Pieces", {0.5f, 0.57f}, {1120, 700}, false);
     auto& list = pieces.viewport->AddComponent<ItemInventoryController>();
     list.itemData = context.items;

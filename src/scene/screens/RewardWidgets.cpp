@@ -1,11 +1,14 @@
 #include "scene/screens/RewardWidgets.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/fight/FightWidgets.h"
+#include "scene/screens/ScreenWidgets.h"
 
 namespace game {
 namespace {
@@ -32,7 +35,9 @@ engine::GameObject& RewardPanel(engine::Scene& s, engine::GameObject& root, cons
     engine::GameObject& shade = Widget(s, root, "Shade", {0.5f, 0.5f}, {0, 0});
     shade.GetComponent<engine::RectTransform>()->Stretch();
     Panel(shade, engine::Image::kRectangle, kShade, true);
-    engine::GameObject& card = Widget(s, root, "Card", {0.5f, 0.5f}, cardSize);
+    // Centred, or raised until its foot is clear of the goal banner.
+    const float middle = std::min(0.5f, (kScreenFoot - cardSize.y / 2) / 1080);
+    engine::GameObject& card = Widget(s, root, "Card", {0.5f, middle}, cardSize);
     Panel(card, engine::Image::kRoundedRectangle, kCard, true);
     Label(s, card, "Title", {0.5f, 0.06f}, {cardSize.x - 80, 80}, title, 60);
     engine::Image* image = nullptr;

@@ -40,6 +40,10 @@ struct ScreenPalette {
 
 /// Canvas pixels of the dark rim around outlined widgets.
 inline constexpr float kOutlineWidth = 6;
+/// The goal banner's height along the picture's foot, and the lowest canvas y a screen's rows,
+/// cards and buttons reach, with clear space above the banner.
+inline constexpr float kGoalBannerHeight = 64;
+inline constexpr float kScreenFoot = 1080 - kGoalBannerHeight - 24;
 
 /// An outlined button of `size` canvas pixels under `parent` at `anchor`: a dark rim, a rounded
 /// fill of `colour` and a caption of `fontSize`; `click` runs on every click.

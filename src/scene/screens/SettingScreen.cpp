@@ -16,9 +16,12 @@ namespace {
 
 using P = ScreenPalette;
 
+// Its foot clear of the goal banner.
+constexpr engine::Vector2 kCardSize{1160, 800};
+
 engine::GameObject& Row(engine::Scene& s, engine::GameObject& card, const char* name, float y,
                         const char* caption) {
-    engine::GameObject& row = Widget(s, card, name, {0.5f, y}, {1060, 104});
+    engine::GameObject& row = Widget(s, card, name, {0.5f, y}, {1060, 96});
     Panel(row, engine::Image::kRoundedRectangle, P::kPanelLight, false);
     ScreenText(s, row, "Caption", {0.25f, 0.5f}, {460, 80}, caption, 44, P::kText, true);
     return row;
@@ -53,10 +56,10 @@ void BuildSettingScreen(ScreenContext& c) {
     engine::Scene& s = *c.scene;
     UIManager* ui = c.ui;
     engine::GameObject& root = ScreenPage(s, *ui->settingUI, "SETTINGS", [ui] { ui->ShowHomePage(); });
-    engine::GameObject& card = OutlinedBox(s, root, "Card", {0.5f, 0.56f}, {1160, 860}, P::kPanel);
+    engine::GameObject& card = OutlinedBox(s, root, "Card", {0.5f, 0.54f}, kCardSize, P::kPanel);
 
     // The manager wires its buttons when it first wakes (the panel's first opening).
-    engine::GameObject& managerObject = Widget(s, card, "Settings", {0.5f, 0.5f}, {1160, 860});
+    engine::GameObject& managerObject = Widget(s, card, "Settings", {0.5f, 0.5f}, kCardSize);
     SettingManager& settings = managerObject.AddComponent<SettingManager>();
     Switch(s, Row(s, managerObject, "SoundRow", 0.09f, "Sound effects"), settings.soundBtn, settings.soundIm);
     Switch(s, Row(s, managerObject, "MusicRow", 0.225f, "Music"), settings.musicBtn, settings.musicIm);

@@ -74,19 +74,21 @@ void BuildSkinTab(const ScreenContext& context, engine::GameObject& normal, Shop
     }
 
     constexpr float kStripWidth = 1620, kCell = kSkinEntrySize + 12;
+    // Its foot clear of the goal banner.
+    constexpr float kStripY = 0.835f;
     ScrollList strip =
-        AddScrollList(s, tab, "Skins", {0.5f, 0.86f}, {kStripWidth, kSkinEntrySize + 30}, true);
+        AddScrollList(s, tab, "Skins", {0.5f, kStripY}, {kStripWidth, kSkinEntrySize + 30}, true);
     auto& paging = strip.viewport->AddComponent<ScrollViewController>();
     paging.content = strip.content;
     paging.scroll = strip.scroll;
     paging.itemWidth = kCell;
     paging.itemShowCount = static_cast<int32_t>(kStripWidth / kCell);
     engine::Button& prev = SizedButton(
-        s, tab, "PreviousSkins", {0.035f, 0.86f}, {70, 150}, "<", Colours::kNeutral,
+        s, tab, "PreviousSkins", {0.035f, kStripY}, {70, 150}, "<", Colours::kNeutral,
         [&paging] { paging.Prev(); }, 48);
     engine::Button& next = SizedButton(
-        s, tab, "NextSkins", {0.965f, 0.86f}, {70, 150}, ">", Colours::kNeutral, [&paging] { paging.Next(); },
-        48);
+        s, tab, "NextSkins", {0.965f, kStripY}, {70, 150}, ">", Colours::kNeutral,
+        [&paging] { paging.Next(); }, 48);
     paging.buttons = {next.gameObject().GetComponent<engine::Image>(),
                       prev.gameObject().GetComponent<engine::Image>()};
     auto& list = strip.viewport->AddComponent<SkinShopController>();
