@@ -17,6 +17,19 @@ std::vector<Physics2D*>& Registry() {
     return registry;
 }
 
+/// The bit in `Component::ContactCallbacks` of the callback a contact of `phase` calls.
+unsigned CallbackBit(bool trigger, ContactTracker::Phase phase) {
+    switch (phase) {
+        case ContactTracker::Phase::Enter:
+            return trigger ? Component::kTriggerEnter : Component::kCollisionEnter;
+        case ContactTracker::Phase::Stay:
+            return trigger ? Component::kTriggerStay : Component::kCollisionStay;
+        case ContactTracker::Phase::Exit:
+            return trigger ? Component::kTriggerExit : Component::kCollisionExit;
+    }
+    return Component::kAllContacts;
+}
+
 /// A contact callback and its bit in `Component::ContactCallbacks`.
 struct Callback {
     void (Component::*call)(const Contact2D&);
@@ -81,12 +94,9 @@ Physics2D::Physics2D(const Physics2D& other)
 
 void Physics2D::HearOnlyTheScene() {
     // Every listener of the world is the dispatcher, which hands a callback only to components that
-    // act on it: a callback no component of the scene acts on need not reach it at all. The
-    // component bits run trigger enter, stay, exit, then the same for collisions.
+    // act on it: a callback no component of the scene acts on need not reach it at all.
     world_->SetHeardContacts([this](bool trigger, ContactTracker::Phase phase) {
-        constexpr int kShift[] = {2, 0, 1};  // by phase: exit, enter, stay
-        const unsigned bit = 1u << ((trigger ? 0 : 3) + kShift[static_cast<int>(phase)]);
-        return (scene().contactCallbacksHeard() & bit) != 0;
+        return (scene().contactCallbacksHeard() & CallbackBit(trigger, phase)) != 0;
     });
 }
 
