@@ -36,7 +36,8 @@ engine::GameObject& RewardPanel(engine::Scene& s, engine::GameObject& root, cons
     shade.GetComponent<engine::RectTransform>()->Stretch();
     Panel(shade, engine::Image::kRectangle, kShade, true);
     // Centred, or raised until its foot is clear of the goal banner.
-    const float middle = std::min(0.5f, (kScreenFoot - cardSize.y / 2) / 1080);
+    const float middle =
+        std::min(0.5f, (kScreenFoot - cardSize.y / 2) / engine::Canvas::kReferenceResolution.y);
     engine::GameObject& card = Widget(s, root, "Card", {0.5f, middle}, cardSize);
     Panel(card, engine::Image::kRoundedRectangle, kCard, true);
     Label(s, card, "Title", {0.5f, 0.06f}, {cardSize.x - 80, 80}, title, 60);

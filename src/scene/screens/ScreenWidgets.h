@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Vector2.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiColour.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ inline constexpr float kOutlineWidth = 6;
 /// The goal banner's height along the picture's foot, and the lowest canvas y a screen's rows,
 /// cards and buttons reach, with clear space above the banner.
 inline constexpr float kGoalBannerHeight = 64;
-inline constexpr float kScreenFoot = 1080 - kGoalBannerHeight - 24;
+inline constexpr float kScreenFoot = engine::Canvas::kReferenceResolution.y - kGoalBannerHeight - 24;
 
 /// An outlined button of `size` canvas pixels under `parent` at `anchor`: a dark rim, a rounded
 /// fill of `colour` and a caption of `fontSize`; `click` runs on every click.
